@@ -1,0 +1,381 @@
+#include "data/Database.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+// The error number the plants' client library reports for a lost or unusable connection.
+constexpr int kConnectionLostError = -2147467259;
+
+QString nextConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("mes-db-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+DbError errorFrom(const QSqlError& e)
+{
+    DbError error;
+    error.description = e.databaseText().trimmed().isEmpty() ? e.text().trimmed() : e.databaseText().trimmed();
+    bool numeric = false;
+    const int native = e.nativeErrorCode().toInt(&numeric);
+    if (e.type() == QSqlError::ConnectionError)
+        error.number = kConnectionLostError;
+    else
+        error.number = (numeric && native != 0) ? native : -1;
+    return error;
+}
+
+DbError notConnected()
+{
+    return {kConnectionLostError, QStringLiteral("데이터베이스에 연결되어 있지 않습니다.")};
+}
+
+// Prepares and runs one statement with its bound values.
+bool execute(QSqlQuery& q, const Statement& statement)
+{
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (statement.values.isEmpty())
+        return q.exec(statement.sql);
+    if (!q.prepare(statement.sql))
+        return false;
+    for (const QVariant& value : statement.values)
+        q.addBindValue(value);
+    return q.exec();
+}
+
+bool fetchAll(QSqlQuery& q, Rows& out)
+{
+    out = Rows{};
+    const QSqlRecord record = q.record();
+    const int count = record.count();
+    out.columns.reserve(count);
+    for (int i = 0; i < count; ++i)
+        out.columns << record.fieldName(i);
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(count);
+        for (int i = 0; i < count; ++i)
+            row << q.value(i);
+        out.rows << std::move(row);
+    }
+    return q.lastError().type() == QSqlError::NoError;
+}
+
+} // namespace
+
+Database::Database(ConnectionSettings settings, Notifier& notifier, const ErrorLog& log)
+    : m_settings(std::move(settings)),
+      m_notifier(notifier),
+      m_log(log),
+      m_dialect(SqlDialect::create(m_settings.engine)),
+      m_connectionName(nextConnectionName()),
+      m_dbName(m_settings.dbName)
+{
+}
+
+Database::~Database() { close(); }
+
+bool Database::isOpen() const
+{
+    return QSqlDatabase::contains(m_connectionName) && QSqlDatabase::database(m_connectionName, false).isOpen();
+}
+
+void Database::close()
+{
+    if (!QSqlDatabase::contains(m_connectionName))
+        return;
+    QSqlDatabase::database(m_connectionName, false).close();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+bool Database::ConnectDb()
+{
+    BusyPointer busy(m_notifier);
+    close();
+    QString failure;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(m_dialect->qtDriver(), m_connectionName);
+        switch (m_settings.engine) {
+        case DbEngine::Sqlite:
+            db.setDatabaseName(m_settings.sqliteFile);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+            break;
+        case DbEngine::Postgres: {
+            const QStringList hostPort = m_settings.server.split(u',');
+            db.setHostName(hostPort.value(0).trimmed());
+            if (hostPort.size() > 1)
+                db.setPort(hostPort.value(1).trimmed().toInt());
+            db.setUserName(m_settings.user);
+            db.setPassword(m_settings.password);
+            db.setDatabaseName(m_dbName);
+            db.setConnectOptions(QStringLiteral("connect_timeout=100;options='-c statement_timeout=100000'"));
+            break;
+        }
+        case DbEngine::SqlServer:
+            db.setDatabaseName(odbcConnectionText(m_settings, m_dbName));
+            db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=100;SQL_ATTR_CONNECTION_TIMEOUT=100"));
+            break;
+        }
+        // An embedded database file that is missing is a wrong setting, not an empty plant.
+        if (m_settings.engine == DbEngine::Sqlite && !QFileInfo::exists(m_settings.sqliteFile))
+            failure = QStringLiteral("파일이 없습니다: ") + m_settings.sqliteFile;
+        else if (!db.open())
+            failure = db.lastError().text().trimmed();
+        else if (m_settings.engine == DbEngine::Sqlite) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+            q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        }
+    }
+    if (failure.isEmpty()) {
+        m_connectedDbName = m_dbName;
+        if (m_dialect->databaseSwitch() == SqlDialect::DatabaseSwitch::Statement) {
+            QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
+            if (!q.exec(m_dialect->useDatabase(m_dbName)))
+                failure = q.lastError().text().trimmed();
+        }
+    }
+    if (failure.isEmpty())
+        return true;
+    close();
+    m_notifier.setBusy(false);
+    m_notifier.message(kProgramTitle,
+                       QStringLiteral("데이타베이스를 OPEN 할수 없습니다.\nCAUSE - ") + failure,
+                       Notifier::Icon::Warning);
+    return false;
+}
+
+void Database::PromptReconnect()
+{
+    if (!m_notifier.askRetry(kProgramTitle, QStringLiteral("데이터베이스와의 접속이 끊여졌습니다.\n재시도 하시겠습니까?")))
+        return;
+    if (ConnectDb())
+        m_notifier.message(kProgramTitle, QStringLiteral("접속되었습니다."), Notifier::Icon::Information);
+    else
+        m_notifier.message(kProgramTitle, QStringLiteral("접속실패!!! 전산실에 문의하여 주십시요..."),
+                           Notifier::Icon::Warning);
+}
+
+bool Database::ensureConnected() { return isOpen() || ConnectDb(); }
+
+// After a failure, finds out whether the connection itself is gone (a restarted server leaves a
+// connection that still looks open) and closes it, so that the next operation reconnects.
+void Database::noteFailure()
+{
+    if (!isOpen() || m_settings.engine == DbEngine::Sqlite)
+        return;
+    QSqlQuery probe(QSqlDatabase::database(m_connectionName, false));
+    if (!probe.exec(QStringLiteral("SELECT 1")))
+        close();
+}
+
+void Database::LogError(const DbError& error, const QString& message, const QString& location)
+{
+    if (!isOpen())
+        PromptReconnect();
+    if (!message.isEmpty())
+        m_notifier.message(kProgramTitle, message, Notifier::Icon::None);
+    m_notifier.setBusy(false);
+    m_log.append(error, location, message);
+}
+
+bool Database::useCurrentDatabase()
+{
+    if (m_connectedDbName == m_dbName)
+        return true;
+    switch (m_dialect->databaseSwitch()) {
+    case SqlDialect::DatabaseSwitch::NotSupported:
+        m_connectedDbName = m_dbName;
+        return true;
+    case SqlDialect::DatabaseSwitch::Reconnect:
+        return ConnectDb();
+    case SqlDialect::DatabaseSwitch::Statement: {
+        QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
+        if (!q.exec(m_dialect->useDatabase(m_dbName)))
+            return false;
+        m_connectedDbName = m_dbName;
+        return true;
+    }
+    }
+    return false;
+}
+
+bool Database::runQuery(const Statement& query, Rows& out, DbError& error)
+{
+    if (!isOpen()) {
+        error = notConnected();
+        return false;
+    }
+    QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
+    if (execute(q, query) && fetchAll(q, out))
+        return true;
+    error = errorFrom(q.lastError());
+    q.finish();
+    noteFailure();
+    return false;
+}
+
+TxResult Database::RunTransaction(const QString& location, const std::function<bool(Transaction&)>& body)
+{
+    BusyPointer busy(m_notifier);
+    ensureConnected();
+    Transaction tx(*this);
+    if (!isOpen()) {
+        LogError(notConnected(), notConnected().description, location);
+        return {};
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    const QString begin = m_dialect->beginWrite();
+    bool started = false;
+    if (begin.isEmpty()) {
+        started = db.transaction();
+        if (!started)
+            tx.m_error = errorFrom(db.lastError());
+    } else {
+        QSqlQuery q(db);
+        started = q.exec(begin);
+        if (!started)
+            tx.m_error = errorFrom(q.lastError());
+    }
+    bool ok = started && body(tx);
+    if (ok) {
+        if (begin.isEmpty()) {
+            ok = db.commit();
+            if (!ok)
+                tx.m_error = errorFrom(db.lastError());
+        } else {
+            QSqlQuery q(db);
+            ok = q.exec(QStringLiteral("COMMIT"));
+            if (!ok)
+                tx.m_error = errorFrom(q.lastError());
+        }
+    }
+    if (ok)
+        return {true, {}};
+
+    if (started) {
+        if (begin.isEmpty())
+            db.rollback();
+        else
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    }
+    if (!tx.m_refusal.isEmpty()) {
+        m_log.append({}, location, tx.m_refusal);
+        return {false, tx.m_refusal};
+    }
+    if (tx.m_rowCountMismatch) {
+        LogError({}, {}, location);
+        return {};
+    }
+    noteFailure();
+    LogError(tx.m_error, tx.m_error.description, location);
+    return {};
+}
+
+bool Database::ExecSql(const Statement& statement, const QString& location)
+{
+    return RunTransaction(location, [&](Transaction& tx) { return tx.exec(statement); }).committed;
+}
+
+bool Database::ExecSqlBatch(const StatementList& statements, const QString& location, int expectedRows)
+{
+    return RunTransaction(location, [&](Transaction& tx) {
+               for (const Statement& statement : statements) {
+                   if (!tx.exec(statement, expectedRows))
+                       return false;
+               }
+               return true;
+           })
+        .committed;
+}
+
+bool Database::ExecSqlList(const StatementList& statements, const QString& location)
+{
+    return ExecSqlBatch(statements, location, -1);
+}
+
+bool Database::OpenQuery(const Statement& query, Rows& out)
+{
+    DbError error;
+    if (!isOpen())
+        error = notConnected();
+    else if (!useCurrentDatabase())
+        error = notConnected();
+    else if (runQuery(query, out, error))
+        return true;
+    LogError(error, error.description, {});
+    return false;
+}
+
+bool Database::OpenRows(const Statement& query, const QString& location, Rows& out)
+{
+    ensureConnected();
+    DbError error;
+    if (runQuery(query, out, error))
+        return !out.isEmpty();
+    LogError(error, error.description, location);
+    return false;
+}
+
+QVariant Database::QueryValue(const Statement& query, const QString& location)
+{
+    ensureConnected();
+    Rows rows;
+    DbError error;
+    if (!runQuery(query, rows, error)) {
+        LogError(error, error.description, location);
+        return QString();
+    }
+    if (rows.isEmpty() || rows.rows.first().isEmpty() || rows.rows.first().first().isNull())
+        return QString();
+    return rows.rows.first().first();
+}
+
+QVariantList Database::QueryFirstRow(const Statement& query, const QString& location)
+{
+    ensureConnected();
+    Rows rows;
+    DbError error;
+    if (!runQuery(query, rows, error)) {
+        LogError(error, error.description, location);
+        return {};
+    }
+    if (rows.isEmpty())
+        return {QString()};
+    return rows.rows.first();
+}
+
+bool Transaction::exec(const Statement& statement, int expectedRows)
+{
+    QSqlQuery q(QSqlDatabase::database(m_db.m_connectionName, false));
+    if (!execute(q, statement)) {
+        m_error = errorFrom(q.lastError());
+        return false;
+    }
+    if (expectedRows >= 0 && q.numRowsAffected() != expectedRows) {
+        m_rowCountMismatch = true;
+        return false;
+    }
+    return true;
+}
+
+bool Transaction::query(const Statement& statement, Rows& out)
+{
+    QSqlQuery q(QSqlDatabase::database(m_db.m_connectionName, false));
+    if (execute(q, statement) && fetchAll(q, out))
+        return true;
+    m_error = errorFrom(q.lastError());
+    return false;
+}
+
+bool Transaction::refuse(const QString& reason)
+{
+    m_refusal = reason;
+    return false;
+}

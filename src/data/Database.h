@@ -1,0 +1,100 @@
+#pragma once
+
+#include "data/ConnectionSettings.h"
+#include "data/ErrorLog.h"
+#include "data/Notifier.h"
+#include "data/SqlDialect.h"
+#include "data/Statement.h"
+
+#include <QSqlDatabase>
+#include <functional>
+#include <memory>
+
+class Transaction;
+
+// The outcome of a transaction body: committed, failed on a database error (already logged and
+// shown), or refused by a rule of the caller (nothing written; the caller shows `refusal`).
+struct TxResult {
+    bool committed = false;
+    QString refusal;
+    explicit operator bool() const { return committed; }
+};
+
+// The terminal's one connection and the operations through which every screen runs its statements
+// and queries. Every change runs inside a transaction; every failure is rolled back, written to the
+// error log and, where the operation says so, shown.
+class Database {
+public:
+    Database(ConnectionSettings settings, Notifier& notifier, const ErrorLog& log);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const SqlDialect& dialect() const { return *m_dialect; }
+    Notifier& notifier() const { return m_notifier; }
+    // The database (catalog) in use; a new value reaches the connection at the next OpenQuery or
+    // grid fill.
+    QString gDbName() const { return m_dbName; }
+    void setDbName(const QString& name) { m_dbName = name; }
+
+    bool ConnectDb();
+    void PromptReconnect();
+    bool isOpen() const;
+    // Closes the connection (the login ends the program this way after three failed tries).
+    void close();
+
+    bool ExecSql(const Statement& statement, const QString& location);
+    // Every statement must affect exactly `expectedRows` rows; a mismatch rolls back silently.
+    bool ExecSqlBatch(const StatementList& statements, const QString& location, int expectedRows);
+    bool ExecSqlList(const StatementList& statements, const QString& location);
+    // Runs `body` inside one write transaction: commit when it returns true, roll back otherwise.
+    TxResult RunTransaction(const QString& location, const std::function<bool(Transaction&)>& body);
+
+    // Switches to gDbName first; failures are logged with an empty location.
+    bool OpenQuery(const Statement& query, Rows& out);
+    // True when the query returned at least one row.
+    bool OpenRows(const Statement& query, const QString& location, Rows& out);
+    // First column of the first row; empty text when there is no row, the value is null or it failed.
+    QVariant QueryValue(const Statement& query, const QString& location);
+    // Every column of the first row; one empty text when there is no row; empty when it failed.
+    QVariantList QueryFirstRow(const Statement& query, const QString& location);
+    // Switches the connection to gDbName when it is elsewhere; the grid fill calls it too.
+    bool useCurrentDatabase();
+
+    // Clean-up, message box, log entry; asks to reconnect when the connection is found closed.
+    void LogError(const DbError& error, const QString& message, const QString& location);
+
+private:
+    friend class Transaction;
+    bool ensureConnected();
+    bool runQuery(const Statement& query, Rows& out, DbError& error);
+    DbError lastError(const class QSqlQuery& query) const;
+    void noteFailure();
+
+    ConnectionSettings m_settings;
+    Notifier& m_notifier;
+    const ErrorLog& m_log;
+    std::unique_ptr<SqlDialect> m_dialect;
+    QString m_connectionName;
+    QString m_dbName;
+    QString m_connectedDbName;
+};
+
+// The statements of one open write transaction.
+class Transaction {
+public:
+    // Runs a change; when `expectedRows` is 0 or more the change must affect exactly that many rows.
+    bool exec(const Statement& statement, int expectedRows = -1);
+    bool query(const Statement& statement, Rows& out);
+    // Ends the transaction without writing, for a rule of the caller; the text reaches TxResult.
+    bool refuse(const QString& reason);
+    const SqlDialect& dialect() const { return m_db.dialect(); }
+
+private:
+    friend class Database;
+    explicit Transaction(Database& db) : m_db(db) {}
+    Database& m_db;
+    DbError m_error;
+    bool m_rowCountMismatch = false;
+    QString m_refusal;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/Statement.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+enum class DbEngine { Sqlite, Postgres, SqlServer };
+
+// What differs between the database engines the terminal speaks to. Statements are written once in
+// portable SQL and ask the dialect only for these fragments.
+class SqlDialect {
+public:
+    virtual ~SqlDialect() = default;
+
+    virtual DbEngine engine() const = 0;
+    virtual QString name() const = 0;
+    // Qt SQL driver name.
+    virtual QString qtDriver() const = 0;
+
+    // A column alias as the engine quotes it (aliases are the grid columns' identifiers).
+    virtual QString alias(const QString& name) const { return u'"' + name + u'"'; }
+    // Text concatenation of SQL expressions.
+    virtual QString concat(const QStringList& parts) const { return parts.join(QStringLiteral(" || ")); }
+    // "SELECT <top>..." and "... <limit>" to keep the first n rows; one of the two is empty.
+    virtual QString top(int) const { return {}; }
+    virtual QString limit(int n) const { return QStringLiteral(" LIMIT ") + QString::number(n); }
+
+    // The server's clock: date "yyyy-mm-dd", time "hh:mm:ss" and compact time "hhmmss" as text.
+    virtual QString serverDate() const = 0;
+    virtual QString serverTime() const = 0;
+    virtual QString serverTimeCompact() const = 0;
+    // Query of the server's date and time in columns SDATE and STIME.
+    QString clockQuery() const;
+
+    // Opens a write transaction; empty when the driver's own transaction call is right.
+    virtual QString beginWrite() const { return {}; }
+    // Serialises number allocation for one resource name inside the current transaction;
+    // an empty statement when the transaction already holds the lock it needs.
+    virtual Statement numberLock(const QString& resource) const = 0;
+
+    // How the connection's current database is changed to another catalog.
+    enum class DatabaseSwitch { NotSupported, Statement, Reconnect };
+    virtual DatabaseSwitch databaseSwitch() const = 0;
+    virtual QString useDatabase(const QString&) const { return {}; }
+
+    // Column types of the demo and test schemas.
+    virtual QString textType(int length) const = 0;
+    virtual QString intType() const { return QStringLiteral("INTEGER"); }
+    virtual QString decimalType() const { return QStringLiteral("NUMERIC(18,4)"); }
+    // An increasing row number that is the table's key.
+    virtual QString serialKey() const = 0;
+
+    static std::unique_ptr<SqlDialect> create(DbEngine engine);
+};

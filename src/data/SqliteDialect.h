@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/SqlDialect.h"
+
+// The embedded database: one file, one writer at a time.
+class SqliteDialect final : public SqlDialect {
+public:
+    DbEngine engine() const override { return DbEngine::Sqlite; }
+    QString name() const override { return QStringLiteral("SQLite"); }
+    QString qtDriver() const override { return QStringLiteral("QSQLITE"); }
+    QString serverDate() const override { return QStringLiteral("strftime('%Y-%m-%d','now','localtime')"); }
+    QString serverTime() const override { return QStringLiteral("strftime('%H:%M:%S','now','localtime')"); }
+    QString serverTimeCompact() const override { return QStringLiteral("strftime('%H%M%S','now','localtime')"); }
+    // BEGIN IMMEDIATE takes the file's write lock at once: a deferred BEGIN lets two writers read
+    // and then fail on the upgrade ("database is locked").
+    QString beginWrite() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+    Statement numberLock(const QString&) const override { return {}; }
+    DatabaseSwitch databaseSwitch() const override { return DatabaseSwitch::NotSupported; }
+    QString textType(int length) const override { return QStringLiteral("VARCHAR(%1)").arg(length); }
+    QString serialKey() const override { return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"); }
+};

@@ -1,0 +1,187 @@
+#include "fixtures/TestDatabase.h"
+
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DatabaseTest : public ::testing::TestWithParam<DbEngine> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(terminal.db.isOpen());
+        ASSERT_TRUE(terminal.db.ExecSql({QStringLiteral("CREATE TABLE T_ITEM (code VARCHAR(20) PRIMARY KEY, "
+                                                        "name VARCHAR(100), qty INTEGER)"),
+                                         {}},
+                                        QStringLiteral("setup")));
+    }
+
+    Statement insert(const QString& code, const QVariant& name, int qty)
+    {
+        return {QStringLiteral("INSERT INTO T_ITEM (code, name, qty) VALUES (?, ?, ?)"), {code, name, qty}};
+    }
+    QVariant count() { return terminal.db.QueryValue({QStringLiteral("SELECT COUNT(*) FROM T_ITEM"), {}}, {}); }
+    QString logText()
+    {
+        QFile file(terminal.log.fileFor(terminal.clock.now()));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    TestDatabase database{GetParam()};
+    TestTerminal terminal{database};
+};
+
+TEST_P(DatabaseTest, ListCommitsTogetherOrRollsBackTogether)
+{
+    Database& db = terminal.db;
+    EXPECT_TRUE(db.ExecSqlList({insert(QStringLiteral("A"), QStringLiteral("a"), 1),
+                                insert(QStringLiteral("B"), QStringLiteral("b"), 2)},
+                               QStringLiteral("목록")));
+    EXPECT_EQ(count().toInt(), 2);
+
+    // The second statement breaks the key: the first one's row must not stay.
+    EXPECT_FALSE(db.ExecSqlList({insert(QStringLiteral("C"), QStringLiteral("c"), 3),
+                                 insert(QStringLiteral("A"), QStringLiteral("dup"), 4)},
+                                QStringLiteral("목록")));
+    EXPECT_EQ(count().toInt(), 2);
+    ASSERT_EQ(terminal.notifier.shown.size(), 1) << "the error's description is shown";
+    EXPECT_FALSE(terminal.notifier.shown.first().text.isEmpty());
+    EXPECT_TRUE(logText().contains(QStringLiteral("ERR LOCATION : 목록 / ")));
+    EXPECT_FALSE(terminal.notifier.busy());
+}
+
+TEST_P(DatabaseTest, BatchRowCountMismatchRollsBackWithoutMessage)
+{
+    Database& db = terminal.db;
+    ASSERT_TRUE(db.ExecSql(insert(QStringLiteral("A"), QStringLiteral("a"), 1), {}));
+    const StatementList batch{
+        {QStringLiteral("UPDATE T_ITEM SET qty = 10 WHERE code = ?"), {QStringLiteral("A")}},
+        {QStringLiteral("UPDATE T_ITEM SET qty = 20 WHERE code = ?"), {QStringLiteral("NONE")}},
+    };
+    EXPECT_FALSE(db.ExecSqlBatch(batch, QStringLiteral("일보"), 1));
+    EXPECT_EQ(db.QueryValue({QStringLiteral("SELECT qty FROM T_ITEM WHERE code = 'A'"), {}}, {}).toInt(), 1);
+    EXPECT_TRUE(terminal.notifier.shown.isEmpty());
+    EXPECT_EQ(logText(), QStringLiteral("ERR LOCATION : 일보 / \r\n\r\n\r\n"));
+
+    EXPECT_TRUE(db.ExecSqlBatch(batch.mid(0, 1), QStringLiteral("일보"), 1));
+    EXPECT_EQ(db.QueryValue({QStringLiteral("SELECT qty FROM T_ITEM WHERE code = 'A'"), {}}, {}).toInt(), 10);
+}
+
+TEST_P(DatabaseTest, NullsMissingRowsAndFailuresOfLookups)
+{
+    Database& db = terminal.db;
+    ASSERT_TRUE(db.ExecSql(insert(QStringLiteral("N"), nullText(), 5), {}));
+    const Statement byCode{QStringLiteral("SELECT name, qty FROM T_ITEM WHERE code = ?"), {QStringLiteral("N")}};
+    const Statement none{QStringLiteral("SELECT name, qty FROM T_ITEM WHERE code = ?"), {QStringLiteral("X")}};
+
+    EXPECT_EQ(db.QueryValue(byCode, {}), QVariant(QString()));
+    EXPECT_EQ(db.QueryValue(none, {}), QVariant(QString()));
+
+    const QVariantList first = db.QueryFirstRow(byCode, {});
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_TRUE(first[0].isNull());
+    EXPECT_EQ(first[1].toInt(), 5);
+    EXPECT_EQ(db.QueryFirstRow(none, {}), QVariantList{QString()});
+
+    Rows rows;
+    EXPECT_FALSE(db.OpenRows(none, {}, rows));
+    EXPECT_TRUE(db.OpenRows(byCode, {}, rows));
+    EXPECT_EQ(rows.value(0, QStringLiteral("QTY")).toInt(), 5);
+    EXPECT_TRUE(terminal.notifier.shown.isEmpty());
+
+    const Statement broken{QStringLiteral("SELECT nothing FROM T_MISSING"), {}};
+    EXPECT_TRUE(db.QueryFirstRow(broken, QStringLiteral("조회")).isEmpty());
+    EXPECT_EQ(db.QueryValue(broken, QStringLiteral("조회")), QVariant(QString()));
+    EXPECT_EQ(terminal.notifier.shown.size(), 2);
+    EXPECT_TRUE(db.isOpen()) << "a failed query does not drop a live connection";
+}
+
+TEST_P(DatabaseTest, ValuesAreStoredVerbatim)
+{
+    const QString nasty = QStringLiteral("O'Brien; DROP TABLE T_ITEM; -- \"따옴표\" ?");
+    ASSERT_TRUE(terminal.db.ExecSql(insert(QStringLiteral("Q"), nasty, 1), {}));
+    EXPECT_EQ(terminal.db.QueryValue({QStringLiteral("SELECT name FROM T_ITEM WHERE name = ?"), {nasty}}, {}).toString(),
+              nasty);
+    EXPECT_EQ(count().toInt(), 1);
+}
+
+TEST_P(DatabaseTest, RefusedTransactionWritesNothingAndShowsNothing)
+{
+    const TxResult result = terminal.db.RunTransaction(QStringLiteral("시작"), [&](Transaction& tx) {
+        return tx.exec(insert(QStringLiteral("R"), QStringLiteral("r"), 1)) && tx.refuse(QStringLiteral("설비 사용중"));
+    });
+    EXPECT_FALSE(result.committed);
+    EXPECT_EQ(result.refusal, QStringLiteral("설비 사용중"));
+    EXPECT_EQ(count().toInt(), 0);
+    EXPECT_TRUE(terminal.notifier.shown.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DatabaseTest, ::testing::ValuesIn(availableEngines()),
+                         [](const auto& info) { return engineTestName(info.param); });
+
+TEST(DatabaseConnect, MissingSqliteFileFailsWithBothLines)
+{
+    TestDatabase database(DbEngine::Sqlite);
+    ConnectionSettings settings = database.settings();
+    settings.sqliteFile += QStringLiteral(".missing");
+    RecordingNotifier notifier;
+    FixedClock clock(QDateTime::currentDateTime());
+    ErrorLog log(database.folder(), clock);
+    Database db(settings, notifier, log);
+    EXPECT_FALSE(db.ConnectDb());
+    EXPECT_FALSE(db.isOpen());
+    ASSERT_EQ(notifier.shown.size(), 1);
+    EXPECT_TRUE(notifier.shown.first().text.startsWith(QStringLiteral("데이타베이스를 OPEN 할수 없습니다.\nCAUSE - ")));
+    EXPECT_FALSE(notifier.busy());
+}
+
+TEST(DatabaseConnect, OdbcTextQuotesValuesSoTheyCannotAddAttributes)
+{
+    ConnectionSettings settings;
+    settings.server = QStringLiteral("10.1.1.5,1433");
+    settings.user = QStringLiteral("mes");
+    settings.password = QStringLiteral("pa;ss}word");
+    EXPECT_EQ(odbcConnectionText(settings, QStringLiteral("MES_ORV")),
+              QStringLiteral("DRIVER={SQL Server};Server=10.1.1.5,1433;UID=mes;PWD={pa;ss}}word}; database =MES_ORV;"));
+}
+
+// The server goes away under a running terminal: the failing operation asks to reconnect, and
+// after Retry the terminal works again without losing what was committed.
+TEST(DatabasePostgres, ReconnectsAfterServerRestart)
+{
+    const QByteArray restart = qgetenv("MES_TEST_PG_RESTART");
+    if (!postgresAvailable() || restart.isEmpty())
+        GTEST_SKIP() << "needs the test server started by test.sh";
+    TestDatabase database(DbEngine::Postgres);
+    TestTerminal terminal(database);
+    ASSERT_TRUE(terminal.db.ExecSql({QStringLiteral("CREATE TABLE T_KEEP (v INTEGER)"), {}}, {}));
+    ASSERT_TRUE(terminal.db.ExecSql({QStringLiteral("INSERT INTO T_KEEP VALUES (7)"), {}}, {}));
+
+    ASSERT_EQ(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromLocal8Bit(restart)}), 0);
+
+    terminal.notifier.retryAnswers = {true};
+    EXPECT_EQ(terminal.db.QueryValue({QStringLiteral("SELECT v FROM T_KEEP"), {}}, QStringLiteral("조회")), QVariant(QString()));
+    ASSERT_EQ(terminal.notifier.questions.size(), 1);
+    EXPECT_TRUE(terminal.notifier.texts().contains(QStringLiteral("접속되었습니다.")));
+    EXPECT_TRUE(terminal.db.isOpen());
+    EXPECT_EQ(terminal.db.QueryValue({QStringLiteral("SELECT v FROM T_KEEP"), {}}, {}).toInt(), 7);
+}
+
+TEST(DatabasePostgres, OpenQuerySwitchesToTheChosenDatabase)
+{
+    if (!postgresAvailable())
+        GTEST_SKIP() << "needs the test server started by test.sh";
+    TestDatabase database(DbEngine::Postgres);
+    TestTerminal terminal(database);
+    const QString other = database.createSibling();
+    const Statement which{QStringLiteral("SELECT current_database()"), {}};
+    Rows rows;
+    ASSERT_TRUE(terminal.db.OpenQuery(which, rows));
+    EXPECT_EQ(rows.rows.first().first().toString(), database.settings().dbName);
+    terminal.db.setDbName(other);
+    ASSERT_TRUE(terminal.db.OpenQuery(which, rows));
+    EXPECT_EQ(rows.rows.first().first().toString(), other);
+}
+
+} // namespace
