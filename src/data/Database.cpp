@@ -8,9 +8,6 @@
 
 namespace {
 
-// The error number the plants' client library reports for a lost or unusable connection.
-constexpr int kConnectionLostError = -2147467259;
-
 QString nextConnectionName()
 {
     static QAtomicInt counter;
@@ -206,7 +203,7 @@ bool Database::useCurrentDatabase()
     return false;
 }
 
-bool Database::runQuery(const Statement& query, Rows& out, DbError& error)
+bool Database::RunQuery(const Statement& query, Rows& out, DbError& error)
 {
     if (!isOpen()) {
         error = notConnected();
@@ -307,7 +304,7 @@ bool Database::OpenQuery(const Statement& query, Rows& out)
         error = notConnected();
     else if (!useCurrentDatabase())
         error = notConnected();
-    else if (runQuery(query, out, error))
+    else if (RunQuery(query, out, error))
         return true;
     LogError(error, error.description, {});
     return false;
@@ -317,7 +314,7 @@ bool Database::OpenRows(const Statement& query, const QString& location, Rows& o
 {
     ensureConnected();
     DbError error;
-    if (runQuery(query, out, error))
+    if (RunQuery(query, out, error))
         return !out.isEmpty();
     LogError(error, error.description, location);
     return false;
@@ -328,7 +325,7 @@ QVariant Database::QueryValue(const Statement& query, const QString& location)
     ensureConnected();
     Rows rows;
     DbError error;
-    if (!runQuery(query, rows, error)) {
+    if (!RunQuery(query, rows, error)) {
         LogError(error, error.description, location);
         return QString();
     }
@@ -342,7 +339,7 @@ QVariantList Database::QueryFirstRow(const Statement& query, const QString& loca
     ensureConnected();
     Rows rows;
     DbError error;
-    if (!runQuery(query, rows, error)) {
+    if (!RunQuery(query, rows, error)) {
         LogError(error, error.description, location);
         return {};
     }

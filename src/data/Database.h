@@ -12,6 +12,9 @@
 
 class Transaction;
 
+// The error number the plants' client library reports for a lost or unusable connection.
+inline constexpr int kConnectionLostError = -2147467259;
+
 // The outcome of a transaction body: committed, failed on a database error (already logged and
 // shown), or refused by a rule of the caller (nothing written; the caller shows `refusal`).
 struct TxResult {
@@ -60,6 +63,8 @@ public:
     QVariantList QueryFirstRow(const Statement& query, const QString& location);
     // Switches the connection to gDbName when it is elsewhere; the grid fill calls it too.
     bool useCurrentDatabase();
+    // Runs a query and reports a failure to the caller only (the grid fill reports its own).
+    bool RunQuery(const Statement& query, Rows& out, DbError& error);
 
     // Clean-up, message box, log entry; asks to reconnect when the connection is found closed.
     void LogError(const DbError& error, const QString& message, const QString& location);
@@ -67,8 +72,6 @@ public:
 private:
     friend class Transaction;
     bool ensureConnected();
-    bool runQuery(const Statement& query, Rows& out, DbError& error);
-    DbError lastError(const class QSqlQuery& query) const;
     void noteFailure();
 
     ConnectionSettings m_settings;

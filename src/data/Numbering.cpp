@@ -18,23 +18,25 @@ std::optional<QString> nextNumberAfter(const QString& prefix, const QString& hig
     return highest.left(kPrefixLength) + QStringLiteral("%1").arg(next, kRunningDigits, 10, QLatin1Char('0'));
 }
 
+Statement highestNumberQuery(const NumberRule& rule)
+{
+    if (!rule.filterColumn.isEmpty()) {
+        return {QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = ?").arg(rule.column, rule.table, rule.filterColumn),
+                {rule.filterValue}};
+    }
+    // Exactly the prefix and three characters, so that a longer or foreign number never counts.
+    return {QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %1 LIKE ?").arg(rule.column, rule.table),
+            {rule.prefix + QStringLiteral("___")}};
+}
+
 std::optional<QString> takeNextNumber(Transaction& tx, const NumberRule& rule)
 {
     const Statement lock = tx.dialect().numberLock(rule.table + u':' + rule.prefix);
     if (!lock.sql.isEmpty() && !tx.exec(lock))
         return std::nullopt;
 
-    Statement highest;
-    if (rule.filterColumn.isEmpty()) {
-        // Exactly the prefix and three characters, so that a longer or foreign number never counts.
-        highest = {QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %1 LIKE ?").arg(rule.column, rule.table),
-                   {rule.prefix + QStringLiteral("___")}};
-    } else {
-        highest = {QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = ?").arg(rule.column, rule.table, rule.filterColumn),
-                   {rule.filterValue}};
-    }
     Rows rows;
-    if (!tx.query(highest, rows))
+    if (!tx.query(highestNumberQuery(rule), rows))
         return std::nullopt;
     const QVariant value = rows.isEmpty() ? QVariant() : rows.rows.first().value(0);
     const QString current = value.isNull() ? QString() : value.toString().trimmed();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Statement.h"
+
 #include <QString>
 #include <optional>
 
@@ -16,6 +18,9 @@ struct NumberRule {
     QString filterColumn;
     QString filterValue;
 };
+
+// The query of the highest existing number of a rule (one column, null when there is none).
+Statement highestNumberQuery(const NumberRule& rule);
 
 // The number after `highest` (empty: none yet); nothing when the running part would pass 999.
 std::optional<QString> nextNumberAfter(const QString& prefix, const QString& highest);

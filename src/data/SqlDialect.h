@@ -45,6 +45,10 @@ public:
     virtual DatabaseSwitch databaseSwitch() const = 0;
     virtual QString useDatabase(const QString&) const { return {}; }
 
+    // The lot stock table another system fills for running jobs: a global temporary table on SQL
+    // Server, an ordinary table of the same columns elsewhere.
+    virtual QString tempLotTable() const { return QStringLiteral("TEMP_REAL_LOT"); }
+
     // Column types of the demo and test schemas.
     virtual QString textType(int length) const = 0;
     virtual QString intType() const { return QStringLiteral("INTEGER"); }

@@ -26,6 +26,7 @@ public:
                 {resource}};
     }
     DatabaseSwitch databaseSwitch() const override { return DatabaseSwitch::Statement; }
+    QString tempLotTable() const override { return QStringLiteral("##TEMP_REAL_LOT"); }
     QString useDatabase(const QString& name) const override { return QStringLiteral("USE ") + bracket(name); }
     QString textType(int length) const override { return QStringLiteral("NVARCHAR(%1)").arg(length); }
     QString serialKey() const override { return QStringLiteral("INT IDENTITY(1,1) PRIMARY KEY"); }
