@@ -21,6 +21,8 @@ public:
 
     // A column alias as the engine quotes it (aliases are the grid columns' identifiers).
     virtual QString alias(const QString& name) const { return u'"' + name + u'"'; }
+    // A fixed text of the program's own as a Unicode literal (never a value from outside).
+    virtual QString textLiteral(const QString& text) const { return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\''; }
     // Text concatenation of SQL expressions.
     virtual QString concat(const QStringList& parts) const { return parts.join(QStringLiteral(" || ")); }
     // "SELECT <top>..." and "... <limit>" to keep the first n rows; one of the two is empty.

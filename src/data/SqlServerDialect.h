@@ -9,6 +9,7 @@ public:
     QString name() const override { return QStringLiteral("SQL Server"); }
     QString qtDriver() const override { return QStringLiteral("QODBC"); }
     QString alias(const QString& name) const override { return bracket(name); }
+    QString textLiteral(const QString& text) const override { return u'N' + SqlDialect::textLiteral(text); }
     QString concat(const QStringList& parts) const override { return parts.join(QStringLiteral(" + ")); }
     QString top(int n) const override { return QStringLiteral("TOP ") + QString::number(n) + u' '; }
     QString limit(int) const override { return {}; }

@@ -1,1 +1,62 @@
-int main() { return 0; }
+// The production terminal. Without arguments: the start-up sequence, ending on the order status
+// board. --screenshots DIR renders every screen to PNG; --create-demo creates the demo database
+// named in conf.ini when it is missing.
+#include "data/DemoPlant.h"
+#include "input/TouchStyle.h"
+#include "startup/FrmSplash.h"
+#include "startup/ProgramFolder.h"
+#include "startup/ScreenshotMode.h"
+#include "startup/Settings.h"
+#include "startup/SingleInstance.h"
+#include "startup/TerminalContext.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+int createDemo(TerminalContext& context)
+{
+    const AppSettings settings = ReadSettings(context.programFolder);
+    const QString file = settings.connection.sqliteFile;
+    if (settings.connection.engine != DbEngine::Sqlite || QFileInfo::exists(file))
+        return 0;
+    const QString ip = settings.install.terminalIp.isEmpty() ? QStringLiteral("127.0.0.1") : settings.install.terminalIp;
+    if (!createDemoDatabase(file, {ip, context.clock.today()}, context.notifier, context.log))
+        return 1;
+    std::printf("demo database created: %s\n", qPrintable(file));
+    return 0;
+}
+
+int runStartup(QApplication& app, TerminalContext& context)
+{
+    SingleInstance instance;
+    FrmSplash splash(context, instance);
+    splash.show();
+    if (!splash.load())
+        return splash.exitCode();
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("mes-terminal"));
+    touchstyle::apply(app);
+    const QStringList args = QApplication::arguments();
+
+    if (args.size() >= 3 && args[1] == QStringLiteral("--screenshots"))
+        return runScreenshotMode(args[2]);
+
+    TerminalContext context(programFolder());
+    if (args.size() >= 2 && args[1] == QStringLiteral("--create-demo"))
+        return createDemo(context);
+    if (args.size() >= 2) {
+        std::fprintf(stderr, "usage: mes-terminal [--screenshots DIR | --create-demo]\n");
+        return 2;
+    }
+    return runStartup(app, context);
+}

@@ -1,0 +1,185 @@
+#include "boards/frm_S_ImgSHow_One.h"
+
+#include "boards/OrderBoard.h"
+#include "data/Clock.h"
+#include "data/Database.h"
+#include "input/TouchStyle.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kColumnCount = 16;
+
+struct BoardColumn {
+    const char* header;
+    const char* id;
+    int width;
+    int type; // clsSpread cell type: 0 date, 1 text, 13 number
+    int halign;
+    bool hidden;
+};
+
+// The board's columns in query order.
+const BoardColumn kColumns[kColumnCount] = {
+    {"완료\r\n유무", "완료유무", 11, 1, 2, true},
+    {"수주\r\n번호", "수주번호", 30, 1, 2, true},
+    {"No", "No", 15, 1, 2, true},
+    {"거래처코드", "거래처코드", 20, 1, 0, true},
+    {"거래처", "거래처", 35, 1, 2, false},
+    {"접수일자", "접수일자", 12, 0, 2, true},
+    {"고객요청\r\n납품일자", "요청일자", 27, 0, 2, true},
+    {"품번", "품번", 30, 1, 0, true},
+    {"품명", "품명", 60, 1, 0, false},
+    {"규격", "규격", 50, 1, 0, false},
+    {"고객요청\r\n납품수량", "요청수량", 20, 13, 1, false},
+    {"납품\r\n수량", "납품수량", 12, 13, 1, false},
+    {"납품\r\n일자", "납품일자", 25, 0, 2, false},
+    {"비고", "비고", 20, 1, 2, false},
+    {"등록일자", "등록일자", 10, 1, 0, true},
+    {"등록자", "등록자", 10, 1, 0, true},
+};
+
+const QString kCaption = QStringLiteral("이미지 로더 1");
+
+} // namespace
+
+frm_S_ImgSHow_One::frm_S_ImgSHow_One(Database& db, Notifier& notifier, const Clock& clock, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_db(db),
+      m_notifier(notifier),
+      m_clock(clock),
+      m_grid(db)
+{
+    setObjectName(QStringLiteral("frm_S_ImgSHow_One"));
+    setWindowTitle(kCaption);
+
+    // 28500 x 15600 twips at the top of the screen, kept inside the screen it opens on.
+    QSize size(28500 / kTwipsPerPixel, 15600 / kTwipsPerPixel);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize());
+    setFixedSize(size);
+    move(45 / kTwipsPerPixel, 0);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(6, 6, 6, 6);
+
+    auto* band = new QHBoxLayout;
+    const QFont clockFont = touchstyle::font(QStringLiteral("맑은 고딕"), 21.75, true);
+    lblDate = new QLabel(QStringLiteral("0000-00-00"), this);
+    lblTime = new QLabel(QStringLiteral("00:00:00"), this);
+    for (QLabel* label : {lblDate, lblTime}) {
+        label->setFont(clockFont);
+        label->setAutoFillBackground(true);
+        label->setBackgroundRole(QPalette::ToolTipBase);
+        label->setForegroundRole(QPalette::ToolTipText);
+        label->setMargin(4);
+    }
+    lblDate->setObjectName(QStringLiteral("lblDate"));
+    lblTime->setObjectName(QStringLiteral("lblTime"));
+    band->addStretch(1);
+    band->addWidget(lblDate);
+    band->addWidget(lblTime);
+    root->addLayout(band);
+
+    auto* frame = new QGroupBox(QStringLiteral("현황판"), this);
+    frame->setFont(touchstyle::font(QStringLiteral("굴림"), 12, true));
+    auto* frameLayout = new QVBoxLayout(frame);
+    ss = new QTableWidget(frame);
+    ss->setObjectName(QStringLiteral("ss"));
+    frameLayout->addWidget(ss);
+    root->addWidget(frame, 1);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setMaximum(100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setFixedHeight(24);
+    root->addWidget(ProgressBar1);
+
+    m_grid.setSpr(ss);
+    lsGridInit();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &frm_S_ImgSHow_One::onRefreshTick);
+    Timer1->start();
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(1000);
+    connect(Timer2, &QTimer::timeout, this, &frm_S_ImgSHow_One::onClockTick);
+    Timer2->start();
+}
+
+void frm_S_ImgSHow_One::lsGridInit()
+{
+    m_grid.SetInit(0, kColumnCount, 60, 0, 25, false, true, false, QStringLiteral("1"), true);
+    for (int i = 0; i < kColumnCount; ++i) {
+        const BoardColumn& c = kColumns[i];
+        const bool locked = QString::fromUtf8(c.id) != QStringLiteral("비고");
+        m_grid.SetColType(i + 1, QString::fromUtf8(c.header), QString::fromUtf8(c.id), c.width, QString(), c.type, 60, 0,
+                          true, c.halign, 2, c.hidden, locked, false, false, QStringLiteral("-1000"));
+    }
+}
+
+void frm_S_ImgSHow_One::onRefreshTick()
+{
+    ProgressBar1->setValue(ProgressBar1->value() + 1);
+    if (ProgressBar1->value() < ProgressBar1->maximum())
+        return;
+    lsQuery();
+    ProgressBar1->setValue(0);
+}
+
+void frm_S_ImgSHow_One::onClockTick()
+{
+    const QDateTime now = m_clock.now();
+    lblDate->setText(now.toString(QStringLiteral("yyyy-MM-dd")));
+    lblTime->setText(now.toString(QStringLiteral("HH:mm:ss")));
+}
+
+void frm_S_ImgSHow_One::lsQuery()
+{
+    m_grid.SetbindRS(orderBoardQuery(m_db.dialect()), kCaption);
+    colourRows();
+    m_grid.SetFocus(0, m_grid.MaxRows());
+}
+
+void frm_S_ImgSHow_One::colourRows()
+{
+    const QDate today = m_clock.today();
+    for (int row = 1; row <= m_grid.MaxRows(); ++row) {
+        const std::optional<int> colour = orderBoardRowColor(m_grid.TextWithColID(QStringLiteral("완료유무"), row),
+                                                             m_grid.TextWithColID(QStringLiteral("요청일자"), row), today);
+        if (!colour) {
+            // The refresh goes on every ten seconds: one box at a time, not a pile of them.
+            if (!m_errorShown) {
+                m_errorShown = true;
+                m_notifier.message(QStringLiteral("연결오류"),
+                                   QStringLiteral("이미지 연결중에 오류가 발생하였습니다.\n이미지 로더 화면을 다시 켜주시기 바랍니다."),
+                                   Notifier::Icon::Error);
+                m_errorShown = false;
+            }
+            return;
+        }
+        m_grid.SetColor(1, kColumnCount, row, row, *colour);
+    }
+}
+
+void frm_S_ImgSHow_One::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_grid.fitColumnsToWidth();
+}

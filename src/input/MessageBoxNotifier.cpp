@@ -1,0 +1,66 @@
+#include "input/MessageBoxNotifier.h"
+
+#include "input/TouchStyle.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon boxIcon(Notifier::Icon icon)
+{
+    switch (icon) {
+    case Notifier::Icon::Information:
+        return QMessageBox::Information;
+    case Notifier::Icon::Warning:
+        return QMessageBox::Warning;
+    case Notifier::Icon::Error:
+        return QMessageBox::Critical;
+    case Notifier::Icon::Question:
+        return QMessageBox::Question;
+    case Notifier::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& title, const QString& text, Notifier::Icon icon,
+                                            QMessageBox::StandardButtons buttons)
+{
+    auto box = std::make_unique<QMessageBox>(boxIcon(icon), title, text, buttons);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    touchstyle::enlargeDialogButtons(*box);
+    return box;
+}
+
+void MessageBoxNotifier::message(const QString& title, const QString& text, Icon icon)
+{
+    // A box is an answer to something the user did: never show it under an hour-glass.
+    const bool wasBusy = m_busy;
+    setBusy(false);
+    makeMessageBox(title, text, icon, QMessageBox::Ok)->exec();
+    setBusy(wasBusy);
+}
+
+bool MessageBoxNotifier::askRetry(const QString& title, const QString& text)
+{
+    const bool wasBusy = m_busy;
+    setBusy(false);
+    const bool retry = makeMessageBox(title, text, Icon::Question, QMessageBox::Retry | QMessageBox::Cancel)->exec()
+                       == QMessageBox::Retry;
+    setBusy(wasBusy);
+    return retry;
+}
+
+void MessageBoxNotifier::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}

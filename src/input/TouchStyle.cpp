@@ -1,0 +1,56 @@
+#include "input/TouchStyle.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+
+namespace touchstyle {
+
+namespace {
+
+QStringList familiesFor(const QString& windowsName)
+{
+    const QStringList korean{QStringLiteral("NanumGothic"), QStringLiteral("NanumBarunGothic"),
+                             QStringLiteral("Noto Sans CJK KR")};
+    if (windowsName == QStringLiteral("HY견고딕"))
+        return QStringList{QStringLiteral("NanumGothic ExtraBold"), QStringLiteral("NanumSquare")} + korean;
+    if (windowsName.compare(QStringLiteral("arial"), Qt::CaseInsensitive) == 0)
+        return QStringList{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}
+               + korean;
+    return korean;
+}
+
+} // namespace
+
+QFont font(const QString& windowsName, qreal pointSize, bool bold)
+{
+    QFont f;
+    f.setFamilies(familiesFor(windowsName));
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+void apply(QApplication& app)
+{
+    app.setFont(font(QStringLiteral("맑은 고딕"), 12));
+}
+
+void enlargeDialogButtons(QMessageBox& box)
+{
+    box.setFont(font(QStringLiteral("맑은 고딕"), 14));
+    for (QAbstractButton* button : box.buttons())
+        button->setMinimumSize(140, kMinTouchTarget);
+}
+
+QColor fromBgr(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+quint32 toBgr(const QColor& color)
+{
+    return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
+}
+
+} // namespace touchstyle

@@ -1,0 +1,67 @@
+#include "startup/FrmSplash.h"
+
+#include "boards/frm_S_ImgSHow_One.h"
+#include "input/TouchStyle.h"
+#include "startup/SingleInstance.h"
+#include "startup/StartupSequence.h"
+#include "startup/TerminalContext.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+FrmSplash::FrmSplash(TerminalContext& context, SingleInstance& instance)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_context(context),
+      m_instance(instance)
+{
+    setObjectName(QStringLiteral("FrmSplash"));
+    setFixedSize(520, 260);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(32, 56, 100));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    setPalette(palette);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(kProgramTitle, this);
+    title->setFont(touchstyle::font(QStringLiteral("HY견고딕"), 26, true));
+    title->setAlignment(Qt::AlignCenter);
+    auto* status = new QLabel(QStringLiteral("서버에 접속하는 중입니다..."), this);
+    status->setObjectName(QStringLiteral("lblStatus"));
+    status->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 14));
+    status->setAlignment(Qt::AlignCenter);
+    layout->addStretch(1);
+    layout->addWidget(title);
+    layout->addWidget(status);
+    layout->addStretch(1);
+}
+
+bool FrmSplash::load()
+{
+    if (!startup::refuseSecondCopy(m_instance.acquire(), m_context.notifier)) {
+        m_exitCode = kExitAlreadyRunning;
+        return false;
+    }
+    m_context.settings = startup::readSettings(m_context.programFolder, m_context.notifier);
+    if (!startup::checkVersion(m_context.settings.install))
+        return false;
+    m_context.db = std::make_unique<Database>(m_context.settings.connection, m_context.notifier, m_context.log);
+    QTimer::singleShot(1000, this, &FrmSplash::onTimerTick);
+    return true;
+}
+
+void FrmSplash::onTimerTick()
+{
+    Database& db = *m_context.db;
+    if (!startup::connect(db, m_context.notifier)) {
+        QCoreApplication::exit(kExitNoConnection);
+        return;
+    }
+    startup::syncClock(db, m_context.settings.install, m_context.log);
+    auto board = std::make_unique<frm_S_ImgSHow_One>(db, m_context.notifier, m_context.clock);
+    board->show();
+    m_context.screen = std::move(board);
+    close();
+}

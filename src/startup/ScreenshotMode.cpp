@@ -1,0 +1,118 @@
+#include "startup/ScreenshotMode.h"
+
+#include "boards/frm_S_ImgSHow_One.h"
+#include "data/Database.h"
+#include "data/DemoPlant.h"
+#include "input/MessageBoxNotifier.h"
+#include "input/frmImgShow.h"
+#include "startup/FrmSplash.h"
+#include "startup/SingleInstance.h"
+#include "startup/TerminalContext.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+const QDateTime kShotTime(QDate(2026, 12, 15), QTime(9, 30, 0));
+const QString kShotIp = QStringLiteral("127.0.0.1");
+
+// Screenshots must never wait for a click: messages go to the console instead.
+class ConsoleNotifier final : public Notifier {
+public:
+    void message(const QString& title, const QString& text, Icon) override
+    {
+        std::fprintf(stderr, "[%s] %s\n", qPrintable(title), qPrintable(text));
+    }
+    bool askRetry(const QString&, const QString&) override { return false; }
+    void setBusy(bool) override {}
+};
+
+class Shooter {
+public:
+    explicit Shooter(QString folder) : m_folder(std::move(folder)) {}
+
+    void shoot(QWidget& widget, const QString& name)
+    {
+        widget.show();
+        QApplication::processEvents();
+        const QString path = QDir(m_folder).filePath(name + QStringLiteral(".png"));
+        if (widget.grab().save(path))
+            std::printf("%s\n", qPrintable(path));
+        else
+            m_failed = true;
+        widget.hide();
+    }
+    bool failed() const { return m_failed; }
+
+private:
+    QString m_folder;
+    bool m_failed = false;
+};
+
+QPixmap samplePicture()
+{
+    QPixmap picture(640, 480);
+    picture.fill(QColor(235, 240, 248));
+    QPainter painter(&picture);
+    painter.setPen(QPen(QColor(40, 70, 120), 6));
+    painter.drawRoundedRect(QRect(80, 120, 480, 240), 60, 60);
+    painter.setFont(QFont(QStringLiteral("NanumGothic"), 28, QFont::Bold));
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("프론트 범퍼 커버"));
+    return picture;
+}
+
+} // namespace
+
+int runScreenshotMode(const QString& folder)
+{
+    QDir().mkpath(folder);
+    QTemporaryDir work;
+    FixedClock clock(kShotTime);
+    ConsoleNotifier notifier;
+    ErrorLog log(work.path(), clock);
+    ConnectionSettings settings;
+    settings.engine = DbEngine::Sqlite;
+    settings.sqliteFile = QDir(work.path()).filePath(QStringLiteral("demo.sqlite"));
+    if (!createDemoDatabase(settings.sqliteFile, {kShotIp, clock.today()}, notifier, log))
+        return 1;
+    Database db(settings, notifier, log);
+    if (!db.ConnectDb())
+        return 1;
+
+    Shooter shooter(folder);
+    {
+        TerminalContext context(work.path());
+        SingleInstance instance(QDir(work.path()).filePath(QStringLiteral("shot.lock")));
+        FrmSplash splash(context, instance);
+        shooter.shoot(splash, QStringLiteral("FrmSplash"));
+    }
+    {
+        frm_S_ImgSHow_One board(db, notifier, clock);
+        board.lsQuery();
+        board.setFixedSize(1900, 1040);
+        shooter.shoot(board, QStringLiteral("frm_S_ImgSHow_One"));
+        board.setFixedSize(1280, 1024);
+        shooter.shoot(board, QStringLiteral("frm_S_ImgSHow_One@1280x1024"));
+    }
+    {
+        frmImgShow viewer;
+        viewer.setPicture(samplePicture());
+        shooter.shoot(viewer, QStringLiteral("frmImgShow"));
+    }
+    {
+        const auto box = makeMessageBox(QStringLiteral("연결오류"),
+                                        QStringLiteral("이미지 연결중에 오류가 발생하였습니다.\n이미지 로더 화면을 다시 켜주시기 바랍니다."),
+                                        Notifier::Icon::Error, QMessageBox::Ok);
+        shooter.shoot(*box, QStringLiteral("msg_ImgSHow_One_error"));
+        const auto reconnect = makeMessageBox(kProgramTitle,
+                                              QStringLiteral("데이터베이스와의 접속이 끊여졌습니다.\n재시도 하시겠습니까?"),
+                                              Notifier::Icon::Question, QMessageBox::Retry | QMessageBox::Cancel);
+        shooter.shoot(*reconnect, QStringLiteral("msg_PromptReconnect"));
+    }
+    return shooter.failed() ? 1 : 0;
+}

@@ -1,0 +1,62 @@
+#include "startup/StartupSequence.h"
+
+#include "data/Database.h"
+#include "startup/SystemClockSetter.h"
+
+namespace startup {
+
+namespace {
+const QString kLocation = QStringLiteral("FrmSplash");
+}
+
+bool refuseSecondCopy(bool lockAcquired, Notifier& notifier)
+{
+    if (lockAcquired)
+        return true;
+    notifier.message(QStringLiteral("알림"), QStringLiteral("이미 실행중입니다."), Notifier::Icon::Information);
+    return false;
+}
+
+AppSettings readSettings(const QString& programFolder, Notifier& notifier)
+{
+    AppSettings settings = ReadSettings(programFolder);
+    if (!settings.problems.isEmpty())
+        notifier.message(QStringLiteral("알림"), settings.problems.join(u'\n'), Notifier::Icon::Warning);
+    return settings;
+}
+
+bool checkVersion(const InstallSettings&)
+{
+    // The comparison with the update server and the hand-over to the update program are not in
+    // this build yet: every start goes on.
+    return true;
+}
+
+bool connect(Database& db, Notifier& notifier)
+{
+    if (db.ConnectDb())
+        return true;
+    notifier.message(QStringLiteral("에러"),
+                     QStringLiteral("서버에 접속할 수 없습니다. 확인하여 주시기 바랍니다.\n시스템을 종료합니다."),
+                     Notifier::Icon::Error);
+    return false;
+}
+
+void syncClock(Database& db, const InstallSettings& install, const ErrorLog& log)
+{
+    Rows rows;
+    if (!db.OpenQuery({db.dialect().clockQuery(), {}}, rows) || rows.isEmpty())
+        return;
+    if (!install.setClock || db.dialect().engine() == DbEngine::Sqlite)
+        return;
+    const QDate date = QDate::fromString(rows.value(0, QStringLiteral("SDATE")).toString(), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(rows.value(0, QStringLiteral("STIME")).toString(), QStringLiteral("HH:mm:ss"));
+    QString error;
+    if (!date.isValid() || !time.isValid())
+        error = QStringLiteral("서버 시각을 읽을 수 없습니다.");
+    else if (setSystemClock(QDateTime(date, time), &error))
+        return;
+    log.append({}, kLocation, QStringLiteral("PC 시각을 서버 시각으로 맞추지 못했습니다: ") + error);
+}
+
+} // namespace startup

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "startup/Settings.h"
+
+class Database;
+class ErrorLog;
+class Notifier;
+
+// The steps of the program's start before its first screen, each on its own so that the start-up
+// form can run them in order with the one-second pause between reading and connecting.
+namespace startup {
+
+// Step 1: refuses a second copy with "이미 실행중입니다."; false when this copy must end.
+bool refuseSecondCopy(bool lockAcquired, Notifier& notifier);
+
+// Step 2: reads conf.ini; a broken or missing file is reported, and the defaults go on.
+AppSettings readSettings(const QString& programFolder, Notifier& notifier);
+
+// Step 3: compares the installed version with the update server's. Without an update server
+// address there is nothing to compare and the start goes on.
+bool checkVersion(const InstallSettings& install);
+
+// Step 4: connects; on failure shows the end-of-program box and returns false.
+bool connect(Database& db, Notifier& notifier);
+
+// Step 4 continued: asks the server for its date and time and sets the PC's clock from them when
+// the installation allows it (never for the embedded database, whose clock is the PC's own).
+// A clock that cannot be set is logged and the start goes on.
+void syncClock(Database& db, const InstallSettings& install, const ErrorLog& log);
+
+} // namespace startup

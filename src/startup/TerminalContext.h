@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/Clock.h"
+#include "data/Database.h"
+#include "data/ErrorLog.h"
+#include "input/MessageBoxNotifier.h"
+#include "startup/Settings.h"
+
+#include <QWidget>
+#include <memory>
+
+// What the running program owns for its whole life: the settings, the clock, the message boxes,
+// the error log, the one database connection and the screen that is open.
+struct TerminalContext {
+    explicit TerminalContext(QString folder) : programFolder(std::move(folder)), log(programFolder, clock) {}
+
+    QString programFolder;
+    AppSettings settings;
+    SystemClock clock;
+    MessageBoxNotifier notifier;
+    ErrorLog log;
+    std::unique_ptr<Database> db;
+    std::unique_ptr<QWidget> screen;
+};
