@@ -21,8 +21,11 @@ QString decode(const QByteArray& bytes)
     return QString::fromLatin1(bytes);
 }
 
+// The profile API hands over the value without its outer spaces, cut to the buffer; the NULs of
+// the buffer are removed and the rest trimmed again.
 QString cleanValue(QString value)
 {
+    value = value.trimmed();
     value.truncate(kValueBufferChars);
     value.remove(QChar(u'\0'));
     return value.trimmed();

@@ -1,0 +1,154 @@
+#include "startup/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QStringEncoder>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void writeConf(const QByteArray& bytes)
+    {
+        QFile file(QDir(dir.path()).filePath(kSettingsFileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    AppSettings read() const { return ReadSettings(dir.path()); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SettingsTest, DbSettingValuesAreCleanedTheWindowsWay)
+{
+    const QByteArray longValue(300, 'A');
+    const struct {
+        const char* name;
+        QByteArray file;
+        QString dbName, user, password, server;
+    } cases[] = {
+        {"outer spaces trimmed, '=' kept inside a value",
+         "[DB_SETTING]\r\nDBNAME = PLANT1   \r\nDBUSER=  mes\t\r\nDBPWD=p=w; x \r\nIMIP=10.1.2.3,1433\r\n",
+         "PLANT1", "mes", "p=w; x", "10.1.2.3,1433"},
+        {"embedded NUL removed", QByteArray("[DB_SETTING]\nDBNAME=MES") + '\0' + "_VELK2 \n", "MES_VELK2", "", "", ""},
+        {"over-long value cut to 254", "[DB_SETTING]\nDBNAME=   " + longValue + "\n", QString(254, u'A'), "", "", ""},
+        {"missing DBNAME", "[DB_SETTING]\nDBUSER=sa\n", "MES_VELK", "sa", "", ""},
+        {"sections and keys regardless of case, LF line ends",
+         "[db_setting]\ndbname=plant2\nDbUser=u\ndbpwd=p\nimip=h,1\n", "plant2", "u", "p", "h,1"},
+        {"other sections and keys ignored",
+         "[FTP_SETTING]\r\nFTPServer=ftp\r\nDBNAME=WRONG\r\n[DB_SETTING]\r\nCOMGB=1\r\nDBNAME=RIGHT\r\n"
+         "[WORK_INFO]\r\nWorkCd=W1\r\nDBUSER=WRONG\r\n",
+         "RIGHT", "", "", ""},
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBF[DB_SETTING]\r\nDBNAME=생산DB\r\n", "생산DB", "", "", ""},
+        {"Korean ANSI (CP949)", "[DB_SETTING]\r\nDBNAME=" + QStringEncoder("CP949").encode(QStringLiteral("생산DB")) + "\r\n",
+         "생산DB", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        writeConf(c.file);
+        const AppSettings settings = read();
+        EXPECT_TRUE(settings.problems.isEmpty()) << c.name << ": " << settings.problems.join(u'\n').toStdString();
+        EXPECT_EQ(settings.connection.dbName, c.dbName) << c.name;
+        EXPECT_EQ(settings.connection.user, c.user) << c.name;
+        EXPECT_EQ(settings.connection.password, c.password) << c.name;
+        EXPECT_EQ(settings.connection.server, c.server) << c.name;
+    }
+}
+
+TEST_F(SettingsTest, UnusableFileGivesAKoreanProblemAndTheDefaults)
+{
+    QByteArray garbage(4096, '\0');
+    QRandomGenerator random(20260331);
+    for (char& byte : garbage)
+        byte = char(random.bounded(256));
+    const struct {
+        const char* name;
+        std::optional<QByteArray> file;
+        QString problem;
+    } cases[] = {
+        {"missing file", std::nullopt, QStringLiteral("설정 파일을 읽을 수 없습니다")},
+        {"random bytes", garbage, QStringLiteral("[DB_SETTING] 항목이 없습니다")},
+        {"no [DB_SETTING]", QByteArray("[WORK_INFO]\r\nWorkCd=W1\r\nDBNAME=X\r\n"), QStringLiteral("[DB_SETTING] 항목이 없습니다")},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(QDir(dir.path()).filePath(kSettingsFileName));
+        if (c.file)
+            writeConf(*c.file);
+        const AppSettings settings = read();
+        ASSERT_EQ(settings.problems.size(), 1) << c.name;
+        EXPECT_TRUE(settings.problems.first().contains(c.problem)) << c.name << ": " << settings.problems.first().toStdString();
+        EXPECT_EQ(settings.connection.dbName, kDefaultDbName) << c.name;
+        EXPECT_EQ(settings.connection.engine, DbEngine::SqlServer) << c.name;
+    }
+}
+
+TEST_F(SettingsTest, InstallSettingDefaults)
+{
+    writeConf("[DB_SETTING]\r\nDBNAME=MES_VELK\r\n");
+    const AppSettings settings = read();
+    EXPECT_TRUE(settings.problems.isEmpty());
+    EXPECT_EQ(settings.connection.engine, DbEngine::SqlServer);
+    EXPECT_EQ(settings.connection.odbcDriver, QStringLiteral("SQL Server"));
+    EXPECT_EQ(settings.connection.sqliteFile, QDir(dir.path()).absoluteFilePath(QStringLiteral("mes.sqlite")));
+    const InstallSettings& install = settings.install;
+    EXPECT_TRUE(install.updateServer.isEmpty());
+    EXPECT_FALSE(install.setClock);
+    EXPECT_TRUE(install.terminalIp.isEmpty());
+    EXPECT_EQ(install.labelPrinterPort, QStringLiteral("COM9"));
+    EXPECT_TRUE(install.standardsShare.isEmpty());
+    EXPECT_EQ(install.maintenanceCode, QStringLiteral("ZUMPA"));
+}
+
+TEST_F(SettingsTest, InstallSettingValues)
+{
+    writeConf("[DB_SETTING]\r\nDBNAME=MES_VELK\r\n"
+              "[install_setting]\r\nDriver=postgres\r\nOdbcDriver=ODBC Driver 18 for SQL Server\r\n"
+              "SqliteFile=data/mes.db\r\nUpdateServer=http://upd:8080\r\nSetClock=1\r\nTerminalIp= 192.168.0.21 \r\n"
+              "LabelPort=/dev/ttyUSB0\r\nStandardsShare=//srv/std\r\nStandardsUser=qc\r\nStandardsPassword=pw\r\n"
+              "MaintenanceCode=\r\n");
+    const AppSettings settings = read();
+    EXPECT_TRUE(settings.problems.isEmpty());
+    EXPECT_EQ(settings.connection.engine, DbEngine::Postgres);
+    EXPECT_EQ(settings.connection.odbcDriver, QStringLiteral("ODBC Driver 18 for SQL Server"));
+    EXPECT_EQ(settings.connection.sqliteFile, QDir(dir.path()).absoluteFilePath(QStringLiteral("data/mes.db")));
+    const InstallSettings& install = settings.install;
+    EXPECT_EQ(install.updateServer, QStringLiteral("http://upd:8080"));
+    EXPECT_TRUE(install.setClock);
+    EXPECT_EQ(install.terminalIp, QStringLiteral("192.168.0.21"));
+    EXPECT_EQ(install.labelPrinterPort, QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(install.standardsShare, QStringLiteral("//srv/std"));
+    EXPECT_EQ(install.standardsUser, QStringLiteral("qc"));
+    EXPECT_EQ(install.standardsPassword, QStringLiteral("pw"));
+    EXPECT_TRUE(install.maintenanceCode.isEmpty()) << "an empty code disables maintenance";
+}
+
+TEST_F(SettingsTest, DriverNamesAndAnUnknownDriver)
+{
+    const struct {
+        const char* driver;
+        DbEngine engine;
+        bool known;
+    } cases[] = {
+        {"SQLSERVER", DbEngine::SqlServer, true},
+        {"PostgreSQL", DbEngine::Postgres, true},
+        {"sqlite", DbEngine::Sqlite, true},
+        {"", DbEngine::SqlServer, true},
+        {"ORACLE", DbEngine::SqlServer, false},
+    };
+    for (const auto& c : cases) {
+        writeConf(QByteArray("[DB_SETTING]\r\nDBNAME=MES_VELK\r\n[INSTALL_SETTING]\r\nDriver=") + c.driver + "\r\n");
+        const AppSettings settings = read();
+        EXPECT_EQ(settings.connection.engine, c.engine) << c.driver;
+        if (c.known) {
+            EXPECT_TRUE(settings.problems.isEmpty()) << c.driver;
+        } else {
+            ASSERT_EQ(settings.problems.size(), 1) << c.driver;
+            EXPECT_TRUE(settings.problems.first().contains(QStringLiteral("알 수 없는 데이터베이스 종류입니다 (Driver=ORACLE)")))
+                << settings.problems.first().toStdString();
+        }
+    }
+}
+
+} // namespace
