@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/Clock.h"
+#include "data/Database.h"
+#include "data/LocalIp.h"
+#include "data/Notifier.h"
+#include "workorders/SignInState.h"
+
+// What every screen of the operator terminal works with: the connection, the message boxes, the
+// clock, who is signed in, and this terminal's own address (by which every machine list is filtered).
+struct TerminalServices {
+    Database& db;
+    Notifier& notifier;
+    const Clock& clock;
+    SignInState& signIn;
+    // The installation's TerminalIp; empty: the host lookup decides.
+    QString terminalIpSetting;
+
+    // The terminal's address, looked up each time a query needs it (the address is not kept).
+    QString localIp() const { return GetLocalIp(terminalIpSetting, notifier); }
+};
