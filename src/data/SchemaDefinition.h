@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/Statement.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Database;
+class SqlDialect;
+
+// The tables of the demo and test databases. A plant database is never created or altered by the
+// terminal: it is kept by the plant's other systems and only has to carry the same names.
+enum class ColumnKind { Text, Int, Decimal, Serial };
+
+struct ColumnDef {
+    QString name;
+    ColumnKind kind = ColumnKind::Text;
+    int length = 0; // Text only
+};
+
+struct TableDef {
+    QString name;
+    QList<ColumnDef> columns;
+    QStringList primaryKey;          // none when the table has a Serial column, which is its key
+    QList<QStringList> uniqueKeys;
+    QList<QStringList> indexes;
+};
+
+// The tables as they exist on the dialect's engine: the lot table of running jobs carries the
+// dialect's name and is left out where it is a session's temporary table that another system makes.
+QList<TableDef> schemaTables(const SqlDialect& dialect);
+
+// CREATE TABLE and CREATE INDEX statements of every table. Names are rendered lower case and
+// unquoted, so that any spelling in a query matches on every engine.
+QStringList createSchemaStatements(const SqlDialect& dialect);
+
+// Creates every table and index in one transaction.
+bool createSchema(Database& db);
+
+// "INSERT INTO table (columns) VALUES (?, ...)" with the values bound in the same order.
+Statement insertStatement(const QString& table, const QStringList& columns, const QVariantList& values);
