@@ -11,7 +11,10 @@ QString S_PRODUCTIONPLAN_TOTAL::dayColumn(int day)
     return QStringLiteral("day_") + QString::number(day);
 }
 
-QString TEMP_REAL_LOT::table(const SqlDialect& dialect) { return dialect.tempLotTable(); }
+QString TEMP_REAL_LOT::table(const SqlDialect& dialect)
+{
+    return dialect.tempLotTable();
+}
 
 QString Q_CHOJUNGJONGTEST_RESULT_SUB::sampleColumn(int n)
 {
@@ -20,6 +23,9 @@ QString Q_CHOJUNGJONGTEST_RESULT_SUB::sampleColumn(int n)
     return u'x' + QString::number(n);
 }
 
-QString Q_MOLDTEST_RESULT::numbered(const QString& group, int n) { return group + QString::number(n); }
+QString Q_MOLDTEST_RESULT::numbered(const QString& group, int n)
+{
+    return group + QString::number(n);
+}
 
 } // namespace schema

@@ -8,29 +8,51 @@ namespace {
 using namespace schema;
 
 // Text lengths by what the column holds.
-constexpr int kCode = 20;      // codes, document and record numbers, employee numbers
-constexpr int kName = 100;     // names and specifications
-constexpr int kDate = 10;      // "yyyy-mm-dd"
-constexpr int kTime = 8;       // "HH:MM", "hhmmss"
-constexpr int kFlag = 10;      // one-character codes, "TRUE"/"FALSE"
+constexpr int kCode = 20;  // codes, document and record numbers, employee numbers
+constexpr int kName = 100; // names and specifications
+constexpr int kDate = 10;  // "yyyy-mm-dd"
+constexpr int kTime = 8;   // "HH:MM", "hhmmss"
+constexpr int kFlag = 10;  // one-character codes, "TRUE"/"FALSE"
 constexpr int kLot = 50;
 constexpr int kRemark = 200;
 constexpr int kPath = 260;
 
-ColumnDef text(const QString& name, int length) { return {name, ColumnKind::Text, length}; }
-ColumnDef integer(const QString& name) { return {name, ColumnKind::Int, 0}; }
-ColumnDef decimal(const QString& name) { return {name, ColumnKind::Decimal, 0}; }
-ColumnDef serial(const QString& name) { return {name, ColumnKind::Serial, 0}; }
+ColumnDef text(const QString& name, int length)
+{
+    return {name, ColumnKind::Text, length};
+}
+ColumnDef integer(const QString& name)
+{
+    return {name, ColumnKind::Int, 0};
+}
+ColumnDef decimal(const QString& name)
+{
+    return {name, ColumnKind::Decimal, 0};
+}
+ColumnDef serial(const QString& name)
+{
+    return {name, ColumnKind::Serial, 0};
+}
 
 // The two stock ledgers share their columns.
 QList<ColumnDef> ledgerColumns()
 {
     namespace T = S_PRODUCT_STORE;
-    return {serial(T::idx),          text(T::IPGO_NO, kCode),   text(T::IPGO_NO_SUB, kCode),
-            text(T::CULGO_NO, kCode), text(T::CULGO_NO_SUB, kCode), text(T::PRODUCT_CODE, kCode),
-            decimal(T::IPGO_SU),      decimal(T::CULGO_SU),      text(T::CULGO_TYPE, kCode),
-            text(T::lot_no, kLot),    decimal(T::JEGO_SU),       text(T::REG_DATE, kDate),
-            text(T::last_date, kDate), text(T::last_time, kTime), text(T::user_id, kCode)};
+    return {serial(T::idx),
+            text(T::IPGO_NO, kCode),
+            text(T::IPGO_NO_SUB, kCode),
+            text(T::CULGO_NO, kCode),
+            text(T::CULGO_NO_SUB, kCode),
+            text(T::PRODUCT_CODE, kCode),
+            decimal(T::IPGO_SU),
+            decimal(T::CULGO_SU),
+            text(T::CULGO_TYPE, kCode),
+            text(T::lot_no, kLot),
+            decimal(T::JEGO_SU),
+            text(T::REG_DATE, kDate),
+            text(T::last_date, kDate),
+            text(T::last_time, kTime),
+            text(T::user_id, kCode)};
 }
 
 QList<TableDef> masterTables()
@@ -39,8 +61,8 @@ QList<TableDef> masterTables()
     {
         namespace T = B_EMPLOYEE;
         tables.append({T::table,
-                       {serial(T::idx), text(T::employee_no, kCode), text(T::employee_name, kName),
-                        text(T::pwd, kCode), text(T::emp_power, kCode)},
+                       {serial(T::idx), text(T::employee_no, kCode), text(T::employee_name, kName), text(T::pwd, kCode),
+                        text(T::emp_power, kCode)},
                        {},
                        {{T::employee_no}},
                        {}});
@@ -64,7 +86,8 @@ QList<TableDef> masterTables()
     }
     {
         namespace T = B_PROCESS;
-        tables.append({T::table, {text(T::process_code, kCode), text(T::process_name, kName)}, {T::process_code}, {}, {}});
+        tables.append(
+            {T::table, {text(T::process_code, kCode), text(T::process_name, kName)}, {T::process_code}, {}, {}});
     }
     {
         namespace T = B_PRODUCT_MASTER;
@@ -90,20 +113,25 @@ QList<TableDef> masterTables()
     tables.append({B_PALETTE::table, {text(B_PALETTE::palette_code, kCode)}, {B_PALETTE::palette_code}, {}, {}});
     {
         namespace T = B_CUSTOMER;
-        tables.append({T::table, {text(T::customer_code, kCode), text(T::customer_name, kName)}, {T::customer_code}, {}, {}});
+        tables.append(
+            {T::table, {text(T::customer_code, kCode), text(T::customer_name, kName)}, {T::customer_code}, {}, {}});
     }
     {
         namespace T = B_BOM;
-        tables.append({T::table,
-                       {text(T::bom_code, kCode), text(T::high_bom_code, kCode), text(T::product_code, kCode),
-                        decimal(T::usage)},
-                       {T::bom_code},
-                       {},
-                       {{T::high_bom_code}, {T::product_code}}});
+        tables.append(
+            {T::table,
+             {text(T::bom_code, kCode), text(T::high_bom_code, kCode), text(T::product_code, kCode), decimal(T::usage)},
+             {T::bom_code},
+             {},
+             {{T::high_bom_code}, {T::product_code}}});
     }
     {
         namespace T = B_PROCESSBAD;
-        tables.append({T::table, {text(T::processbad_code, kCode), text(T::processbad_name, kName)}, {T::processbad_code}, {}, {}});
+        tables.append({T::table,
+                       {text(T::processbad_code, kCode), text(T::processbad_name, kName)},
+                       {T::processbad_code},
+                       {},
+                       {}});
     }
     {
         namespace T = B_PROCESSBAD1;
@@ -115,7 +143,8 @@ QList<TableDef> masterTables()
     }
     {
         namespace T = B_BIGADONG;
-        tables.append({T::table, {text(T::bigadong_code, kCode), text(T::bigadong_name, kName)}, {T::bigadong_code}, {}, {}});
+        tables.append(
+            {T::table, {text(T::bigadong_code, kCode), text(T::bigadong_name, kName)}, {T::bigadong_code}, {}, {}});
     }
     {
         // One mould may form several products (left and right hand parts).
@@ -128,7 +157,8 @@ QList<TableDef> masterTables()
     }
     {
         namespace T = B_METALLIC_TYPE;
-        tables.append({T::table, {text(T::metallic_type_code, kCode), decimal(T::Test_Su)}, {T::metallic_type_code}, {}, {}});
+        tables.append(
+            {T::table, {text(T::metallic_type_code, kCode), decimal(T::Test_Su)}, {T::metallic_type_code}, {}, {}});
     }
     {
         namespace T = B_METALLIC_REPAIR;
@@ -140,11 +170,12 @@ QList<TableDef> masterTables()
     }
     {
         namespace T = B_TESTLIST;
-        tables.append({T::table,
-                       {text(T::testlist_code, kCode), text(T::testlist_name, kName), text(T::testlist_type_code, kCode)},
-                       {T::testlist_code},
-                       {},
-                       {}});
+        tables.append(
+            {T::table,
+             {text(T::testlist_code, kCode), text(T::testlist_name, kName), text(T::testlist_type_code, kCode)},
+             {T::testlist_code},
+             {},
+             {}});
     }
     {
         namespace T = B_TESTLIST_TYPE;
@@ -163,7 +194,8 @@ QList<TableDef> masterTables()
     }
     {
         namespace T = M_MATERIAL_IPHA;
-        tables.append({T::table, {text(T::product_code, kCode), text(T::lot_no, kLot)}, {}, {}, {{T::product_code, T::lot_no}}});
+        tables.append(
+            {T::table, {text(T::product_code, kCode), text(T::lot_no, kLot)}, {}, {}, {{T::product_code, T::lot_no}}});
     }
     return tables;
 }
@@ -174,14 +206,30 @@ QList<TableDef> productionTables()
     {
         namespace T = B_JAKUPJISI_MASTER;
         tables.append({T::table,
-                       {text(T::prod_no, kCode),        text(T::seq, kCode),           text(T::process_code, kCode),
-                        text(T::equipment_code, kCode), text(T::product_code, kCode),  text(T::cproduct_code, kCode),
-                        text(T::pumbun, kName),         text(T::jisi_date, kDate),     text(T::jisi_time, kTime),
-                        text(T::palette_code, kCode),   integer(T::Plan_Qty),          integer(T::order_qty),
-                        integer(T::qty),                integer(T::bad_qty),           text(T::end_yn, kFlag),
-                        text(T::juya_gubun, kFlag),     integer(T::employee_Su),       text(T::employee, kName),
-                        text(T::employee_No, kCode),    text(T::Bom_Code, kCode),      text(T::sunbun, kFlag),
-                        text(T::Real_Jakup, kFlag),     text(T::last_date, kDate),     text(T::last_time, kTime),
+                       {text(T::prod_no, kCode),
+                        text(T::seq, kCode),
+                        text(T::process_code, kCode),
+                        text(T::equipment_code, kCode),
+                        text(T::product_code, kCode),
+                        text(T::cproduct_code, kCode),
+                        text(T::pumbun, kName),
+                        text(T::jisi_date, kDate),
+                        text(T::jisi_time, kTime),
+                        text(T::palette_code, kCode),
+                        integer(T::Plan_Qty),
+                        integer(T::order_qty),
+                        integer(T::qty),
+                        integer(T::bad_qty),
+                        text(T::end_yn, kFlag),
+                        text(T::juya_gubun, kFlag),
+                        integer(T::employee_Su),
+                        text(T::employee, kName),
+                        text(T::employee_No, kCode),
+                        text(T::Bom_Code, kCode),
+                        text(T::sunbun, kFlag),
+                        text(T::Real_Jakup, kFlag),
+                        text(T::last_date, kDate),
+                        text(T::last_time, kTime),
                         text(T::user_id, kCode)},
                        {T::seq},
                        {},
@@ -190,14 +238,30 @@ QList<TableDef> productionTables()
     {
         namespace T = P_SANGSAN_MASTER;
         tables.append({T::table,
-                       {serial(T::idx),             text(T::Prod_no, kCode),       text(T::Seq, kCode),
-                        text(T::Op_Seq, kCode),     text(T::Op_Seq_sub, kCode),    text(T::Process_Code, kCode),
-                        text(T::Equipment_Code, kCode), text(T::Product_Code, kCode), integer(T::JisiQty),
-                        integer(T::Qty),            integer(T::Bad_Qty),           text(T::Sdate, kDate),
-                        text(T::Stime, kTime),      text(T::Edate, kDate),         text(T::Etime, kTime),
-                        integer(T::Min),            text(T::JISI_DATE, kDate),     text(T::jakup_Date, kDate),
-                        integer(T::employee_Su),    text(T::employee_No, kCode),   text(T::lot_no, kLot),
-                        text(T::Last_date, kDate),  text(T::Last_time, kTime),     text(T::User_id, kCode)},
+                       {serial(T::idx),
+                        text(T::Prod_no, kCode),
+                        text(T::Seq, kCode),
+                        text(T::Op_Seq, kCode),
+                        text(T::Op_Seq_sub, kCode),
+                        text(T::Process_Code, kCode),
+                        text(T::Equipment_Code, kCode),
+                        text(T::Product_Code, kCode),
+                        integer(T::JisiQty),
+                        integer(T::Qty),
+                        integer(T::Bad_Qty),
+                        text(T::Sdate, kDate),
+                        text(T::Stime, kTime),
+                        text(T::Edate, kDate),
+                        text(T::Etime, kTime),
+                        integer(T::Min),
+                        text(T::JISI_DATE, kDate),
+                        text(T::jakup_Date, kDate),
+                        integer(T::employee_Su),
+                        text(T::employee_No, kCode),
+                        text(T::lot_no, kLot),
+                        text(T::Last_date, kDate),
+                        text(T::Last_time, kTime),
+                        text(T::User_id, kCode)},
                        {},
                        {{T::Op_Seq_sub}},
                        {{T::Seq}, {T::Equipment_Code, T::idx}, {T::Op_Seq}, {T::jakup_Date}}});
@@ -205,11 +269,11 @@ QList<TableDef> productionTables()
     {
         namespace T = P_BADQTY;
         tables.append({T::table,
-                       {serial(T::idx),              text(T::Prod_No, kCode),        text(T::Seq, kCode),
-                        text(T::Op_seq, kCode),      text(T::Op_seq_sub, kCode),     text(T::ProcessBad_code, kCode),
-                        integer(T::Bad_Qty),         text(T::Process_Code, kCode),   text(T::EquipMent_Code, kCode),
-                        text(T::Bigo, kRemark),      text(T::Product_code, kCode),   text(T::Employee_no, kCode),
-                        text(T::Last_Date, kDate),   text(T::Last_Time, kTime),      text(T::User_Id, kCode)},
+                       {serial(T::idx), text(T::Prod_No, kCode), text(T::Seq, kCode), text(T::Op_seq, kCode),
+                        text(T::Op_seq_sub, kCode), text(T::ProcessBad_code, kCode), integer(T::Bad_Qty),
+                        text(T::Process_Code, kCode), text(T::EquipMent_Code, kCode), text(T::Bigo, kRemark),
+                        text(T::Product_code, kCode), text(T::Employee_no, kCode), text(T::Last_Date, kDate),
+                        text(T::Last_Time, kTime), text(T::User_Id, kCode)},
                        {},
                        {},
                        {{T::Op_seq_sub}}});
@@ -217,12 +281,11 @@ QList<TableDef> productionTables()
     {
         namespace T = P_BIGADONG;
         tables.append({T::table,
-                       {serial(T::idx),            text(T::Prod_No, kCode),       text(T::Seq, kCode),
-                        text(T::Op_seq, kCode),    text(T::Op_seq_sub, kCode),    text(T::EquipMent_Code, kCode),
-                        text(T::Bigadong_Code, kCode), text(T::Biga_Date, kDate), text(T::Sdate, kDate),
-                        text(T::Stime, kTime),     text(T::Edate, kDate),         text(T::Etime, kTime),
-                        integer(T::Min),           integer(T::Employee_su),       text(T::Bigo, kRemark),
-                        text(T::Last_Date, kDate), text(T::Last_Time, kTime),     text(T::User_Id, kCode)},
+                       {serial(T::idx), text(T::Prod_No, kCode), text(T::Seq, kCode), text(T::Op_seq, kCode),
+                        text(T::Op_seq_sub, kCode), text(T::EquipMent_Code, kCode), text(T::Bigadong_Code, kCode),
+                        text(T::Biga_Date, kDate), text(T::Sdate, kDate), text(T::Stime, kTime), text(T::Edate, kDate),
+                        text(T::Etime, kTime), integer(T::Min), integer(T::Employee_su), text(T::Bigo, kRemark),
+                        text(T::Last_Date, kDate), text(T::Last_Time, kTime), text(T::User_Id, kCode)},
                        {},
                        {},
                        {{T::Op_seq_sub}}});
@@ -259,11 +322,11 @@ QList<TableDef> stockTables(const SqlDialect& dialect)
     {
         namespace T = P_PRODUCT_IPGO;
         tables.append({T::table,
-                       {text(T::ipgo_no, kCode),        text(T::ipgo_no_sub, kCode), text(T::ipgo_date, kDate),
-                        text(T::product_code, kCode),   text(T::lot_no, kLot),       text(T::operation_no_sub, kCode),
-                        decimal(T::ipgo_su),            integer(T::palette_su),      decimal(T::ipgo_price),
-                        decimal(T::ipgo_price_sum),     text(T::bigo, kRemark),      text(T::employee_no, kCode),
-                        text(T::last_date, kDate),      text(T::last_time, kTime),   text(T::user_id, kCode)},
+                       {text(T::ipgo_no, kCode), text(T::ipgo_no_sub, kCode), text(T::ipgo_date, kDate),
+                        text(T::product_code, kCode), text(T::lot_no, kLot), text(T::operation_no_sub, kCode),
+                        decimal(T::ipgo_su), integer(T::palette_su), decimal(T::ipgo_price), decimal(T::ipgo_price_sum),
+                        text(T::bigo, kRemark), text(T::employee_no, kCode), text(T::last_date, kDate),
+                        text(T::last_time, kTime), text(T::user_id, kCode)},
                        {},
                        {},
                        {}});
@@ -291,11 +354,12 @@ QList<TableDef> stockTables(const SqlDialect& dialect)
     const QString lotTable = TEMP_REAL_LOT::table(dialect);
     if (!lotTable.startsWith(u'#')) {
         namespace T = TEMP_REAL_LOT;
-        tables.append({lotTable,
-                       {text(T::op_seq_sub, kCode), text(T::product_code, kCode), text(T::lot_no, kLot), decimal(T::lot_su)},
-                       {},
-                       {},
-                       {{T::op_seq_sub}}});
+        tables.append(
+            {lotTable,
+             {text(T::op_seq_sub, kCode), text(T::product_code, kCode), text(T::lot_no, kLot), decimal(T::lot_su)},
+             {},
+             {},
+             {{T::op_seq_sub}}});
     }
     return tables;
 }
@@ -314,39 +378,42 @@ QList<TableDef> qualityTables()
     }
     {
         namespace T = Q_CHOJUNGJONGTEST_STD_SUB;
-        tables.append({T::table,
-                       {text(T::process_test_num, kCode), text(T::process_test_num_sub, kCode),
-                        text(T::testlist_code, kCode), text(T::spec_std, kName), text(T::spec_min, kCode),
-                        text(T::spec_max, kCode), text(T::spec_unit, kCode), text(T::process_test_gu, kName),
-                        integer(T::process_siryo_su), integer(T::sortby)},
-                       {T::process_test_num, T::process_test_num_sub},
-                       {},
-                       {}});
+        tables.append(
+            {T::table,
+             {text(T::process_test_num, kCode), text(T::process_test_num_sub, kCode), text(T::testlist_code, kCode),
+              text(T::spec_std, kName), text(T::spec_min, kCode), text(T::spec_max, kCode), text(T::spec_unit, kCode),
+              text(T::process_test_gu, kName), integer(T::process_siryo_su), integer(T::sortby)},
+             {T::process_test_num, T::process_test_num_sub},
+             {},
+             {}});
     }
     {
         namespace T = Q_CHOJUNGJONGTEST_RESULT;
-        tables.append({T::table,
-                       {text(T::prod_no, kCode),           text(T::lot_no, kLot),               text(T::bigo, kRemark),
-                        text(T::seq, kCode),               text(T::product_code, kCode),        text(T::process_test_num, kCode),
-                        text(T::process_test_check, kFlag), text(T::process_test_result, kFlag), text(T::process_test_select, kFlag),
-                        integer(T::process_test_su),       text(T::process_tester_id, kCode),   text(T::process_test_date, kDate),
-                        integer(T::process_pass_su),       integer(T::process_bad_su),          text(T::process_num, kCode),
-                        integer(T::process_juya),          text(T::last_date, kDate),           text(T::last_time, kTime),
-                        text(T::user_id, kCode)},
-                       {},
-                       {},
-                       {{T::process_test_date}, {T::process_num}, {T::seq, T::product_code}}});
+        tables.append(
+            {T::table,
+             {text(T::prod_no, kCode), text(T::lot_no, kLot), text(T::bigo, kRemark), text(T::seq, kCode),
+              text(T::product_code, kCode), text(T::process_test_num, kCode), text(T::process_test_check, kFlag),
+              text(T::process_test_result, kFlag), text(T::process_test_select, kFlag), integer(T::process_test_su),
+              text(T::process_tester_id, kCode), text(T::process_test_date, kDate), integer(T::process_pass_su),
+              integer(T::process_bad_su), text(T::process_num, kCode), integer(T::process_juya),
+              text(T::last_date, kDate), text(T::last_time, kTime), text(T::user_id, kCode)},
+             {},
+             {},
+             {{T::process_test_date}, {T::process_num}, {T::seq, T::product_code}}});
     }
     {
         namespace T = Q_CHOJUNGJONGTEST_RESULT_SUB;
-        QList<ColumnDef> columns{text(T::seq, kCode),          text(T::process_test_num, kCode),
-                                 text(T::process_test_num_sub, kCode), text(T::process_test_date, kDate),
-                                 text(T::product_code, kCode), text(T::process_num, kCode)};
+        QList<ColumnDef> columns{text(T::seq, kCode),
+                                 text(T::process_test_num, kCode),
+                                 text(T::process_test_num_sub, kCode),
+                                 text(T::process_test_date, kDate),
+                                 text(T::product_code, kCode),
+                                 text(T::process_num, kCode)};
         for (int n = T::firstSample; n <= T::lastSample; ++n)
             columns.append(text(T::sampleColumn(n), kCode));
-        columns << text(T::process_check, kFlag) << text(T::process_test_result_sub, kFlag)
-                << integer(T::process_juya) << text(T::contents_sub, kRemark) << text(T::time, kTime)
-                << text(T::last_date, kDate) << text(T::last_time, kTime) << text(T::user_id, kCode);
+        columns << text(T::process_check, kFlag) << text(T::process_test_result_sub, kFlag) << integer(T::process_juya)
+                << text(T::contents_sub, kRemark) << text(T::time, kTime) << text(T::last_date, kDate)
+                << text(T::last_time, kTime) << text(T::user_id, kCode);
         tables.append({T::table, columns, {}, {}, {{T::process_num}}});
     }
     {
@@ -372,24 +439,25 @@ QList<TableDef> orderTables()
     QList<TableDef> tables;
     {
         namespace T = P_PRODUCT_SUJU;
-        tables.append({T::table,
-                       {text(T::Order_no, kCode), text(T::No, kCode), text(T::customer_code, kCode),
-                        text(T::Order_Date, kDate), text(T::Demand_date, kDate), text(T::product_code, kCode),
-                        decimal(T::Demand_su), decimal(T::Nabpum_su), text(T::bigo, kRemark),
-                        text(T::last_date, kDate), text(T::user_id, kCode), integer(T::fin)},
-                       {T::Order_no, T::No},
-                       {},
-                       {{T::fin}}});
+        tables.append(
+            {T::table,
+             {text(T::Order_no, kCode), text(T::No, kCode), text(T::customer_code, kCode), text(T::Order_Date, kDate),
+              text(T::Demand_date, kDate), text(T::product_code, kCode), decimal(T::Demand_su), decimal(T::Nabpum_su),
+              text(T::bigo, kRemark), text(T::last_date, kDate), text(T::user_id, kCode), integer(T::fin)},
+             {T::Order_no, T::No},
+             {},
+             {{T::fin}}});
     }
     {
         namespace T = S_DATAREPORT1;
         QList<ColumnDef> columns{serial(T::idx)};
         // The two copies on the page have the same columns; the second copy's names end in "2".
-        const QList<ColumnDef> copy{text(T::Process_name, kName), text(T::Car_Name, kName), integer(T::Qty),
-                                    integer(T::Palette_ea), text(T::Jakup_Date, kDate), text(T::Product_code, kCode),
-                                    text(T::Pumbun, kName), text(T::Product_name, kName), text(T::Lot_no, kLot),
-                                    text(T::BarCode, kLot), text(T::employee_name, kName), text(T::Bigo, kRemark),
-                                    text(T::op_seq_sub, kCode)};
+        const QList<ColumnDef> copy{
+            text(T::Process_name, kName), text(T::Car_Name, kName),      integer(T::Qty),
+            integer(T::Palette_ea),       text(T::Jakup_Date, kDate),    text(T::Product_code, kCode),
+            text(T::Pumbun, kName),       text(T::Product_name, kName),  text(T::Lot_no, kLot),
+            text(T::BarCode, kLot),       text(T::employee_name, kName), text(T::Bigo, kRemark),
+            text(T::op_seq_sub, kCode)};
         columns << copy << text(T::Car_Name3, kName);
         for (ColumnDef column : copy) {
             column.name += u'2';
@@ -415,7 +483,10 @@ QString typeOf(const ColumnDef& column, const SqlDialect& dialect)
     return {};
 }
 
-QString columnList(const QStringList& columns) { return columns.join(QStringLiteral(", ")).toLower(); }
+QString columnList(const QStringList& columns)
+{
+    return columns.join(QStringLiteral(", ")).toLower();
+}
 
 QString createTable(const TableDef& table, const SqlDialect& dialect)
 {
@@ -434,8 +505,8 @@ QString createTable(const TableDef& table, const SqlDialect& dialect)
 
 QString createIndex(const TableDef& table, const QStringList& columns, bool unique)
 {
-    const QString name = (unique ? QStringLiteral("ux_") : QStringLiteral("ix_")) + table.name.toLower() + u'_'
-        + columns.join(u'_').toLower();
+    const QString name = (unique ? QStringLiteral("ux_") : QStringLiteral("ix_")) + table.name.toLower() + u'_' +
+                         columns.join(u'_').toLower();
     return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
         .arg(unique ? QStringLiteral("UNIQUE ") : QString(), name, table.name, columnList(columns));
 }
@@ -471,6 +542,7 @@ bool createSchema(Database& db)
 Statement insertStatement(const QString& table, const QStringList& columns, const QVariantList& values)
 {
     const QStringList marks(columns.size(), QStringLiteral("?"));
-    return {QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+    return {QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
             values};
 }

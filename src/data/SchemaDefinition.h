@@ -22,7 +22,7 @@ struct ColumnDef {
 struct TableDef {
     QString name;
     QList<ColumnDef> columns;
-    QStringList primaryKey;          // none when the table has a Serial column, which is its key
+    QStringList primaryKey; // none when the table has a Serial column, which is its key
     QList<QStringList> uniqueKeys;
     QList<QStringList> indexes;
 };

@@ -1,10 +1,12 @@
 #include "data/DemoPlant.h"
+
 #include "data/SchemaDefinition.h"
 #include "fixtures/TestDatabase.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,7 +21,8 @@ protected:
         ASSERT_TRUE(createSchema(terminal.db));
         QElapsedTimer timer;
         timer.start();
-        ASSERT_TRUE(seedDemoPlant(terminal.db, {kTerminalIp, kToday})) << terminal.notifier.texts().join(u' ').toStdString();
+        ASSERT_TRUE(seedDemoPlant(terminal.db, {kTerminalIp, kToday}))
+            << terminal.notifier.texts().join(u' ').toStdString();
         if (GetParam() == DbEngine::Sqlite) {
             EXPECT_LT(timer.elapsed(), 1000) << "the seed is one quick transaction";
         }
@@ -45,8 +48,9 @@ protected:
 
 TEST_P(DemoPlantTest, TerminalSeesItsOwnMachinesOnly)
 {
-    EXPECT_EQ(column(rows(QStringLiteral("SELECT equipment_code FROM B_EQUIPMENT WHERE ipaddress = ? ORDER BY equipment_code"),
-                          {kTerminalIp})),
+    EXPECT_EQ(column(rows(
+                  QStringLiteral("SELECT equipment_code FROM B_EQUIPMENT WHERE ipaddress = ? ORDER BY equipment_code"),
+                  {kTerminalIp})),
               QStringList({"R001", "R002", "R003", "R004", "R005", "R006", "R007", "R008", "R009"}));
     // Machines of another terminal exist, run products and have a running order, but carry its IP.
     EXPECT_EQ(column(rows(QStringLiteral("SELECT DISTINCT e.equipment_code FROM B_EQUIPMENT e "
@@ -60,7 +64,8 @@ TEST_P(DemoPlantTest, TerminalSeesItsOwnMachinesOnly)
 TEST_P(DemoPlantTest, OrdersOfTodayAndYesterdayInEveryStateAndJobsNumberedByTheRule)
 {
     for (const QDate& date : {kToday, kToday.addDays(-1)}) {
-        EXPECT_EQ(column(rows(QStringLiteral("SELECT DISTINCT end_yn FROM B_JAKUPJISI_MASTER WHERE jisi_date = ? ORDER BY end_yn"),
+        EXPECT_EQ(column(rows(QStringLiteral(
+                                  "SELECT DISTINCT end_yn FROM B_JAKUPJISI_MASTER WHERE jisi_date = ? ORDER BY end_yn"),
                               {date.toString(Qt::ISODate)})),
                   QStringList({"1", "2", "3"}))
             << date.toString(Qt::ISODate).toStdString();
@@ -88,8 +93,10 @@ TEST_P(DemoPlantTest, DataTheScreensNeed)
 {
     const QString today = kToday.toString(Qt::ISODate);
     EXPECT_EQ(rows(QStringLiteral("SELECT order_no FROM P_PRODUCT_SUJU WHERE fin = 0")).size(), 25);
-    EXPECT_FALSE(rows(QStringLiteral("SELECT order_no FROM P_PRODUCT_SUJU WHERE fin = 0 AND demand_date < ?"), {today}).isEmpty());
-    EXPECT_FALSE(rows(QStringLiteral("SELECT order_no FROM P_PRODUCT_SUJU WHERE fin = 0 AND demand_date = ?"), {today}).isEmpty());
+    EXPECT_FALSE(rows(QStringLiteral("SELECT order_no FROM P_PRODUCT_SUJU WHERE fin = 0 AND demand_date < ?"), {today})
+                     .isEmpty());
+    EXPECT_FALSE(rows(QStringLiteral("SELECT order_no FROM P_PRODUCT_SUJU WHERE fin = 0 AND demand_date = ?"), {today})
+                     .isEmpty());
 
     EXPECT_EQ(column(rows(QStringLiteral("SELECT p.product_code FROM B_PRODUCT_MASTER p "
                                          "LEFT JOIN B_CAR c ON c.car_code = p.car_code WHERE c.car_code IS NULL"))),
@@ -102,10 +109,10 @@ TEST_P(DemoPlantTest, DataTheScreensNeed)
     EXPECT_GT(leading.rows.first().value(1).toDouble(), 0);
 
     // The running balance of each product's last ledger row is what its rows add up to.
-    const Rows balances = rows(QStringLiteral(
-        "SELECT s.product_code, s.jego_su, (SELECT SUM(ipgo_su) - SUM(culgo_su) FROM S_PRODUCT_STORE t "
-        "WHERE t.product_code = s.product_code) FROM S_PRODUCT_STORE s "
-        "WHERE s.idx = (SELECT MAX(idx) FROM S_PRODUCT_STORE m WHERE m.product_code = s.product_code)"));
+    const Rows balances = rows(
+        QStringLiteral("SELECT s.product_code, s.jego_su, (SELECT SUM(ipgo_su) - SUM(culgo_su) FROM S_PRODUCT_STORE t "
+                       "WHERE t.product_code = s.product_code) FROM S_PRODUCT_STORE s "
+                       "WHERE s.idx = (SELECT MAX(idx) FROM S_PRODUCT_STORE m WHERE m.product_code = s.product_code)"));
     ASSERT_FALSE(balances.isEmpty());
     for (const QVariantList& r : balances.rows)
         EXPECT_DOUBLE_EQ(r[1].toDouble(), r[2].toDouble()) << r[0].toString().toStdString();

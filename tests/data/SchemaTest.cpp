@@ -1,4 +1,5 @@
 #include "data/Schema.h"
+
 #include "data/SchemaDefinition.h"
 #include "data/SqlServerDialect.h"
 #include "fixtures/TestDatabase.h"
@@ -16,10 +17,13 @@ TEST(SchemaStatements, SqlServerLeavesOutTheSessionLotTableAndParses)
     EXPECT_FALSE(all.contains(QStringLiteral("temp_real_lot"), Qt::CaseInsensitive));
     EXPECT_TRUE(all.contains(QStringLiteral("CREATE TABLE P_SANGSAN_MASTER (idx INT IDENTITY(1,1) PRIMARY KEY, ")));
     EXPECT_TRUE(all.contains(QStringLiteral("employee_no NVARCHAR(20)")));
-    EXPECT_TRUE(all.contains(QStringLiteral("CREATE UNIQUE INDEX ux_p_sangsan_master_op_seq_sub ON P_SANGSAN_MASTER (op_seq_sub)")));
+    EXPECT_TRUE(all.contains(
+        QStringLiteral("CREATE UNIQUE INDEX ux_p_sangsan_master_op_seq_sub ON P_SANGSAN_MASTER (op_seq_sub)")));
 
     for (DbEngine engine : {DbEngine::Sqlite, DbEngine::Postgres}) {
-        EXPECT_TRUE(createSchemaStatements(*SqlDialect::create(engine)).join(u'\n').contains(QStringLiteral("CREATE TABLE TEMP_REAL_LOT (")))
+        EXPECT_TRUE(createSchemaStatements(*SqlDialect::create(engine))
+                        .join(u'\n')
+                        .contains(QStringLiteral("CREATE TABLE TEMP_REAL_LOT (")))
             << engineTestName(engine);
     }
     EXPECT_TRUE(parsesAsTsql(statements));
@@ -69,19 +73,23 @@ TEST_P(SchemaTest, EveryTableTakesARowOfEveryColumnAndKeysRefuseDuplicates)
             }
         }
         const Statement insert = insertStatement(name, columns, values);
-        ASSERT_TRUE(db.ExecSql(insert, name)) << name.toStdString() << ": " << terminal.notifier.texts().join(u' ').toStdString();
+        ASSERT_TRUE(db.ExecSql(insert, name))
+            << name.toStdString() << ": " << terminal.notifier.texts().join(u' ').toStdString();
 
         Rows rows;
-        ASSERT_TRUE(db.OpenRows({QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")).toUpper(), name), {}},
-                                name, rows))
+        ASSERT_TRUE(db.OpenRows(
+            {QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")).toUpper(), name), {}}, name,
+            rows))
             << name.toStdString();
         ASSERT_EQ(rows.size(), 1);
         for (int i = 0; i < columns.size(); ++i) {
             const QVariant read = rows.rows.first().value(i);
             if (values[i].typeId() == QMetaType::QString)
-                EXPECT_EQ(read.toString(), values[i].toString()) << name.toStdString() << "." << columns[i].toStdString();
+                EXPECT_EQ(read.toString(), values[i].toString())
+                    << name.toStdString() << "." << columns[i].toStdString();
             else
-                EXPECT_DOUBLE_EQ(read.toDouble(), values[i].toDouble()) << name.toStdString() << "." << columns[i].toStdString();
+                EXPECT_DOUBLE_EQ(read.toDouble(), values[i].toDouble())
+                    << name.toStdString() << "." << columns[i].toStdString();
         }
 
         const bool keyed = !table.primaryKey.isEmpty() || !table.uniqueKeys.isEmpty();
