@@ -15,8 +15,8 @@ QStringList familiesFor(const QString& windowsName)
     if (windowsName == QStringLiteral("HY견고딕"))
         return QStringList{QStringLiteral("NanumGothic ExtraBold"), QStringLiteral("NanumSquare")} + korean;
     if (windowsName.compare(QStringLiteral("arial"), Qt::CaseInsensitive) == 0)
-        return QStringList{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}
-               + korean;
+        return QStringList{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")} +
+               korean;
     return korean;
 }
 
@@ -41,6 +41,15 @@ void enlargeDialogButtons(QMessageBox& box)
     box.setFont(font(QStringLiteral("맑은 고딕"), 14));
     for (QAbstractButton* button : box.buttons())
         button->setMinimumSize(140, kMinTouchTarget);
+}
+
+void setFace(QAbstractButton& button, const QColor& face)
+{
+    const QColor text = face.lightness() < 140 ? QColor(Qt::white) : QColor(Qt::black);
+    button.setStyleSheet(QStringLiteral("QAbstractButton { background-color: %1; color: %2; border: 2px solid %3;"
+                                        " border-radius: 8px; }"
+                                        " QAbstractButton:pressed { background-color: %3; }")
+                             .arg(face.name(), text.name(), face.darker(150).name()));
 }
 
 QColor fromBgr(quint32 bgr)

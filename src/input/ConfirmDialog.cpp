@@ -1,0 +1,39 @@
+#include "input/ConfirmDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ConfirmDialog::ConfirmDialog(QString& answer, const QString& question, const QWidget* reference, QWidget* parent)
+    : TouchDialog(QSize(5955, 2820), 0xE39613, 0.35, question, reference, parent), m_answer(answer)
+{
+    messageLabel()->setAlignment(Qt::AlignCenter);
+    messageLabel()->setWordWrap(true);
+
+    QPushButton* confirm = confirmButton(QStringLiteral("Command14"));
+    QPushButton* cancel = cancelButton(QStringLiteral("Command1"));
+    connect(confirm, &QPushButton::clicked, this, [this] {
+        m_answer = kConfirmed;
+        accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &ConfirmDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(24);
+    buttons->addStretch(1);
+    buttons->addWidget(confirm);
+    buttons->addWidget(cancel);
+    buttons->addStretch(1);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(12, 12, 12, 16);
+    root->addWidget(messageLabel(), 1);
+    root->addLayout(buttons);
+}
+
+void ConfirmDialog::reject()
+{
+    m_answer = kCancelled;
+    QDialog::reject();
+}

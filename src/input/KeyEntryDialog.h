@@ -1,0 +1,48 @@
+#pragma once
+
+#include "input/KeyEntry.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+
+// Common ground of the keypad and the keyboards: the read-only display `Text2`, the keys that
+// edit it, and the two ways out. The answer belongs to the keypad kind (a static of the final
+// class), so it is still there for the caller after the window has gone.
+// One instance serves one entry: the display starts empty when it is created.
+class KeyEntryDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Closing by any other way than confirm (Esc, the window manager) counts as cancel, so that a
+    // caller never reads an answer left from an earlier use.
+    void reject() override;
+
+protected:
+    KeyEntryDialog(QString& answer, KeyEntry::StaleAnswer staleAnswer, KeyEcho echo, QSize sizeInTwips,
+                   QWidget* parent);
+
+    QLineEdit* display() const { return Text2; }
+
+    // A key of `sizeInTwips` with a drawn caption; `press` runs on each click (none: a blank key).
+    QPushButton* key(const QString& name, const QString& caption, const QColor& face, QSize sizeInTwips,
+                     const QFont& font, std::function<void()> press = {});
+
+    // The keys every entry window has, with their faces and actions.
+    QPushButton* characterKey(const QString& name, QChar character, const QColor& face, QSize sizeInTwips,
+                              const QFont& font);
+    QPushButton* backspaceKey(QSize sizeInTwips, const QFont& font);
+    QPushButton* clearKey(QSize sizeInTwips, const QFont& font);
+    QPushButton* confirmKey(QSize sizeInTwips, const QFont& font);
+    QPushButton* cancelKey(QSize sizeInTwips, const QFont& font);
+    QPushButton* decimalPointKey(QSize sizeInTwips, const QFont& font);
+    QPushButton* blankKey(const QString& name, QSize sizeInTwips);
+
+private:
+    void refreshDisplay();
+
+    KeyEntry m_entry;
+    QLineEdit* Text2 = nullptr;
+};

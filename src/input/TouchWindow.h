@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+#include <QSize>
+#include <Qt>
+
+class QWidget;
+
+// The frame every keypad and dialog of the terminal shares: no border or title bar, not in the
+// task bar, a fixed size given in twips, one background colour. `extra` adds flags such as
+// Qt::WindowStaysOnTopHint.
+void frameTouchWindow(QWidget& window, QSize sizeInTwips, const QColor& background, Qt::WindowFlags extra = {});
+
+// Places a window at `fraction` of the reference screen's width and height from its top left corner
+// (dialogs sit over the work order list, the screen behind all others); without a reference,
+// centres it on the primary screen.
+void placeTouchWindow(QWidget& window, const QWidget* reference, double fraction);

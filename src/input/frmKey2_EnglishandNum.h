@@ -1,0 +1,18 @@
+#pragma once
+
+#include "input/LetterKeyboard.h"
+
+// The letter and digit keyboard of the login screen's employee number and password. Calling
+// convention as the numeric keypad's:
+//     frmKey2_EnglishandNum keyboard(KeyEcho::Masked, this);   // Masked for the password
+//     keyboard.exec();
+//     if (!frmKey2_EnglishandNum::KEYPAD_no.isEmpty()) ...copy it into the field...
+class frmKey2_EnglishandNum final : public LetterKeyboard {
+    Q_OBJECT
+public:
+    // The last answer of this keyboard: the typed text (never the mask) after confirm, empty after
+    // cancel. It outlasts the window until the next confirm, cancel or key press of a new entry.
+    static inline QString KEYPAD_no;
+
+    explicit frmKey2_EnglishandNum(KeyEcho echo = KeyEcho::Plain, QWidget* parent = nullptr);
+};
