@@ -36,6 +36,11 @@ struct KeyCase {
     QString answer;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const QString kPrior = QStringLiteral("prior");
 
 class KeypadKeys : public ::testing::TestWithParam<KeyCase> {};

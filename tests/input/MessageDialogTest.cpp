@@ -42,6 +42,11 @@ struct DialogKind {
     double placement;
 };
 
+void PrintTo(const DialogKind& kind, std::ostream* os)
+{
+    *os << kind.name;
+}
+
 const DialogKind kDialogs[] = {
     {"Information", [](const QWidget* ref) { return std::make_unique<frm_MSG_001>(ref); },
      QStringLiteral("======================"), QSize(514, 131), 1.0 / 3},
@@ -103,6 +108,11 @@ struct Answer {
     QString expected;
 };
 
+void PrintTo(const Answer& answer, std::ostream* os)
+{
+    *os << answer.name;
+}
+
 class ConfirmationAnswer : public ::testing::TestWithParam<Answer> {};
 
 TEST_P(ConfirmationAnswer, IsLeftInAA)
@@ -163,6 +173,11 @@ struct Countdown {
     const char* name;
     std::function<std::unique_ptr<CountdownDialog>()> open;
 };
+
+void PrintTo(const Countdown& countdown, std::ostream* os)
+{
+    *os << countdown.name;
+}
 
 class CountdownDialogs : public ::testing::TestWithParam<Countdown> {};
 
