@@ -1,12 +1,14 @@
 #include "input/ConfirmDialog.h"
 
+#include "input/TouchStyle.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 ConfirmDialog::ConfirmDialog(QString& answer, const QString& question, const QWidget* reference, QWidget* parent)
-    : TouchDialog(QSize(5955, 2820), 0xE39613, 0.35, question, reference, parent), m_answer(answer)
+    : TouchDialog(QSize(5955, 2820), touchstyle::kTouchWindowBgr, 0.35, question, reference, parent), m_answer(answer)
 {
     messageLabel()->setAlignment(Qt::AlignCenter);
     messageLabel()->setWordWrap(true);

@@ -17,8 +17,8 @@ const QString kLastLine = QStringLiteral("[취소]를 눌러주세요.");
 
 CountdownDialog::CountdownDialog(const QString& firstLine, const QString& secondLine, const QWidget* reference,
                                  QWidget* parent)
-    : TouchDialog(QSize(10950, 2220), 0xE39613, 0.25, QStringList{firstLine, secondLine, kLastLine}.join(u'\n'),
-                  reference, parent)
+    : TouchDialog(QSize(10950, 2220), touchstyle::kTouchWindowBgr, 0.25,
+                  QStringList{firstLine, secondLine, kLastLine}.join(u'\n'), reference, parent)
 {
     // Fixed geometry: the seconds label must sit exactly over the gap of the first line.
     QLabel* message = messageLabel();

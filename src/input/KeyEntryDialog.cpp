@@ -10,7 +10,7 @@ KeyEntryDialog::KeyEntryDialog(QString& answer, KeyEntry::StaleAnswer staleAnswe
                                QWidget* parent)
     : QDialog(parent), m_entry(answer, staleAnswer, echo)
 {
-    frameTouchWindow(*this, sizeInTwips, touchstyle::fromBgr(0xE39613));
+    frameTouchWindow(*this, sizeInTwips, touchstyle::fromBgr(touchstyle::kTouchWindowBgr));
 
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -96,7 +96,7 @@ QPushButton* KeyEntryDialog::cancelKey(QSize sizeInTwips, const QFont& font)
 
 QPushButton* KeyEntryDialog::blankKey(const QString& name, QSize sizeInTwips)
 {
-    return key(name, QString(), touchstyle::fromBgr(0xE39613).lighter(120), sizeInTwips, font());
+    return key(name, QString(), touchstyle::fromBgr(touchstyle::kTouchWindowBgr).lighter(120), sizeInTwips, font());
 }
 
 void KeyEntryDialog::refreshDisplay()

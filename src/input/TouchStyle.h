@@ -26,6 +26,9 @@ inline const QColor kClickableValueBack{255, 255, 192}; // light yellow: touch i
 inline const QColor kHeaderBand{24, 36, 64};
 inline const QColor kHeaderText{255, 255, 0};
 
+// Background of the keypads and dialogs (0xBBGGRR): a clear blue.
+inline constexpr quint32 kTouchWindowBgr = 0xE39613;
+
 // Faces of the keypad keys and of the dialog buttons.
 inline const QColor kConfirmFace{0, 140, 70};
 inline const QColor kCancelFace{200, 40, 40};
