@@ -1,0 +1,416 @@
+#include "grid/clsSpread.h"
+
+#include "data/Database.h"
+#include "grid/GridCell.h"
+#include "grid/GridColors.h"
+#include "grid/GridDelegate.h"
+#include "grid/GridHeaderView.h"
+#include "grid/GridMetrics.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTableWidget>
+
+using gridcell::CellFormat;
+
+namespace {
+
+constexpr int kHeaderBase = -1000;
+constexpr int kRowHeaderWidth = 5;
+// Selection background of every grid (0xF7DCAA, light blue): cell colours stay readable under it.
+constexpr quint32 kSelectionBack = 16243882;
+
+// Suspends drawing and change notifications while the wrapper changes many cells, so that the
+// change repaints once and raises none of the table's change signals (those mean a user's edit).
+// Changes of the row or column count must not happen inside: the view has to hear of those.
+class CellBatch {
+public:
+    explicit CellBatch(QTableWidget& grid)
+        : m_grid(grid), m_updates(grid.updatesEnabled()), m_modelBlocked(grid.model()->blockSignals(true)),
+          m_gridBlocked(grid.blockSignals(true))
+    {
+        m_grid.setUpdatesEnabled(false);
+    }
+    ~CellBatch()
+    {
+        m_grid.model()->blockSignals(m_modelBlocked);
+        m_grid.blockSignals(m_gridBlocked);
+        m_grid.setUpdatesEnabled(m_updates);
+        m_grid.viewport()->update();
+    }
+    CellBatch(const CellBatch&) = delete;
+    CellBatch& operator=(const CellBatch&) = delete;
+
+private:
+    QTableWidget& m_grid;
+    bool m_updates;
+    bool m_modelBlocked;
+    bool m_gridBlocked;
+};
+
+std::unique_ptr<QTableWidgetItem> dataColumnTemplate()
+{
+    auto cell = std::make_unique<QTableWidgetItem>();
+    gridcell::setFormat(*cell, CellFormat{});
+    gridcell::setHAlign(*cell, 0);
+    gridcell::setVAlign(*cell, 2);
+    return cell;
+}
+
+// The row-header column looks like the column header and is never edited.
+std::unique_ptr<QTableWidgetItem> rowHeaderTemplate()
+{
+    auto cell = dataColumnTemplate();
+    gridcell::setHAlign(*cell, 2);
+    gridcell::setBackground(*cell, gridcolor::kHeaderBack);
+    gridcell::setForeground(*cell, gridcolor::kHeaderText);
+    gridcell::setLocked(*cell, true);
+    return cell;
+}
+
+} // namespace
+
+clsSpread::clsSpread(Database& db, QObject* parent) : QObject(parent), m_db(db) {}
+
+clsSpread::~clsSpread()
+{
+    if (m_grid)
+        m_grid->removeEventFilter(this);
+}
+
+void clsSpread::setSpr(QTableWidget* grid)
+{
+    m_grid = grid;
+    m_header = new GridHeaderView(grid);
+    grid->setHorizontalHeader(m_header);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->setSortingEnabled(false);
+    grid->setShowGrid(false); // the delegate draws every cell's outline
+    grid->setWordWrap(false);
+    auto* delegate = new GridDelegate(grid);
+    grid->setItemDelegate(delegate);
+    connect(delegate, &GridDelegate::enterPressed, this, &clsSpread::moveToCellBelow);
+    grid->installEventFilter(this);
+
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Base, gridcolor::toQColor(gridcolor::kWhite));
+    palette.setColor(QPalette::Highlight, gridcolor::toQColor(kSelectionBack));
+    palette.setColor(QPalette::HighlightedText, gridcolor::toQColor(gridcolor::kBlack));
+    grid->setPalette(palette);
+}
+
+void clsSpread::SetInit(int argMaxRow, int argMaxCol, int argRowHeight, int argOperationMode, int argFontSize,
+                        bool argFontBold, bool argHeadInit, bool argUserColAction, const QString& argColHeaderRows,
+                        bool argColUserResize)
+{
+    m_grid->clearSpans();
+    m_grid->setRowCount(0);
+    m_grid->setColumnCount(0);
+    m_header->clearCells();
+
+    const bool rowMode = argOperationMode == 2;
+    m_grid->setSelectionBehavior(rowMode ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    m_grid->setSelectionMode(rowMode ? QAbstractItemView::SingleSelection : QAbstractItemView::ContiguousSelection);
+
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_grid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Typing into a cell starts editing and replaces its content.
+    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    m_grid->setTabKeyNavigation(true);
+    m_header->setSectionResizeMode(argColUserResize ? QHeaderView::Interactive : QHeaderView::Fixed);
+    m_header->setSectionsClickable(argUserColAction);
+
+    const QFont font = gridmetrics::font(argFontSize, argFontBold);
+    const int rowHeight = gridmetrics::heightToPixels(argRowHeight);
+    m_grid->setFont(font);
+    m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    m_header->setRows(argColHeaderRows.toInt(), font, rowHeight);
+    m_header->setVisible(m_header->rowCount() > 0);
+
+    const int columns = qMax(argMaxCol, 0) + 1;
+    m_templates.clear();
+    m_templates.push_back(rowHeaderTemplate());
+    for (int c = 1; c < columns; ++c)
+        m_templates.push_back(dataColumnTemplate());
+    m_columnIds = QStringList(columns, QString());
+    m_columnWidths = QList<int>(columns, 0);
+    m_columnMerge = QList<int>(columns, 0);
+    m_grid->setColumnCount(columns);
+    SetHeadInitRow(0, argFontSize, argFontBold, kRowHeaderWidth);
+    appendRows(qMax(argMaxRow, 0));
+
+    if (argHeadInit)
+        SetHeadInit(0, 20, true, 60);
+}
+
+void clsSpread::SetHeadInit(int argHeadRow, int argFontSize, bool argFontBold, int argRowHeight)
+{
+    m_header->setRowStyle(argHeadRow, gridmetrics::font(argFontSize, argFontBold),
+                          gridmetrics::heightToPixels(argRowHeight));
+}
+
+void clsSpread::SetHeadInitRow(int argHeadCol, int argFontSize, bool argFontBold, int argColWidth)
+{
+    if (argHeadCol != 0 || m_templates.empty())
+        return;
+    m_columnWidths[0] = argColWidth;
+    m_grid->setColumnWidth(0, gridmetrics::widthToPixels(argColWidth));
+    const QFont font = gridmetrics::font(argFontSize, argFontBold);
+    changeCells(block(0, 0, -1, -1), Scope::CellsAndNewRows, [&](QTableWidgetItem& c) { c.setFont(font); });
+}
+
+void clsSpread::SetColType(int argCol, const QString& argHeadName, const QString& argColID, int argColWidth,
+                           const QString& argCellTag, int argCellType, int argMaxLength, int argDecPlaces,
+                           bool argShowSep, int argHalign, int argValign, bool argColHidden, bool argLock,
+                           bool argPopup, bool argMultiLine, const QString& argSpreadHeader)
+{
+    if (argCol < 1 || argCol > MaxCols())
+        return;
+    m_header->setText(headerRow(argSpreadHeader.toInt()), argCol, argHeadName);
+    m_columnIds[argCol] = argColID;
+    m_columnWidths[argCol] = argColWidth;
+    m_grid->setColumnHidden(argCol, argColHidden);
+    m_grid->setColumnWidth(argCol, gridmetrics::widthToPixels(argColWidth));
+
+    CellFormat format;
+    format.type = argCellType;
+    if (argCellType == gridcell::Number) {
+        format.maxLength = argMaxLength;
+        format.decimals = argDecPlaces;
+        format.separator = argShowSep;
+    } else if (argCellType == gridcell::Text) {
+        format.maxLength = argMaxLength;
+        format.multiLine = argMultiLine;
+    }
+    changeCells(block(argCol, argCol, -1, -1), Scope::CellsAndNewRows, [&](QTableWidgetItem& c) {
+        c.setData(gridcell::TagRole, argCellTag);
+        gridcell::setFormat(c, format);
+        gridcell::setHAlign(c, argHalign);
+        gridcell::setVAlign(c, argValign);
+        if (argPopup)
+            gridcell::setBackground(c, gridcolor::kPicker);
+        else if (!argLock)
+            gridcell::setBackground(c, gridcolor::kEditable);
+        gridcell::setLocked(c, argLock);
+    });
+}
+
+void clsSpread::SetRowType(int argRow, const QString& argHeadText, int argRowHeight, int argCellType, int argMaxLength,
+                           int argDecPlaces, bool argShowSep, int argHalign, int argValign, bool argHidden)
+{
+    SetText(0, argRow, argHeadText);
+    const Block cells = block(-1, -1, argRow, argRow);
+    for (int r = cells.row1; r <= cells.row2; ++r) {
+        m_grid->setRowHidden(r - 1, argHidden);
+        m_grid->setRowHeight(r - 1, gridmetrics::heightToPixels(argRowHeight));
+    }
+    changeCells(cells, Scope::CellsAndNewRows, [&](QTableWidgetItem& c) {
+        CellFormat format = gridcell::format(c);
+        format.type = argCellType;
+        if (argCellType == gridcell::Number) {
+            format.decimals = argDecPlaces;
+            format.separator = argShowSep;
+        } else if (argCellType == gridcell::Text) {
+            format.maxLength = argMaxLength;
+        }
+        gridcell::setFormat(c, format);
+        gridcell::setHAlign(c, argHalign);
+        gridcell::setVAlign(c, argValign);
+    });
+}
+
+void clsSpread::fitColumnsToWidth()
+{
+    if (!m_grid || m_templates.empty())
+        return;
+    QList<int> shown;
+    int units = 0;
+    for (int c = 1; c <= MaxCols(); ++c) {
+        if (!m_grid->isColumnHidden(c) && m_columnWidths[c] > 0) {
+            shown << c;
+            units += m_columnWidths[c];
+        }
+    }
+    const int available = m_grid->viewport()->width() - (m_grid->isColumnHidden(0) ? 0 : m_grid->columnWidth(0));
+    if (units == 0 || available <= 0)
+        return;
+    int used = 0;
+    int unitsSoFar = 0;
+    for (int c : shown) {
+        // Rounded on the running total, so that the columns end exactly at the right edge.
+        unitsSoFar += m_columnWidths[c];
+        const int right = int(qint64(available) * unitsSoFar / units);
+        m_grid->setColumnWidth(c, right - used);
+        used = right;
+    }
+}
+
+long clsSpread::SetbindRS(const Statement& argSql, const QString& argCaption)
+{
+    BusyPointer busy(m_db.notifier());
+    if (!m_db.isOpen())
+        return -99;
+    Rows rows;
+    DbError error;
+    if (!m_db.useCurrentDatabase())
+        error = {kConnectionLostError, QStringLiteral("데이터베이스에 연결되어 있지 않습니다.")};
+    else if (m_db.RunQuery(argSql, rows, error)) {
+        fill(rows);
+        return MaxRows();
+    }
+    if (error.number == kConnectionLostError)
+        m_db.ConnectDb();
+    m_db.LogError(error, error.description, argCaption);
+    return 0;
+}
+
+void clsSpread::fill(const Rows& rows)
+{
+    m_grid->clearSpans();
+    m_grid->setRowCount(0);
+    appendRows(int(rows.size()), rows.rows);
+    applyColumnMerges();
+}
+
+void clsSpread::appendRows(int count, const QList<QVariantList>& fields)
+{
+    if (count <= 0)
+        return;
+    const int first = m_grid->rowCount();
+    m_grid->setRowCount(first + count);
+    std::vector<CellFormat> formats;
+    for (const auto& column : m_templates)
+        formats.push_back(gridcell::format(*column));
+    const int columns = int(m_templates.size());
+
+    CellBatch batch(*m_grid);
+    for (int r = 0; r < count; ++r) {
+        const QVariantList* record = r < fields.size() ? &fields[r] : nullptr;
+        for (int c = 0; c < columns; ++c) {
+            QTableWidgetItem* item = m_templates[c]->clone();
+            // Query column i fills grid column i; the row-header column takes no field.
+            if (record && c >= 1 && c <= record->size())
+                item->setData(Qt::EditRole, gridcell::valueFromField(record->at(c - 1), formats[c]));
+            m_grid->setItem(first + r, c, item);
+        }
+    }
+}
+
+int clsSpread::MaxRows() const
+{
+    return m_grid ? m_grid->rowCount() : 0;
+}
+
+int clsSpread::MaxCols() const
+{
+    return m_grid ? qMax(m_grid->columnCount() - 1, 0) : 0;
+}
+
+int clsSpread::gridColumn(int col)
+{
+    return col == kHeaderBase ? 0 : col;
+}
+
+int clsSpread::headerRow(int row) const
+{
+    const int n = row - kHeaderBase;
+    return n >= 0 && n < m_header->rowCount() ? n : -1;
+}
+
+clsSpread::Block clsSpread::block(int col, int col2, int row, int row2) const
+{
+    Block cells{qMin(gridColumn(col), gridColumn(col2)), qMax(gridColumn(col), gridColumn(col2)), qMin(row, row2),
+                qMax(row, row2), false};
+    if (col == -1 || col2 == -1) {
+        cells.col1 = 1;
+        cells.col2 = MaxCols();
+    }
+    if (row == -1 || row2 == -1) {
+        cells.row1 = 1;
+        cells.row2 = MaxRows();
+        cells.allRows = true;
+    }
+    cells.col1 = qMax(cells.col1, 0);
+    cells.col2 = qMin(cells.col2, MaxCols());
+    cells.row1 = qMax(cells.row1, 1);
+    cells.row2 = qMin(cells.row2, MaxRows());
+    return cells;
+}
+
+QTableWidgetItem* clsSpread::cell(int col, int row) const
+{
+    return m_grid && row >= 1 ? m_grid->item(row - 1, gridColumn(col)) : nullptr;
+}
+
+const QTableWidgetItem* clsSpread::readCell(int col, int row) const
+{
+    if (row != -1)
+        return cell(col, row);
+    return col >= 0 && col < int(m_templates.size()) ? m_templates[col].get() : nullptr;
+}
+
+void clsSpread::changeCells(const Block& cells, Scope scope, const CellChange& change)
+{
+    if (!m_grid)
+        return;
+    CellBatch batch(*m_grid);
+    for (int c = cells.col1; c <= cells.col2; ++c) {
+        if (scope == Scope::CellsAndNewRows && cells.allRows)
+            change(*m_templates[c]);
+        for (int r = cells.row1; r <= cells.row2; ++r) {
+            if (QTableWidgetItem* item = cell(c, r))
+                change(*item);
+        }
+    }
+}
+
+int clsSpread::columnOf(const QString& id) const
+{
+    const int col = int(m_columnIds.indexOf(id, 1));
+    if (col < 1)
+        qWarning("clsSpread: no column has the identifier \"%s\"", qUtf8Printable(id));
+    return col;
+}
+
+void clsSpread::SetFocus(int col, int row)
+{
+    QTableWidgetItem* item = cell(col, row);
+    if (!item)
+        return;
+    m_grid->setCurrentItem(item);
+    m_grid->scrollToItem(item);
+}
+
+void clsSpread::moveToCellBelow()
+{
+    const QModelIndex current = m_grid->currentIndex();
+    if (current.isValid() && current.row() + 1 < m_grid->rowCount())
+        m_grid->setCurrentCell(current.row() + 1, current.column());
+}
+
+bool clsSpread::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_grid || event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    // While a cell is being edited its editor has the focus; keys it passes on are not the grid's.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != m_grid && m_grid->isAncestorOf(focus))
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        moveToCellBelow();
+        return true;
+    }
+    if (key == Qt::Key_Delete) {
+        const QModelIndex current = m_grid->currentIndex();
+        if (current.isValid() && current.flags().testFlag(Qt::ItemIsEditable))
+            m_grid->model()->setData(current, QString(), Qt::EditRole); // a user's edit: signals go out
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTableWidget>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Database;
+class GridHeaderView;
+class QTableWidgetItem;
+struct Rows;
+struct Statement;
+
+// The grid wrapper every screen lays out, fills, reads and colours its grid through.
+//
+// Coordinates: data rows and columns count from 1; column 0 is the row-header column (row numbers,
+// or the row markers written into it); -1 stands for all rows or all columns; header rows are
+// addressed as -1000 + n (n = 0 for the first column-header row) and the row-header column also as
+// -1000. A setting made for all rows (row -1) is a column setting and also reaches rows added later
+// (by a fill); values never do.
+// Units: widths in character widths, heights in points (see GridMetrics.h). Colours: 0xBBGGRR.
+// Cell types: 0 date, 1 text, 6 time, 7 button, 8 combo, 10 check box, 12 currency, 13 number.
+// Programmatic changes repaint once and raise none of the table's change signals.
+class clsSpread final : public QObject {
+    Q_OBJECT
+public:
+    explicit clsSpread(Database& db, QObject* parent = nullptr);
+    ~clsSpread() override;
+
+    // Spr: binds the wrapper to its grid; call once, before anything else.
+    void setSpr(QTableWidget* grid);
+    QTableWidget* Spr() const { return m_grid; }
+
+    // Layout.
+    // argOperationMode: 0 cells are selected and edited one by one, 2 a touch selects the whole row.
+    void SetInit(int argMaxRow, int argMaxCol, int argRowHeight, int argOperationMode, int argFontSize,
+                 bool argFontBold, bool argHeadInit, bool argUserColAction, const QString& argColHeaderRows,
+                 bool argColUserResize);
+    // Font and height of column-header row n (from 0).
+    void SetHeadInit(int argHeadRow, int argFontSize, bool argFontBold, int argRowHeight);
+    // Font and width of the row-header column (n = 0; there is one).
+    void SetHeadInitRow(int argHeadCol, int argFontSize, bool argFontBold, int argColWidth);
+    // argCellTag: "PK" key column (white when unlocked by SetLock), "NU" required, or empty.
+    // argHalign 0 left, 1 right, 2 centre; argValign 0 top, 1 bottom, 2 centre.
+    // argSpreadHeader: the header row that takes the text, "-1000" + n as text.
+    void SetColType(int argCol, const QString& argHeadName, const QString& argColID, int argColWidth,
+                    const QString& argCellTag, int argCellType, int argMaxLength, int argDecPlaces, bool argShowSep,
+                    int argHalign, int argValign, bool argColHidden, bool argLock, bool argPopup, bool argMultiLine,
+                    const QString& argSpreadHeader);
+    void SetRowType(int argRow, const QString& argHeadText, int argRowHeight, int argCellType, int argMaxLength,
+                    int argDecPlaces, bool argShowSep, int argHalign, int argValign, bool argHidden);
+    // Scales the shown data columns, keeping their proportions, so that they fill the grid's width.
+    void fitColumnsToWidth();
+
+    // Replaces all rows by the query's: query column i fills grid column i. Returns the row count,
+    // -99 when the connection is not open (grid untouched), 0 when the query failed (logged, shown).
+    long SetbindRS(const Statement& argSql, const QString& argCaption);
+
+    int MaxRows() const;
+    int MaxCols() const;
+
+    // Cells by number.
+    QString GetText(int col, int row) const;
+    void SetText(int col, int row, const QString& text);
+    // Numbers as double, check marks as 0/1, anything else as text; an empty cell gives empty text.
+    QVariant GetValue(int col, int row) const;
+    void SetValue(int col, int row, const QVariant& value);
+    QString GetCellNote(int col, int row) const;
+    void SetCellNote(int col, int row, const QString& note);
+    void SetBolckText(int col, int col2, int row, int row2, const QString& text);
+    int GetCellType(int col, int row) const;
+    void SetCellType(int col, int row, int code);
+
+    // Cells by column identifier. An identifier no column bears is the caller's error: reads give
+    // empty results and writes do nothing (with a warning on the console).
+    QString GetColID(int col) const;
+    QString TextWithColID(const QString& ColID, int Row) const;
+    void setTextWithColID(const QString& ColID, int Row, const QString& argValue);
+    // As GetValue, but an empty number or currency cell gives 0.
+    QVariant ValueWithColID(const QString& ColID, int Row) const;
+    void setValueWithColID(const QString& ColID, int Row, const QVariant& argValue);
+    QPixmap PicWithColID(const QString& ColID, int Row) const;
+    // Stretches the picture over the cell on a white background.
+    void setPicWithColID(const QString& ColID, int Row, const QPixmap& argPicture);
+    // Date, text, combo: the text; check box, number: the value; other types: empty.
+    QString GetCellText(const QString& argID, int argRow) const;
+    // Text: the text; button: the caption; number: the number (empty text writes 0); other types:
+    // nothing. Row -1 writes the whole column.
+    void SetCellText(const QString& argID, int argRow, const QString& argValue);
+
+    // Look.
+    void SetHAlign(int col, int row, int align);
+    void SetVAlign(int col, int row, int align);
+    void SetAlign(int col, int col2, int row, int row2, int valign, int halign);
+    void SetColHidden(int col, bool hidden);
+    void SetRowHidden(int row, bool hidden);
+    void SetRowHidden2(int row, int row2, bool hidden);
+    // Merge mode not 0: adjacent cells of equal text are joined (a column again after every fill; a
+    // row once, as it stands).
+    void SetColMerge(int col, int mode);
+    void SetRowMerge(int row, int mode);
+    // Joins colCount x rowCount cells from (col, row), header cells included, and writes the text.
+    void SPCellSpan(int col, int colCount, const QString& text, int row, int rowCount);
+    // Combo cells: items separated by tabs (a blank list changes nothing), drop-down width in
+    // character widths (0 changes nothing).
+    void SetCboAddList(int col, int row, const QString& items, int width);
+    void SetCboClsList(int col, int row);
+    void SetColor(int Col, int Col2, int Row, int Row2, quint32 argColor);
+    void SetForeColor(int col, int row, quint32 color);
+    void SetForeColor2(int col, int row, int col2, int row2, quint32 color);
+    // Colours as drawn, as decimal 0xBBGGRR text.
+    QString GetColor(int col, int row) const;
+    QString GetForeColor(int col, int row) const;
+
+    // Locks. Locked: white and read-only. Unlocked: light yellow ("PK" columns white), black text.
+    void SetLock(int col, int row, int col2, int row2, bool locked);
+    void SetAllLock(bool locked);
+    // One editable cell: light yellow, unlocked.
+    void SetInsertRow(int row, int col);
+    // One locked chooser cell: light green when picker, white otherwise.
+    void gsSprPopup(const QString& colID, int row, bool picker);
+    // Makes (col, row) the active cell and scrolls it into view.
+    void SetFocus(int col, int row);
+
+protected:
+    // Delete clears the active cell unless it is locked or being edited; Enter moves down.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Block {
+        int col1, col2, row1, row2;
+        bool allRows;
+    };
+    // Whether a change made for all rows also reaches rows added later (settings do, values not).
+    enum class Scope { Cells, CellsAndNewRows };
+    using CellChange = std::function<void(QTableWidgetItem&)>;
+
+    // A block with -1 spread to all data rows or columns and clipped to the grid; header rows give
+    // no cells.
+    Block block(int col, int col2, int row, int row2) const;
+    void changeCells(const Block& cells, Scope scope, const CellChange& change);
+    void changeCell(int col, int row, Scope scope, const CellChange& change)
+    {
+        changeCells(block(col, col, row, row), scope, change);
+    }
+    QTableWidgetItem* cell(int col, int row) const;
+    // The cell a read addresses: a data cell, or for row -1 the column's template cell.
+    const QTableWidgetItem* readCell(int col, int row) const;
+    int columnOf(const QString& id) const;
+    // The row-header column is also addressed as -1000.
+    static int gridColumn(int col);
+    // n of header row -1000 + n; -1 when it is no header row.
+    int headerRow(int row) const;
+    void fill(const Rows& rows);
+    // Appends rows made from the column templates; row k takes the fields of record k by position.
+    void appendRows(int count, const QList<QVariantList>& fields = {});
+    void applyColumnMerges();
+    // Joins runs of adjacent cells of equal, non-empty text along one column or one row.
+    void mergeRuns(int index, Qt::Orientation along);
+    void moveToCellBelow();
+
+    Database& m_db;
+    QPointer<QTableWidget> m_grid;
+    GridHeaderView* m_header = nullptr;
+    // Per grid column (0 = row header): the cell new rows start from, the identifier, the width
+    // in character widths and the merge mode.
+    std::vector<std::unique_ptr<QTableWidgetItem>> m_templates;
+    QStringList m_columnIds;
+    QList<int> m_columnWidths;
+    QList<int> m_columnMerge;
+};

@@ -1,0 +1,183 @@
+// Alignment, visibility, joins, combo lists, colours and locks.
+#include "grid/GridCell.h"
+#include "grid/GridColors.h"
+#include "grid/GridHeaderView.h"
+#include "grid/clsSpread.h"
+
+#include <QTableWidget>
+
+void clsSpread::SetHAlign(int col, int row, int align)
+{
+    changeCell(col, row, Scope::CellsAndNewRows, [&](QTableWidgetItem& c) { gridcell::setHAlign(c, align); });
+}
+
+void clsSpread::SetVAlign(int col, int row, int align)
+{
+    changeCell(col, row, Scope::CellsAndNewRows, [&](QTableWidgetItem& c) { gridcell::setVAlign(c, align); });
+}
+
+void clsSpread::SetAlign(int col, int col2, int row, int row2, int valign, int halign)
+{
+    changeCells(block(col, col2, row, row2), Scope::CellsAndNewRows, [&](QTableWidgetItem& c) {
+        gridcell::setVAlign(c, valign);
+        gridcell::setHAlign(c, halign);
+    });
+}
+
+void clsSpread::SetColHidden(int col, bool hidden)
+{
+    const Block cells = block(col, col, 1, 1);
+    for (int c = cells.col1; c <= cells.col2; ++c)
+        m_grid->setColumnHidden(c, hidden);
+}
+
+void clsSpread::SetRowHidden(int row, bool hidden)
+{
+    SetRowHidden2(row, row, hidden);
+}
+
+void clsSpread::SetRowHidden2(int row, int row2, bool hidden)
+{
+    const Block cells = block(0, 0, row, row2);
+    for (int r = cells.row1; r <= cells.row2; ++r)
+        m_grid->setRowHidden(r - 1, hidden);
+}
+
+void clsSpread::SetColMerge(int col, int mode)
+{
+    if (col < 1 || col > MaxCols())
+        return;
+    m_columnMerge[col] = mode;
+    if (mode != 0)
+        mergeRuns(col, Qt::Vertical);
+}
+
+void clsSpread::SetRowMerge(int row, int mode)
+{
+    if (mode != 0 && row >= 1 && row <= MaxRows())
+        mergeRuns(row, Qt::Horizontal);
+}
+
+void clsSpread::applyColumnMerges()
+{
+    for (int c = 1; c <= MaxCols(); ++c) {
+        if (m_columnMerge[c] != 0)
+            mergeRuns(c, Qt::Vertical);
+    }
+}
+
+void clsSpread::mergeRuns(int index, Qt::Orientation along)
+{
+    const bool down = along == Qt::Vertical;
+    const int last = down ? MaxRows() : MaxCols();
+    const auto textAt = [&](int i) { return down ? GetText(index, i) : GetText(i, index); };
+    int start = 1;
+    QString runText = textAt(start);
+    for (int i = 2; i <= last + 1; ++i) {
+        const QString text = i <= last ? textAt(i) : QString();
+        if (i <= last && !text.isEmpty() && text == runText)
+            continue;
+        if (i - start > 1) {
+            if (down)
+                m_grid->setSpan(start - 1, index, i - start, 1);
+            else
+                m_grid->setSpan(index - 1, start, 1, i - start);
+        }
+        start = i;
+        runText = text;
+    }
+}
+
+void clsSpread::SPCellSpan(int col, int colCount, const QString& text, int row, int rowCount)
+{
+    const int column = gridColumn(col);
+    if (const int n = headerRow(row); n >= 0)
+        m_header->setSpan(n, column, rowCount, colCount);
+    else if (row >= 1 && (rowCount > 1 || colCount > 1))
+        m_grid->setSpan(row - 1, column, qMax(rowCount, 1), qMax(colCount, 1));
+    SetText(column, row, text);
+}
+
+void clsSpread::SetCboAddList(int col, int row, const QString& items, int width)
+{
+    const QStringList list = items.trimmed().isEmpty() ? QStringList() : items.split(u'\t');
+    changeCell(col, row, Scope::CellsAndNewRows, [&](QTableWidgetItem& c) {
+        if (!list.isEmpty())
+            c.setData(gridcell::ComboItemsRole, list);
+        if (width > 0)
+            c.setData(gridcell::ComboWidthRole, width);
+    });
+}
+
+void clsSpread::SetCboClsList(int col, int row)
+{
+    changeCell(col, row, Scope::CellsAndNewRows,
+               [](QTableWidgetItem& c) { c.setData(gridcell::ComboItemsRole, QStringList()); });
+}
+
+void clsSpread::SetColor(int Col, int Col2, int Row, int Row2, quint32 argColor)
+{
+    changeCells(block(Col, Col2, Row, Row2), Scope::CellsAndNewRows,
+                [&](QTableWidgetItem& c) { gridcell::setBackground(c, argColor); });
+}
+
+void clsSpread::SetForeColor(int col, int row, quint32 color)
+{
+    SetForeColor2(col, row, col, row, color);
+}
+
+void clsSpread::SetForeColor2(int col, int row, int col2, int row2, quint32 color)
+{
+    changeCells(block(col, col2, row, row2), Scope::CellsAndNewRows,
+                [&](QTableWidgetItem& c) { gridcell::setForeground(c, color); });
+}
+
+QString clsSpread::GetColor(int col, int row) const
+{
+    const QTableWidgetItem* c = readCell(col, row);
+    return c ? QString::number(gridcell::background(*c)) : QString();
+}
+
+QString clsSpread::GetForeColor(int col, int row) const
+{
+    const QTableWidgetItem* c = readCell(col, row);
+    return c ? QString::number(gridcell::foreground(*c)) : QString();
+}
+
+void clsSpread::SetLock(int col, int row, int col2, int row2, bool locked)
+{
+    changeCells(block(col, col2, row, row2), Scope::CellsAndNewRows, [&](QTableWidgetItem& c) {
+        if (locked) {
+            gridcell::setBackground(c, gridcolor::kWhite);
+        } else {
+            const bool key = c.data(gridcell::TagRole).toString() == QStringLiteral("PK");
+            gridcell::setBackground(c, key ? gridcolor::kWhite : gridcolor::kEditable);
+            gridcell::setForeground(c, gridcolor::kBlack);
+        }
+        gridcell::setLocked(c, locked);
+    });
+}
+
+void clsSpread::SetAllLock(bool locked)
+{
+    SetLock(-1, -1, -1, -1, locked);
+}
+
+void clsSpread::SetInsertRow(int row, int col)
+{
+    changeCell(col, row, Scope::CellsAndNewRows, [](QTableWidgetItem& c) {
+        gridcell::setBackground(c, gridcolor::kEditable);
+        gridcell::setLocked(c, false);
+    });
+}
+
+void clsSpread::gsSprPopup(const QString& colID, int row, bool picker)
+{
+    const int col = columnOf(colID);
+    if (col < 1)
+        return;
+    changeCell(col, row, Scope::CellsAndNewRows, [&](QTableWidgetItem& c) {
+        gridcell::setBackground(c, picker ? gridcolor::kPicker : gridcolor::kWhite);
+        gridcell::setLocked(c, true);
+    });
+}
