@@ -129,7 +129,8 @@ void clsSpread::SetInit(int argMaxRow, int argMaxCol, int argRowHeight, int argO
     const int rowHeight = gridmetrics::heightToPixels(argRowHeight);
     m_grid->setFont(font);
     m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
-    m_header->setRows(argColHeaderRows.toInt(), font, rowHeight);
+    // Header rows that SetHeadInit does not style: the grid font in bold, the data rows' height.
+    m_header->setRows(argColHeaderRows.toInt(), gridmetrics::font(argFontSize, true), rowHeight);
     m_header->setVisible(m_header->rowCount() > 0);
 
     const int columns = qMax(argMaxCol, 0) + 1;
