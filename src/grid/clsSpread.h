@@ -39,7 +39,8 @@ public:
     QTableWidget* Spr() const { return m_grid; }
 
     // Layout.
-    // argOperationMode: 0 cells are selected and edited one by one, 2 a touch selects the whole row.
+    // argOperationMode: 0 cells are selected and edited one by one, 2 a touch selects the whole row
+    // (other modes behave as 0).
     void SetInit(int argMaxRow, int argMaxCol, int argRowHeight, int argOperationMode, int argFontSize,
                  bool argFontBold, bool argHeadInit, bool argUserColAction, const QString& argColHeaderRows,
                  bool argColUserResize);
