@@ -1,0 +1,210 @@
+#include "workorders/frm_S_Jakup.h"
+
+#include "data/SharedFunctions.h"
+#include "input/CaptionValueBox.h"
+#include "input/TouchStyle.h"
+#include "input/frm_MSG_001.h"
+#include "workorders/KeyboardField.h"
+#include "workorders/NewWorkOrder.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kName = QStringLiteral("frm_S_Jakup");
+constexpr int kColumnCount = 6;
+constexpr int kBarHeight = 72;
+
+struct ProductColumn {
+    const char* header;
+    int width;
+    int type; // clsSpread cell type: 1 text, 13 number
+    int halign;
+    bool hidden;
+};
+
+// In query order; each column's identifier is its header.
+const ProductColumn kColumns[kColumnCount] = {
+    {"차종코드", 0, 1, 0, true}, {"차종명", 20, 1, 0, false}, {"product_code", 0, 1, 0, true},
+    {"품번", 40, 1, 0, false},   {"품명", 60, 1, 0, false},   {"지시수량", 20, 13, 1, false},
+};
+
+QPushButton* barButton(const QString& name, const QString& text, const QColor& face, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 18, true));
+    button->setFixedSize(180, kBarHeight);
+    button->setFocusPolicy(Qt::NoFocus);
+    touchstyle::setFace(*button, face);
+    return button;
+}
+
+QLineEdit* hiddenBox(const QString& name, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->hide();
+    return box;
+}
+
+} // namespace
+
+frm_S_Jakup::frm_S_Jakup(const TerminalServices& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_services(services), m_grid(services.db)
+{
+    setObjectName(kName);
+    setWindowTitle(QStringLiteral("작업지시 등록"));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableSize());
+    move(0, 0);
+    setAutoFillBackground(true);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(232, 236, 242));
+    setPalette(back);
+
+    auto* band = new QWidget(this);
+    band->setAutoFillBackground(true);
+    QPalette bandColours = band->palette();
+    bandColours.setColor(QPalette::Window, touchstyle::kHeaderBand);
+    bandColours.setColor(QPalette::WindowText, touchstyle::kHeaderText);
+    band->setPalette(bandColours);
+    auto* title = new QLabel(QStringLiteral("작업지시 등록"), band);
+    title->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 24, true));
+    cmdSave = barButton(QStringLiteral("cmdSave"), QStringLiteral("저  장"), touchstyle::kConfirmFace, band);
+    Command14 = barButton(QStringLiteral("Command14"), QStringLiteral("닫  기"), touchstyle::kCancelFace, band);
+    auto* bandLayout = new QHBoxLayout(band);
+    bandLayout->setContentsMargins(16, 8, 16, 8);
+    bandLayout->setSpacing(12);
+    bandLayout->addWidget(title, 1);
+    bandLayout->addWidget(cmdSave);
+    bandLayout->addWidget(Command14);
+
+    m_processBox = new CaptionValueBox(QStringLiteral("공 정 명"), QStringLiteral("txtprocess_name"), this);
+    m_equipmentBox = new CaptionValueBox(QStringLiteral("설 비 명"), QStringLiteral("txtequipment_name"), this);
+    txtprocess_code = hiddenBox(QStringLiteral("txtprocess_code"), this);
+    txtequipment_code = hiddenBox(QStringLiteral("txtequipment_code"), this);
+
+    // The part-number search: a caption as the boxes beside it have, and a text box to type into.
+    auto* pumbunCaption = new QLabel(QStringLiteral("품 번"), this);
+    pumbunCaption->setFont(m_processBox->caption()->font());
+    pumbunCaption->setAlignment(Qt::AlignCenter);
+    pumbunCaption->setPalette(m_processBox->caption()->palette());
+    pumbunCaption->setAutoFillBackground(true);
+    pumbunCaption->setMinimumHeight(touchstyle::kMinTouchTarget);
+    txtPumbun = new QLineEdit(this);
+    txtPumbun->setObjectName(QStringLiteral("txtPumbun"));
+    txtPumbun->setFont(m_processBox->caption()->font());
+    txtPumbun->setMinimumHeight(touchstyle::kMinTouchTarget);
+    txtPumbun->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(255, 255, 192); border: 1px solid black; }"));
+    openKeyboardOnTouch(*txtPumbun);
+
+    cmd_query = barButton(QStringLiteral("cmd_query"), QStringLiteral("조  회"), touchstyle::kFunctionFace, this);
+
+    auto* fields = new QHBoxLayout;
+    fields->setSpacing(12);
+    fields->addWidget(m_processBox, 3);
+    fields->addWidget(m_equipmentBox, 4);
+    fields->addWidget(pumbunCaption, 2);
+    fields->addWidget(txtPumbun, 3);
+    fields->addWidget(cmd_query);
+
+    sprProduct = new QTableWidget(this);
+    sprProduct->setObjectName(QStringLiteral("sprProduct"));
+
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(12, 12, 12, 12);
+    content->setSpacing(12);
+    content->addLayout(fields);
+    content->addWidget(sprProduct, 1);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(band);
+    root->addLayout(content, 1);
+
+    connect(cmd_query, &QPushButton::clicked, this, &frm_S_Jakup::lsQuery);
+    connect(cmdSave, &QPushButton::clicked, this, &frm_S_Jakup::onSave);
+    connect(Command14, &QPushButton::clicked, this, &QWidget::close);
+
+    m_grid.setSpr(sprProduct);
+    lsGridInit();
+    lsQuery();
+}
+
+void frm_S_Jakup::setProcessAndMachine(const QString& processCode, const QString& processName,
+                                       const QString& equipmentCode, const QString& equipmentName)
+{
+    txtprocess_code->setText(processCode);
+    m_processBox->value()->setText(processName);
+    txtequipment_code->setText(equipmentCode);
+    m_equipmentBox->value()->setText(equipmentName);
+}
+
+void frm_S_Jakup::lsGridInit()
+{
+    m_grid.SetInit(0, kColumnCount, 55, 0, 18, true, true, false, QStringLiteral("1"), true);
+    for (int i = 0; i < kColumnCount; ++i) {
+        const ProductColumn& c = kColumns[i];
+        const QString header = QString::fromUtf8(c.header);
+        m_grid.SetColType(i + 1, header, header, c.width, QString(), c.type, 60, 0, true, c.halign, 2, c.hidden, true,
+                          false, false, QStringLiteral("-1000"));
+    }
+    m_grid.fitColumnsToWidth();
+}
+
+void frm_S_Jakup::lsQuery()
+{
+    m_grid.SetbindRS(newWorkOrderProductQuery(m_services.db.dialect(), txtprocess_code->text(),
+                                              txtequipment_code->text(), CleanText(txtPumbun->text()),
+                                              m_services.clock.today()),
+                     kName);
+}
+
+int frm_S_Jakup::chosenRow() const
+{
+    const QModelIndex current = sprProduct->currentIndex();
+    return current.isValid() && sprProduct->selectionModel()->isSelected(current) ? current.row() + 1 : 0;
+}
+
+void frm_S_Jakup::onSave()
+{
+    const int row = chosenRow();
+    if (row == 0) {
+        showMessage(QStringLiteral("작업지시를 등록할 품목을 선택하여 주십시요."));
+        return;
+    }
+    const NewWorkOrder order{txtprocess_code->text(), txtequipment_code->text(),
+                             m_grid.TextWithColID(QStringLiteral("product_code"), row),
+                             m_grid.TextWithColID(QStringLiteral("품번"), row),
+                             m_grid.ValueWithColID(QStringLiteral("지시수량"), row).toDouble()};
+    const NewWorkOrderSave save =
+        saveNewWorkOrder(m_services.db, order, m_services.clock.now(), m_services.signIn.gEmployeeNo, kName);
+    if (save.result) {
+        showMessage(QStringLiteral("저장이 완료되었습니다."));
+        close();
+        return;
+    }
+    showMessage(save.result.refusal.isEmpty() ? QStringLiteral("저장 실패") : save.result.refusal);
+}
+
+void frm_S_Jakup::showMessage(const QString& text)
+{
+    frm_MSG_001 info(parentWidget(), this);
+    info.setMessage(text);
+    info.exec();
+}
+
+void frm_S_Jakup::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_grid.fitColumnsToWidth();
+}

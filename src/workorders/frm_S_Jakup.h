@@ -1,0 +1,49 @@
+#pragma once
+
+#include "grid/clsSpread.h"
+#include "workorders/TerminalServices.h"
+
+#include <QWidget>
+
+class CaptionValueBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// New work order entry for one process and machine: lists the products the machine makes in the
+// process with what remains of today's plan, and creates a not started work order for the chosen
+// product. The work order list opens it, fills the process and machine through
+// setProcessAndMachine() and runs lsQuery().
+class frm_S_Jakup final : public QWidget {
+    Q_OBJECT
+public:
+    explicit frm_S_Jakup(const TerminalServices& services, QWidget* parent = nullptr);
+
+    // The process and machine the new work order is for (codes hidden, names shown).
+    void setProcessAndMachine(const QString& processCode, const QString& processName, const QString& equipmentCode,
+                              const QString& equipmentName);
+    // The product query: fills the grid for the process, machine and part-number search.
+    void lsQuery();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void lsGridInit();
+    void onSave();
+    // The grid row the operator touched (from 1); 0 when none is chosen.
+    int chosenRow() const;
+    void showMessage(const QString& text);
+
+    TerminalServices m_services;
+    CaptionValueBox* m_processBox = nullptr;
+    CaptionValueBox* m_equipmentBox = nullptr;
+    QLineEdit* txtprocess_code = nullptr;
+    QLineEdit* txtequipment_code = nullptr;
+    QLineEdit* txtPumbun = nullptr;
+    QPushButton* cmd_query = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* Command14 = nullptr;
+    QTableWidget* sprProduct = nullptr;
+    clsSpread m_grid;
+};
