@@ -31,9 +31,6 @@ QLineEdit* memberBox(const QString& name, int maxLength, QWidget* parent)
     box->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 28, true));
     box->setFixedHeight(kFieldHeight);
     box->setMinimumWidth(420);
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(208, 208, 208); color: black;"
-                                      " border: 2px solid rgb(120, 130, 150); border-radius: 6px;"
-                                      " lineedit-password-character: 42; }"));
     return box;
 }
 
@@ -74,7 +71,11 @@ FrmLogIn::FrmLogIn(const TerminalServices& services, const QString& maintenanceC
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("panel"));
-    panel->setStyleSheet(QStringLiteral("#panel { background: rgba(255, 255, 255, 225); border-radius: 18px; }"));
+    // The boxes' look lives here: a password character set on a box of a styled panel is not used.
+    panel->setStyleSheet(QStringLiteral("#panel { background: rgba(255, 255, 255, 225); border-radius: 18px; }"
+                                        " QLineEdit { background: rgb(208, 208, 208); color: black;"
+                                        " border: 2px solid rgb(120, 130, 150); border-radius: 6px;"
+                                        " lineedit-password-character: 42; }"));
 
     auto* heading = new QLabel(QStringLiteral("작업자 로그인"), panel);
     heading->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 24, true));

@@ -7,6 +7,7 @@
 #include "workorders/KeyboardField.h"
 #include "workorders/NewWorkOrder.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -136,6 +137,7 @@ frm_S_Jakup::frm_S_Jakup(const TerminalServices& services, QWidget* parent)
     connect(Command14, &QPushButton::clicked, this, &QWidget::close);
 
     m_grid.setSpr(sprProduct);
+    sprProduct->viewport()->installEventFilter(this);
     lsGridInit();
     lsQuery();
 }
@@ -158,7 +160,6 @@ void frm_S_Jakup::lsGridInit()
         m_grid.SetColType(i + 1, header, header, c.width, QString(), c.type, 60, 0, true, c.halign, 2, c.hidden, true,
                           false, false, QStringLiteral("-1000"));
     }
-    m_grid.fitColumnsToWidth();
 }
 
 void frm_S_Jakup::lsQuery()
@@ -203,8 +204,10 @@ void frm_S_Jakup::showMessage(const QString& text)
     info.exec();
 }
 
-void frm_S_Jakup::resizeEvent(QResizeEvent* event)
+bool frm_S_Jakup::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    m_grid.fitColumnsToWidth();
+    // The grid learns its width from the layout, after this window's own resize.
+    if (watched == sprProduct->viewport() && event->type() == QEvent::Resize)
+        m_grid.fitColumnsToWidth();
+    return QWidget::eventFilter(watched, event);
 }

@@ -26,7 +26,7 @@ public:
     void lsQuery();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void lsGridInit();

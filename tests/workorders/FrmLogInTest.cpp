@@ -67,7 +67,7 @@ TEST_P(FrmLogInTest, TypedOnTheKeyboardTheEmployeeSignsInAndTheScreenCloses)
     EXPECT_EQ(typeOnKeyboard("txt_member_pass", QStringLiteral("ADMIN1")), "******");
     EXPECT_EQ(box("txt_member_code")->text(), "E1001");
     EXPECT_EQ(box("txt_member_pass")->text(), "ADMIN1");
-    EXPECT_EQ(box("txt_member_pass")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(box("txt_member_pass")->displayText(), "******");
 
     click("btn_ok");
 
