@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString kNotStarted = QStringLiteral("1");
-const QString kDayShift = QStringLiteral("1");
 const QString kFirstSequence = QStringLiteral("001");
 
 QString isoDate(QDate date)
@@ -87,12 +85,12 @@ Statement newWorkOrderInsert(const NewWorkOrder& order, const QString& prodNo, c
                               QString(),
                               0,
                               orderedQuantity(order.remaining),
-                              kNotStarted,
+                              schema::code::orderNotStarted,
                               1,
                               QString(),
                               QString(),
                               QString(),
-                              kDayShift,
+                              schema::code::shiftDay,
                               QString(),
                               QStringLiteral("1"),
                               today,
