@@ -1,0 +1,487 @@
+#include "production/frm_S_dayReport.h"
+
+#include "data/SharedFunctions.h"
+#include "input/CaptionValueBox.h"
+#include "input/HeaderBar.h"
+#include "input/TouchButton.h"
+#include "input/TouchStyle.h"
+#include "input/frm_MSG_001.h"
+#include "production/DayReportQueries.h"
+#include "production/MouldCheck.h"
+#include "workorders/TerminalNavigator.h"
+#include "workorders/TerminalServices.h"
+#include "workorders/frm_S_employee.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kLocation = QStringLiteral("frm_S_dayReport");
+
+const QColor kTitleBand{71, 121, 252};
+const QColor kLotBand{0, 128, 64};
+const QColor kOverLimit{255, 0, 0};
+
+struct ShownField {
+    const char* caption;
+    const char* name;
+    int stretch;
+    bool clickable;
+};
+
+// The shown fields in three bands of caption over value.
+const std::vector<std::vector<ShownField>> kShownFields = {
+    {{"지시 일자", "lblJakupdate", 3, false},
+     {"주간 / 야간", "lbl_juya", 2, false},
+     {"작업자", "lblEmployee_name", 3, true},
+     {"작업 인원", "lblJakupsu", 2, true},
+     {"시작일자", "lblStDate", 3, false},
+     {"시작시간", "lblStTime", 2, true},
+     {"종료시간", "lblEdTime", 2, true}},
+    {{"작업번호", "lbl_jakupjisi_num", 4, false},
+     {"품번", "lblpumbun", 4, false},
+     {"품명", "lblproduct_name", 6, false},
+     {"차종", "lblcar_name", 3, false},
+     {"규격", "lblstandard", 5, false}},
+    {{"지시 수량", "lblJisi_Cnt", 1, false},
+     {"생산 수량", "lblJakup_Cnt", 1, false},
+     {"양품 수량", "lblOk_Cnt", 1, true},
+     {"불량 수량", "lblBad_Cnt", 1, true},
+     {"경과시간", "lblMin", 1, false},
+     {"점검기준", "lblMold_chk", 1, false},
+     {"점검타수", "lblMold_cnt", 1, false}},
+};
+
+// Fields of the job that are never shown.
+const char* const kHiddenFields[] = {
+    "lblseq",      "lblOp_seq_sub", "lblWC_code",  "lblProcess_code", "lblEquipment_code", "lblProduct_code",
+    "lblProduct_Gubun", "lblProduct_type_code", "lblemployee_no", "lblOk_Cnt2", "lblBad_Cnt2", "lbl_okcnt2",
+    "lbl_badcnt2", "lblMold_No",    "lblLotno",    "lblProgress",     "lblCar_code",
+};
+
+// Emptied when no running job is found; the counts below become "0".
+const char* const kJobFields[] = {
+    "lblJakupdate", "lbl_juya",  "lblEmployee_name", "lblJakupsu",  "lbl_jakupjisi_num", "lblOp_seq_sub",
+    "lblWC_code",   "lblProduct_code", "lblpumbun",  "lblproduct_name", "lblcar_name",     "lblstandard",
+    "lblProgress",  "lblStDate", "lblStTime",        "lblMin",      "lblCar_code",       "lblLotno",
+    "lblProduct_Gubun", "lblEdTime", "lblProduct_type_code", "lblseq",
+};
+const char* const kCountFields[] = {"lblJisi_Cnt", "lblJakup_Cnt", "lblBad_Cnt", "lblOk_Cnt",
+                                    "lblBad_Cnt2", "lblOk_Cnt2",   "lbl_okcnt2", "lbl_badcnt2"};
+
+// Field <- column of the running-row query.
+const std::pair<const char*, const char*> kJobColumns[] = {
+    {"lblJakupdate", "지시일자"},     {"lbl_juya", "주야구분"},         {"lblEmployee_name", "작업자"},
+    {"lblJakupsu", "작업인원"},       {"lbl_jakupjisi_num", "작업지시번호"}, {"lblseq", "작업지시번호"},
+    {"lblOp_seq_sub", "생산실적번호"}, {"lblWC_code", "공정코드"},        {"lblWC_name", "공정명"},
+    {"lblEquipment_code", "설비코드"}, {"lblProduct_code", "제품코드"},   {"lblpumbun", "품번"},
+    {"lblproduct_name", "품명"},      {"lblcar_name", "차종명"},         {"lblstandard", "규격"},
+    {"lblJisi_Cnt", "지시수량"},      {"lblOk_Cnt", "양품수량"},         {"lblOk_Cnt2", "양품수량"},
+    {"lblBad_Cnt", "불량수량"},       {"lblBad_Cnt2", "불량수량"},       {"lblStDate", "시작일자"},
+    {"lblStTime", "시작시간"},        {"lblEdTime", "종료시간"},         {"lblProduct_Gubun", "제품구분"},
+    {"lblProduct_type_code", "제품유형코드"}, {"lblemployee_no", "작업자사번"},
+};
+
+struct LotColumn {
+    const char* header;
+    const char* id;
+    int width;
+    int type; // clsSpread cell type: 1 text, 13 number
+    int halign;
+    bool hidden;
+    bool locked;
+};
+
+// The materials the job consumes, one row per component (and lot).
+const LotColumn kLotColumns[] = {
+    {"제품코드", "제품코드", 6, 1, 0, true, true},     {"차종명", "차종명", 12, 1, 0, false, true},
+    {"구분", "구분", 8, 1, 0, false, true},             {"품번", "품번", 32, 1, 0, false, true},
+    {"Rev.No", "Rev.No", 8, 1, 0, true, true},          {"품명", "제품명", 35, 1, 0, false, true},
+    {"usage", "usage", 7, 1, 0, false, true},           {"LOT NO", "LOT NO", 25, 1, 0, false, true},
+    {"LOT\r\n재고", "LOT재고", 12, 13, 1, false, true}, {"투입수량", "투입수량", 12, 13, 1, false, false},
+    {"단위", "단위", 6, 1, 2, false, true},
+};
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Counts are whole numbers; a sum shows without decimals.
+QString numberText(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+void paintBand(QWidget& band, const QColor& back)
+{
+    QPalette palette = band.palette();
+    palette.setColor(QPalette::Window, back);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    band.setPalette(palette);
+    band.setAutoFillBackground(true);
+}
+
+TouchButton* commandButton(const char* name, const char* caption, QWidget* parent)
+{
+    auto* button = new TouchButton(u(caption), parent);
+    button->setObjectName(u(name));
+    button->setMinimumHeight(touchstyle::kMinTouchTarget + 8);
+    return button;
+}
+
+} // namespace
+
+frm_S_dayReport::frm_S_dayReport(TerminalServices& services, TerminalNavigator& navigator, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
+      m_services(services),
+      m_navigator(navigator),
+      m_lotGrid(services.db)
+{
+    setObjectName(kLocation);
+    setWindowTitle(QStringLiteral("작업지시목록"));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
+
+    buildLayout();
+    addHiddenFields();
+    m_lotGrid.setSpr(ss);
+    lsGridInit();
+    lsEquipmentButtons();
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(5000);
+    connect(Timer2, &QTimer::timeout, this, &frm_S_dayReport::refreshWorkOrderTotals);
+    Timer2->start();
+}
+
+frm_S_dayReport::~frm_S_dayReport() = default;
+
+void frm_S_dayReport::buildLayout()
+{
+    auto* header = new HeaderBar(m_services.clock, this);
+    header->btnDayReport()->setChosen(true);
+    connect(header->btnJakupJisi(), &QPushButton::clicked, this, [this] { m_navigator.showWorkOrderList(); });
+    connect(header->btnExit(), &QPushButton::clicked, this, [this] { m_navigator.confirmExit(); });
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(4);
+    root->addWidget(header);
+    root->addWidget(buildTitleBand());
+    root->addWidget(buildMainPanel());
+    root->addWidget(buildLotBand());
+    ss = new QTableWidget(this);
+    ss->setObjectName(QStringLiteral("ss"));
+    root->addWidget(ss, 1);
+    root->addWidget(buildCommandBand());
+    root->addWidget(buildEquipmentBand());
+}
+
+QWidget* frm_S_dayReport::buildTitleBand()
+{
+    auto* title = new QLabel(this);
+    title->setObjectName(QStringLiteral("lblWC_name"));
+    title->setFont(touchstyle::font(QStringLiteral("HY견고딕"), 24, true));
+    title->setAlignment(Qt::AlignCenter);
+    title->setMinimumHeight(56);
+    paintBand(*title, kTitleBand);
+    m_fields.insert(title->objectName(), title);
+    return title;
+}
+
+QWidget* frm_S_dayReport::buildMainPanel()
+{
+    auto* panel = new QWidget(this);
+    auto* rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(6, 0, 6, 0);
+    rows->setSpacing(4);
+    for (const std::vector<ShownField>& band : kShownFields) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(4);
+        for (const ShownField& f : band) {
+            auto* box = new CaptionValueBox(u(f.caption), u(f.name), panel, Qt::Vertical);
+            box->caption()->setMinimumHeight(36);
+            box->setClickable(f.clickable);
+            row->addWidget(box, f.stretch);
+            m_fields.insert(u(f.name), box->value());
+        }
+        rows->addLayout(row);
+    }
+    connect(qobject_cast<TouchLabel*>(field(QStringLiteral("lblEmployee_name"))), &TouchLabel::clicked, this,
+            &frm_S_dayReport::onWorkerClicked);
+    return panel;
+}
+
+QWidget* frm_S_dayReport::buildLotBand()
+{
+    auto* band = new QWidget(this);
+    paintBand(*band, kLotBand);
+    auto* layout = new QHBoxLayout(band);
+    layout->setContentsMargins(8, 2, 8, 2);
+    auto* caption = new QLabel(QStringLiteral("투입 LOT 선택"), band);
+    caption->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 16, true));
+    caption->setMinimumHeight(40);
+    layout->addWidget(caption);
+    layout->addStretch(1);
+
+    // Controls of the lot and link handling that this terminal keeps hidden.
+    for (const auto& [name, text] : {std::pair{"CmdChange", "작업전환"}, std::pair{"CmdCN", "연결하기"},
+                                     std::pair{"CmdST", "연결끊기"}, std::pair{"cmdRowCopy", "LOT 추가"},
+                                     std::pair{"CmdCancel", "추가 취소"}}) {
+        TouchButton* button = commandButton(name, text, band);
+        button->hide();
+        layout->addWidget(button);
+    }
+    auto* automatic = new QRadioButton(QStringLiteral("자동투입"), band);
+    automatic->setObjectName(QStringLiteral("optAuto_0"));
+    automatic->setChecked(true);
+    auto* manual = new QRadioButton(QStringLiteral("수동투입"), band);
+    manual->setObjectName(QStringLiteral("optAuto_1"));
+    auto* shape = new QFrame(band);
+    shape->setObjectName(QStringLiteral("Shape4"));
+    shape->setFixedSize(24, 24);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{automatic, manual, shape}) {
+        hidden->hide();
+        layout->addWidget(hidden);
+    }
+    return band;
+}
+
+QWidget* frm_S_dayReport::buildCommandBand()
+{
+    auto* band = new QWidget(this);
+    auto* layout = new QHBoxLayout(band);
+    layout->setContentsMargins(6, 0, 6, 0);
+    layout->setSpacing(8);
+    for (const auto& [name, text] : {std::pair{"btnProcess_test", "초중종검사 등록"}, std::pair{"btnCancel", "작업취소"},
+                                     std::pair{"btnBigadong", "비가동 등록"}, std::pair{"btnEnd", "작업종료"}})
+        layout->addWidget(commandButton(name, text, band));
+    for (const auto& [name, text] : {std::pair{"btnMiddle", "중간작업종료"}, std::pair{"bnt_compulsion", "종     료"},
+                                     std::pair{"btnBigadong_s", "설비정지"}, std::pair{"btnBigadong_e", "설비가동"}}) {
+        TouchButton* button = commandButton(name, text, band);
+        button->hide();
+        layout->addWidget(button);
+    }
+    connect(band->findChild<TouchButton*>(QStringLiteral("btnProcess_test")), &QPushButton::clicked, this,
+            &frm_S_dayReport::onProcessTestClicked);
+    return band;
+}
+
+QWidget* frm_S_dayReport::buildEquipmentBand()
+{
+    constexpr int kPerRow = 7;
+    auto* band = new QWidget(this);
+    auto* layout = new QGridLayout(band);
+    layout->setContentsMargins(6, 0, 6, 6);
+    layout->setSpacing(6);
+    for (int i = 0; i < int(m_equipmentButtons.size()); ++i) {
+        auto* button = new TouchButton(QStringLiteral("설비명2"), band);
+        button->setObjectName(QStringLiteral("btnEquipment2_%1").arg(i));
+        button->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 13, true));
+        // Every button keeps its place while hidden, so that the filled ones do not stretch.
+        QSizePolicy policy = button->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+        button->hide();
+        layout->addWidget(button, i / kPerRow, i % kPerRow);
+        connect(button, &QPushButton::clicked, this, [this, i] { onEquipmentClicked(i); });
+        m_equipmentButtons[i] = button;
+    }
+    for (int column = 0; column < kPerRow; ++column)
+        layout->setColumnStretch(column, 1);
+    return band;
+}
+
+void frm_S_dayReport::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_lotGrid.fitColumnsToWidth();
+}
+
+void frm_S_dayReport::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_lotGrid.fitColumnsToWidth();
+}
+
+void frm_S_dayReport::addHiddenFields()
+{
+    for (const char* name : kHiddenFields) {
+        auto* label = new QLabel(this);
+        label->setObjectName(u(name));
+        label->hide();
+        m_fields.insert(label->objectName(), label);
+    }
+}
+
+void frm_S_dayReport::lsGridInit()
+{
+    m_lotGrid.SetInit(0, int(std::size(kLotColumns)), 35, 0, 12, true, true, false, QStringLiteral("1"), true);
+    // A smaller header than the cells keeps the narrow "usage" and the two-line "LOT 재고" readable.
+    m_lotGrid.SetHeadInit(0, 10, true, 40);
+    int col = 1;
+    for (const LotColumn& c : kLotColumns) {
+        m_lotGrid.SetColType(col++, u(c.header), u(c.id), c.width, QString(), c.type, 60, 0, true, c.halign, 2,
+                             c.hidden, c.locked, false, false, QStringLiteral("-1000"));
+    }
+    m_lotGrid.gsSprPopup(QStringLiteral("LOT NO"), -1, true);
+}
+
+QLabel* frm_S_dayReport::field(const QString& name) const
+{
+    return m_fields.value(name);
+}
+
+bool frm_S_dayReport::hasJob() const
+{
+    return !text(QStringLiteral("lblOp_seq_sub")).isEmpty();
+}
+
+QString frm_S_dayReport::text(const QString& name) const
+{
+    return m_fields.value(name)->text();
+}
+
+void frm_S_dayReport::setText(const QString& name, const QString& text)
+{
+    m_fields.value(name)->setText(text);
+}
+
+void frm_S_dayReport::lsEquipmentButtons()
+{
+    Rows machines;
+    m_services.db.OpenRows(equipmentButtonsQuery(m_services.localIp()), kLocation, machines);
+    // Machines beyond the fourteenth have no button; the list reaches them.
+    for (int i = 0; i < int(m_equipmentButtons.size()); ++i) {
+        TouchButton* button = m_equipmentButtons[i];
+        const bool filled = i < machines.size();
+        button->setTag(filled ? CleanText(machines.rows[i].value(0)) : QString());
+        button->setText(filled ? CleanText(machines.rows[i].value(1)) : QStringLiteral("설비명2"));
+        button->setVisible(filled);
+    }
+}
+
+void frm_S_dayReport::chooseEquipmentButton()
+{
+    m_equipmentName.clear();
+    for (TouchButton* button : m_equipmentButtons) {
+        const bool chosen = !button->tag().isEmpty() && button->tag() == lvEquipment_code;
+        button->setChosen(chosen);
+        if (chosen)
+            m_equipmentName = button->text();
+    }
+}
+
+void frm_S_dayReport::lsQuery()
+{
+    lsEquipmentButtons();
+    chooseEquipmentButton();
+
+    Rows job;
+    if (m_services.db.OpenRows(
+            dayReportJobQuery(m_services.db.dialect(), lvEquipment_code, text(QStringLiteral("lblOp_seq_sub"))),
+            kLocation, job)) {
+        fillJob(job);
+        refreshWorkOrderTotals();
+        Timer2->start();
+    } else {
+        clearJob();
+        Timer2->stop();
+    }
+    if (!text(QStringLiteral("lblMold_No")).isEmpty())
+        loadMouldFields();
+    showTitle();
+}
+
+void frm_S_dayReport::fillJob(const Rows& job)
+{
+    for (const auto& [name, column] : kJobColumns)
+        setText(u(name), CleanText(job.value(0, u(column))));
+    const double produced = job.value(0, QStringLiteral("양품수량")).toDouble()
+                            + job.value(0, QStringLiteral("불량수량")).toDouble();
+    setText(QStringLiteral("lblJakup_Cnt"), numberText(produced));
+}
+
+void frm_S_dayReport::clearJob()
+{
+    for (const char* name : kJobFields)
+        setText(u(name), QString());
+    for (const char* name : kCountFields)
+        setText(u(name), QStringLiteral("0"));
+}
+
+void frm_S_dayReport::loadMouldFields()
+{
+    const MouldShots mould = loadMouldShots(m_services.db, text(QStringLiteral("lblMold_No")),
+                                            text(QStringLiteral("lblProduct_code")), kLocation);
+    setText(QStringLiteral("lblMold_chk"), mould.limit);
+    setText(QStringLiteral("lblMold_cnt"), mould.shots);
+    QLabel* shots = field(QStringLiteral("lblMold_cnt"));
+    QPalette palette = shots->palette();
+    palette.setColor(QPalette::Window, mouldNeedsCheck(mould.limit, mould.shots) ? kOverLimit : touchstyle::kValueBack);
+    shots->setPalette(palette);
+}
+
+void frm_S_dayReport::showTitle()
+{
+    const QString process =
+        CleanText(m_services.db.QueryValue(equipmentProcessNameQuery(lvEquipment_code), kLocation));
+    setText(QStringLiteral("lblWC_name"), process + QStringLiteral(" (") + m_equipmentName + u')');
+}
+
+void frm_S_dayReport::refreshWorkOrderTotals()
+{
+    const QString seq = text(QStringLiteral("lbl_jakupjisi_num"));
+    if (seq.isEmpty())
+        return;
+    Rows totals;
+    const bool found = m_services.db.OpenRows(workOrderTotalsQuery(seq), kLocation, totals);
+    setText(QStringLiteral("lbl_okcnt2"), found ? CleanText(totals.value(0, QStringLiteral("qty"))) : u("0"));
+    setText(QStringLiteral("lbl_badcnt2"), found ? CleanText(totals.value(0, QStringLiteral("bad_qty"))) : u("0"));
+}
+
+void frm_S_dayReport::onEquipmentClicked(int index)
+{
+    for (TouchButton* button : m_equipmentButtons)
+        button->setChosen(button == m_equipmentButtons[index]);
+    lvEquipment_code = m_equipmentButtons[index]->tag();
+    lsQuery();
+}
+
+void frm_S_dayReport::onWorkerClicked()
+{
+    if (!hasJob())
+        return;
+    frm_S_employee picker(m_services, *this, this);
+    picker.exec();
+}
+
+void frm_S_dayReport::onProcessTestClicked()
+{
+    const QString seq = text(QStringLiteral("lblseq"));
+    if (seq.isEmpty())
+        return;
+    const bool standardFound =
+        findInspectionNumbers(m_services.db, text(QStringLiteral("lblProduct_code")), seq, kLocation).has_value();
+    showInformation(standardFound ? QStringLiteral("초중종검사 화면은 아직 준비되지 않았습니다.")
+                                  : QStringLiteral("기준서 등록이 되어있지 않는 품번입니다."));
+}
+
+void frm_S_dayReport::showInformation(const QString& text)
+{
+    frm_MSG_001 info(this, this);
+    info.setMessage(text);
+    info.exec();
+}

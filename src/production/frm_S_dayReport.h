@@ -1,0 +1,83 @@
+#pragma once
+
+#include "data/Statement.h"
+#include "grid/clsSpread.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QTableWidget;
+class QTimer;
+class TerminalNavigator;
+class TouchButton;
+struct TerminalServices;
+
+// The day report of the running job: one production row of one work order on one machine. The
+// screen is the one copy of the job on the terminal: the job lives in its named fields (shown or
+// hidden labels), which lsQuery fills and the dialogs read back and write. A job counts as loaded
+// while lblOp_seq_sub is not empty.
+//
+// The work order list hands a job over by setting lvSerchSQL, lvEquipment_code and the fields
+// lblseq, lblMold_No, lblOp_seq_sub and lblProcess_code, then calling lsQuery().
+class frm_S_dayReport final : public QWidget {
+    Q_OBJECT
+public:
+    frm_S_dayReport(TerminalServices& services, TerminalNavigator& navigator, QWidget* parent = nullptr);
+    ~frm_S_dayReport() override;
+
+    // The list's filter on the work order's process; kept for the screens that return to the list.
+    QString lvSerchSQL;
+    // The machine whose job is shown.
+    QString lvEquipment_code;
+
+    // Loads the job of lblOp_seq_sub on lvEquipment_code: the machine buttons, every field, the
+    // work order totals, the mould fields and the title. A row that is not running empties the job.
+    void lsQuery();
+
+    // A field of the job by its name, shown or hidden; nullptr for a name the screen does not have.
+    QLabel* field(const QString& name) const;
+    bool hasJob() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildLayout();
+    QWidget* buildTitleBand();
+    QWidget* buildMainPanel();
+    QWidget* buildLotBand();
+    QWidget* buildCommandBand();
+    QWidget* buildEquipmentBand();
+    void addHiddenFields();
+    void lsGridInit();
+
+    void lsEquipmentButtons();
+    void chooseEquipmentButton();
+    void fillJob(const Rows& job);
+    void clearJob();
+    void loadMouldFields();
+    void showTitle();
+    // The Timer2 tick: good and defective totals over all production rows of the work order.
+    void refreshWorkOrderTotals();
+
+    void onEquipmentClicked(int index);
+    void onWorkerClicked();
+    void onProcessTestClicked();
+    void showInformation(const QString& text);
+
+    QString text(const QString& name) const;
+    void setText(const QString& name, const QString& text);
+
+    TerminalServices& m_services;
+    TerminalNavigator& m_navigator;
+    QHash<QString, QLabel*> m_fields;
+    std::array<TouchButton*, 14> m_equipmentButtons{};
+    QString m_equipmentName;
+    QTableWidget* ss = nullptr;
+    QTimer* Timer2 = nullptr;
+    clsSpread m_lotGrid;
+};

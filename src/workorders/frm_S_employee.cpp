@@ -1,0 +1,169 @@
+#include "workorders/frm_S_employee.h"
+
+#include "data/Database.h"
+#include "input/TouchButton.h"
+#include "input/TouchStyle.h"
+#include "input/TouchWindow.h"
+#include "input/frm_MSG_001.h"
+#include "production/frm_S_dayReport.h"
+#include "workorders/EmployeePicker.h"
+#include "workorders/TerminalServices.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kName = QStringLiteral("frm_S_employee");
+const QString kCaption = QStringLiteral("작업자 선택");
+
+QLabel* captionBox(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 16, true));
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumSize(140, touchstyle::kMinTouchTarget);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, touchstyle::kCaptionBack);
+    palette.setColor(QPalette::WindowText, touchstyle::kCaptionText);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+QLineEdit* searchBox(const QString& name, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 18, true));
+    box->setMinimumHeight(touchstyle::kMinTouchTarget);
+    return box;
+}
+
+TouchButton* button(const QString& name, const QString& text, const QColor& face, QWidget* parent)
+{
+    auto* button = new TouchButton(text, parent);
+    button->setObjectName(name);
+    button->setMinimumWidth(150);
+    touchstyle::setFace(*button, face);
+    return button;
+}
+
+QLabel* hiddenCopy(const QString& name, const QLabel* source, QWidget* parent)
+{
+    auto* label = new QLabel(source ? source->text() : QString(), parent);
+    label->setObjectName(name);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+frm_S_employee::frm_S_employee(TerminalServices& services, frm_S_dayReport& dayReport, QWidget* parent)
+    : QDialog(parent), m_services(services), m_dayReport(dayReport), m_grid(services.db)
+{
+    setObjectName(kName);
+    setWindowTitle(kCaption);
+    frameTouchWindow(*this, QSize(10500, 12600), touchstyle::fromBgr(touchstyle::kTouchWindowBgr),
+                     Qt::WindowStaysOnTopHint);
+    placeTouchWindow(*this, nullptr, 0);
+
+    txtemployee_name = searchBox(QStringLiteral("txtemployee_name"), this);
+    txtemployee_no = searchBox(QStringLiteral("txtemployee_no"), this);
+    TouchButton* query = button(QStringLiteral("cmd_query_0"), QStringLiteral("조회"), touchstyle::kFunctionFace, this);
+    query->setMinimumHeight(2 * touchstyle::kMinTouchTarget + 6);
+    lblProcess_code =
+        hiddenCopy(QStringLiteral("lblProcess_code"), dayReport.field(QStringLiteral("lblProcess_code")), this);
+    lblOp_seq_sub = hiddenCopy(QStringLiteral("lblOp_seq_sub"), dayReport.field(QStringLiteral("lblOp_seq_sub")), this);
+
+    auto* search = new QGridLayout;
+    search->setSpacing(6);
+    search->addWidget(captionBox(QStringLiteral("작 업 자"), this), 0, 0);
+    search->addWidget(txtemployee_name, 0, 1);
+    search->addWidget(captionBox(QStringLiteral("사     번"), this), 1, 0);
+    search->addWidget(txtemployee_no, 1, 1);
+    search->addWidget(query, 0, 2, 2, 1);
+    search->setColumnStretch(1, 1);
+
+    ss = new QTableWidget(this);
+    ss->setObjectName(QStringLiteral("ss"));
+
+    auto* commands = new QHBoxLayout;
+    commands->addStretch(1);
+    TouchButton* save = button(QStringLiteral("cmdSave"), QStringLiteral("저장"), touchstyle::kConfirmFace, this);
+    TouchButton* close = button(QStringLiteral("Command14"), QStringLiteral("닫기"), touchstyle::kCancelFace, this);
+    commands->addWidget(save);
+    commands->addWidget(close);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(12, 12, 12, 12);
+    root->setSpacing(10);
+    root->addLayout(search);
+    root->addWidget(ss, 1);
+    root->addLayout(commands);
+
+    connect(query, &QPushButton::clicked, this, &frm_S_employee::lsQuery);
+    connect(save, &QPushButton::clicked, this, &frm_S_employee::onSave);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    m_grid.setSpr(ss);
+    lsGridInit();
+    lsQuery();
+}
+
+void frm_S_employee::lsGridInit()
+{
+    m_grid.SetInit(0, 3, 45, 0, 18, true, true, false, QStringLiteral("1"), true);
+    const struct {
+        const char* id;
+        int width;
+        bool hidden;
+    } columns[] = {{"idx", 0, true}, {"사번", 25, false}, {"작업자명", 25, false}};
+    int col = 1;
+    for (const auto& c : columns) {
+        const QString id = QString::fromUtf8(c.id);
+        m_grid.SetColType(col++, id, id, c.width, QString(), 1, 60, 0, false, 0, 2, c.hidden, true, false, false,
+                          QStringLiteral("-1000"));
+    }
+}
+
+void frm_S_employee::lsQuery()
+{
+    m_grid.SetbindRS(employeeSearchQuery(txtemployee_name->text(), txtemployee_no->text()), kName);
+}
+
+void frm_S_employee::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_grid.fitColumnsToWidth();
+}
+
+void frm_S_employee::onSave()
+{
+    // Only a row the operator has touched counts: a grid that merely has a current cell from
+    // gaining focus would otherwise make its first employee the worker.
+    const QModelIndex current = ss->currentIndex();
+    if (!current.isValid() || !ss->selectionModel()->isSelected(current)) {
+        frm_MSG_001 info(this, this);
+        info.setMessage(QStringLiteral("목록에서 작업자를 먼저 선택하세요."));
+        info.exec();
+        return;
+    }
+    const int row = current.row() + 1;
+    const QString employeeNo = m_grid.TextWithColID(QStringLiteral("사번"), row);
+    const QString name = m_grid.TextWithColID(QStringLiteral("작업자명"), row);
+    if (!m_services.db.ExecSql(jobWorkerUpdate(lblOp_seq_sub->text(), employeeNo), kCaption)) {
+        frm_MSG_001 info(this, this);
+        info.setMessage(QStringLiteral("저장 실패"));
+        info.exec();
+    }
+    // The job's next save writes the worker again, so the screen follows the choice even when
+    // this update failed.
+    m_dayReport.field(QStringLiteral("lblEmployee_name"))->setText(name);
+    m_dayReport.field(QStringLiteral("lblemployee_no"))->setText(employeeNo);
+    accept();
+}

@@ -1,0 +1,121 @@
+#include "data/DemoPlant.h"
+#include "data/SchemaDefinition.h"
+#include "data/SqlServerDialect.h"
+#include "fixtures/TestDatabase.h"
+#include "fixtures/TsqlCheck.h"
+#include "production/DayReportQueries.h"
+#include "production/MouldCheck.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DayReportStatements, ParseAsTsql)
+{
+    const SqlServerDialect d;
+    const QString any = QStringLiteral("X");
+    const StatementList statements{
+        equipmentButtonsQuery(any),
+        dayReportJobQuery(d, any, any),
+        workOrderTotalsQuery(any),
+        equipmentProcessNameQuery(any),
+        inspectionStandardQuery(any),
+        inspectionNumberQuery(any, any),
+        mouldLimitQuery(d, any, any),
+        mouldShotsQuery(d, any, any, QString()),
+        mouldShotsQuery(d, any, any, QStringLiteral("2026-11-15")),
+    };
+    QStringList rendered;
+    for (const Statement& statement : statements)
+        rendered << renderForSqlServer(statement);
+    EXPECT_TRUE(parsesAsTsql(rendered));
+}
+
+TEST(MouldNeedsCheck, OnlyOncePastTheLimit)
+{
+    const struct {
+        const char* limit;
+        const char* shots;
+        bool needed;
+    } cases[] = {
+        {"50000", "49999", false}, {"50000", "50000", false}, {"50000", "50001", true},
+        {"0", "0", false},         {"0", "1", true},          {"", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mouldNeedsCheck(QString::fromUtf8(c.limit), QString::fromUtf8(c.shots)), c.needed)
+            << c.limit << " / " << c.shots;
+}
+
+class MouldShotsTest : public ::testing::TestWithParam<DbEngine> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(createSchema(terminal.db));
+        ASSERT_TRUE(seedDemoPlant(terminal.db, {QStringLiteral("127.0.0.1"), terminal.clock.today()}));
+    }
+    TestDatabase database{GetParam()};
+    TestTerminal terminal{database};
+};
+
+TEST_P(MouldShotsTest, LimitOfTheTypeAndShotsSinceTheLastRepair)
+{
+    // Shots dated on the grille mould's last repair day (2026-11-25) do not count.
+    ASSERT_TRUE(terminal.db.ExecSql(
+        {QStringLiteral("INSERT INTO B_METALLIC_COUNT (op_seq_sub, mold_no, product_code, qty, jakup_date)"
+                        " VALUES ('R', 'MD-86350-01', 'FG1004', 1000, '2026-11-25')"),
+         {}},
+        {}));
+    const struct {
+        const char* mould;
+        const char* product;
+        const char* limit;
+        const char* shots;
+    } cases[] = {
+        // Repaired 95 and 30 days ago: 5200 + 6400 since, and yesterday's finished job's 400.
+        {"MD-86511-01", "SF2001", "50000", "12000"},
+        {"MD-84710-01", "FG1005", "50000", "50400"},
+        {"MD-86350-01", "FG1004", "30000", "600"},
+        // Never repaired: no limit, every shot counts.
+        {"MD-87721-01", "FG1006", "0", "4200"},
+        // Repaired for another product only.
+        {"MD-86511-01", "FG1003", "0", "0"},
+        {"NO-SUCH-MOULD", "SF2001", "0", "0"},
+    };
+    for (const auto& c : cases) {
+        const MouldShots found = loadMouldShots(terminal.db, QString::fromUtf8(c.mould), QString::fromUtf8(c.product),
+                                                QStringLiteral("test"));
+        EXPECT_EQ(found.limit, QString::fromUtf8(c.limit)) << c.mould << " " << c.product;
+        EXPECT_EQ(found.shots, QString::fromUtf8(c.shots)) << c.mould << " " << c.product;
+    }
+    EXPECT_TRUE(terminal.notifier.shown.isEmpty());
+}
+
+TEST_P(MouldShotsTest, InspectionNumbersNeedARegisteredStandard)
+{
+    ASSERT_TRUE(terminal.db.ExecSql(
+        {QStringLiteral("INSERT INTO Q_CHOJUNGJONGTEST_RESULT (process_num, product_code, seq, process_test_num)"
+                        " VALUES ('20261215001', 'SF2001', '20261215002001', 'QS-SF2001')"),
+         {}},
+        {}));
+    const auto numbers = [&](const char* product, const char* seq) {
+        return findInspectionNumbers(terminal.db, QString::fromUtf8(product), QString::fromUtf8(seq),
+                                     QStringLiteral("test"));
+    };
+    const auto recorded = numbers("SF2001", "20261215002001");
+    ASSERT_TRUE(recorded);
+    EXPECT_EQ(recorded->standard, QStringLiteral("QS-SF2001"));
+    EXPECT_EQ(recorded->existing, QStringLiteral("20261215001"));
+
+    const auto first = numbers("FG1001", "20261215003001");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->standard, QStringLiteral("QS-FG1001"));
+    EXPECT_EQ(first->existing, QString());
+
+    EXPECT_FALSE(numbers("FG1004", "20261215004001")) << "drafted, not registered";
+    EXPECT_FALSE(numbers("FG1003", "20261214004001")) << "no standard at all";
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, MouldShotsTest, ::testing::ValuesIn(availableEngines()),
+                         [](const auto& info) { return engineTestName(info.param); });
+
+} // namespace
