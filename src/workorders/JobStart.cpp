@@ -1,0 +1,152 @@
+#include "workorders/JobStart.h"
+
+#include "data/Clock.h"
+#include "data/Numbering.h"
+#include "data/Schema.h"
+#include "data/SchemaDefinition.h"
+#include "data/SharedFunctions.h"
+#include "workorders/SignInState.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace {
+
+namespace JAK = schema::B_JAKUPJISI_MASTER;
+namespace SM = schema::P_SANGSAN_MASTER;
+using schema::code::orderFinished;
+using schema::code::orderNotStarted;
+using schema::code::orderRunning;
+
+const QStringList kMultiJobMachines{QStringLiteral("R005"), QStringLiteral("R006"), QStringLiteral("R008"),
+                                    QStringLiteral("R009"), QStringLiteral("R017"), QStringLiteral("R018"),
+                                    QStringLiteral("R019"), QStringLiteral("R020"), QStringLiteral("R021")};
+
+const QString kMachineBusy = QStringLiteral("이미 가동중인 설비입니다.");
+const QString kOrderRunning = QStringLiteral("이미 진행중인 작업입니다.");
+const QString kOrderFinished = QStringLiteral("이미 완료된 작업입니다.");
+const QString kOrderMissing = QStringLiteral("작업지시를 찾을 수 없습니다.");
+const QString kBadOrderDate = QStringLiteral("지시일자가 올바르지 않아 작업번호를 만들 수 없습니다.");
+
+bool lock(Transaction& tx, const QString& resource)
+{
+    const Statement statement = tx.dialect().numberLock(resource);
+    return statement.sql.isEmpty() || tx.exec(statement);
+}
+
+// The refusal for an order that is not (or no longer) waiting to start; empty when it may start.
+QString orderStateRefusal(const Rows& state)
+{
+    if (state.isEmpty())
+        return kOrderMissing;
+    const QString endYn = CleanText(state.rows.first().value(0)).trimmed();
+    if (endYn == orderNotStarted)
+        return {};
+    return endYn == orderFinished ? kOrderFinished : kOrderRunning;
+}
+
+} // namespace
+
+bool runsSeveralJobs(const QString& equipmentCode)
+{
+    return kMultiJobMachines.contains(equipmentCode.trimmed());
+}
+
+StatementList lsStartStatements(const JobStartRequest& r, const JobNumbers& numbers, const QDateTime& now,
+                                const QString& userId)
+{
+    const QString today = now.date().toString(QStringLiteral("yyyy-MM-dd"));
+    const Statement insert = insertStatement(
+        SM::table,
+        {SM::Prod_no, SM::Seq, SM::Op_Seq, SM::Op_Seq_sub, SM::Process_Code, SM::Equipment_Code, SM::Product_Code,
+         SM::JisiQty, SM::Qty, SM::Bad_Qty, SM::Sdate, SM::Edate, SM::Stime, SM::Etime, SM::Min, SM::JISI_DATE,
+         SM::jakup_Date, SM::employee_Su, SM::employee_No, SM::Last_date, SM::Last_time, SM::User_id},
+        {r.prodNo, r.seq, numbers.opSeq, numbers.opSeqSub, r.processCode, r.equipmentCode, r.productCode, r.orderQty, 0,
+         0, today, QString(), now.time().toString(QStringLiteral("HH:mm")), QString(), 0, r.jisiDate, r.jisiDate,
+         r.employeeSu, r.employeeNo, today, now.time().toString(QStringLiteral("HHmmss")), userId});
+    const Statement update{QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %4 = ? AND %2 = ?")
+                               .arg(JAK::table, JAK::end_yn, JAK::prod_no, JAK::seq),
+                           {orderRunning, r.prodNo, r.seq, orderNotStarted}};
+    return {insert, update};
+}
+
+Statement machineBusyQuery(const QString& equipmentCode)
+{
+    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %1 = ?").arg(JAK::end_yn, JAK::table, JAK::equipment_code),
+            {equipmentCode, orderRunning}};
+}
+
+Statement orderStateQuery(const QString& seq)
+{
+    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(JAK::end_yn, JAK::table, JAK::seq), {seq}};
+}
+
+Statement workOrderForStartQuery(const QString& seq)
+{
+    return {QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8 FROM %9 WHERE %10 = ?")
+                .arg(JAK::prod_no, JAK::process_code, JAK::product_code, JAK::order_qty, JAK::jisi_date,
+                     JAK::employee_No, JAK::employee_Su, JAK::equipment_code, JAK::table)
+                .arg(JAK::seq),
+            {seq}};
+}
+
+std::optional<JobStartRequest> readWorkOrderForStart(Database& db, const QString& seq, const QString& location)
+{
+    Rows rows;
+    if (!db.OpenRows(workOrderForStartQuery(seq), location, rows))
+        return std::nullopt;
+    const auto text = [&](const QString& column) { return CleanText(rows.value(0, column)); };
+    JobStartRequest request;
+    request.prodNo = text(JAK::prod_no);
+    request.seq = seq;
+    request.processCode = text(JAK::process_code);
+    request.productCode = text(JAK::product_code);
+    request.equipmentCode = text(JAK::equipment_code);
+    request.orderQty = rows.value(0, JAK::order_qty).toInt();
+    request.jisiDate = text(JAK::jisi_date);
+    request.employeeNo = text(JAK::employee_No);
+    request.employeeSu = rows.value(0, JAK::employee_Su).toInt();
+    return request;
+}
+
+JobStartResult startJob(Database& db, const JobStartRequest& request, const SignInState& signIn, const Clock& clock,
+                        const QString& location)
+{
+    // Numbers are prefixed by the order date: without one there is no number to take.
+    const QDate orderDate = QDate::fromString(request.jisiDate.trimmed(), QStringLiteral("yyyy-MM-dd"));
+    if (!orderDate.isValid())
+        return {{false, kBadOrderDate}, {}};
+
+    const QDateTime now = clock.now();
+    JobNumbers numbers;
+    const TxResult result = db.RunTransaction(location, [&](Transaction& tx) {
+        // Locks in a fixed order (machine, order, number) so that two starts never wait on each other.
+        if (!runsSeveralJobs(request.equipmentCode)) {
+            Rows running;
+            if (!lock(tx, schema::B_EQUIPMENT::table + u':' + request.equipmentCode) ||
+                !tx.query(machineBusyQuery(request.equipmentCode), running))
+                return false;
+            if (!running.isEmpty())
+                return tx.refuse(kMachineBusy);
+        }
+        Rows state;
+        if (!lock(tx, JAK::table + QStringLiteral(":seq:") + request.seq) || !tx.query(orderStateQuery(request.seq), state))
+            return false;
+        if (const QString refusal = orderStateRefusal(state); !refusal.isEmpty())
+            return tx.refuse(refusal);
+
+        const std::optional<QString> opSeq =
+            takeNextNumber(tx, {SM::table, SM::Op_Seq, orderDate.toString(QStringLiteral("yyyyMMdd")), {}, {}});
+        if (!opSeq)
+            return false;
+        numbers = {*opSeq, *opSeq + QStringLiteral("001")};
+        for (const Statement& statement : lsStartStatements(request, numbers, now, signIn.gEmployeeNo)) {
+            if (!tx.exec(statement, 1))
+                return false;
+        }
+        return true;
+    });
+    if (!result)
+        numbers = {};
+    return {result, numbers};
+}

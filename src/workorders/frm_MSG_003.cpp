@@ -1,0 +1,76 @@
+#include "workorders/frm_MSG_003.h"
+
+#include "input/ConfirmDialog.h"
+#include "input/TouchStyle.h"
+#include "input/frm_MSG_001.h"
+#include "workorders/JobStart.h"
+#include "workorders/TerminalServices.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kName = QStringLiteral("frm_MSG_003");
+}
+
+frm_MSG_003::frm_MSG_003(TerminalServices& services, const QWidget* reference, QWidget* parent)
+    : TouchDialog(QSize(5955, 2820), touchstyle::kTouchWindowBgr, 0.35, QStringLiteral("계속 입력을 하시겠습니까?"),
+                  reference, parent),
+      m_services(services)
+{
+    setObjectName(kName);
+    setWindowTitle(kName);
+    messageLabel()->setAlignment(Qt::AlignCenter);
+    messageLabel()->setWordWrap(true);
+
+    lblseq = new QLabel(this);
+    lblseq->setObjectName(QStringLiteral("lblseq"));
+    lblseq->hide();
+
+    QPushButton* confirm = confirmButton(QStringLiteral("Command14"));
+    QPushButton* cancel = cancelButton(QStringLiteral("Command1"));
+    for (QPushButton* button : {confirm, cancel})
+        button->setFixedSize(touchstyle::fromTwips(2220), touchstyle::fromTwips(1125));
+    connect(confirm, &QPushButton::clicked, this, &frm_MSG_003::onConfirm);
+    connect(cancel, &QPushButton::clicked, this, &frm_MSG_003::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(24);
+    buttons->addStretch(1);
+    buttons->addWidget(confirm);
+    buttons->addWidget(cancel);
+    buttons->addStretch(1);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(12, 12, 12, 16);
+    root->addWidget(messageLabel(), 1);
+    root->addLayout(buttons);
+}
+
+void frm_MSG_003::reject()
+{
+    AA = ConfirmDialog::kCancelled;
+    QDialog::reject();
+}
+
+void frm_MSG_003::onConfirm()
+{
+    const std::optional<JobStartRequest> order = readWorkOrderForStart(m_services.db, lblseq->text(), kName);
+    if (!order)
+        return showInformation(QStringLiteral("작업지시를 찾을 수 없습니다."));
+    const JobStartResult started = startJob(m_services.db, *order, m_services.signIn, m_services.clock, kName);
+    if (started.result.committed)
+        return accept();
+    if (!started.result.refusal.isEmpty())
+        return showInformation(started.result.refusal);
+    m_services.notifier.message(QStringLiteral("오류"), QStringLiteral("저장실패"), Notifier::Icon::Error);
+}
+
+void frm_MSG_003::showInformation(const QString& text)
+{
+    frm_MSG_001 info(this, this);
+    info.setMessage(text);
+    info.exec();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "input/TouchDialog.h"
+
+class QLabel;
+struct TerminalServices;
+
+// "계속 입력을 하시겠습니까?": confirming starts a new job on the work order whose sequence the
+// caller wrote into the hidden label lblseq, with the same checks and transaction as the work
+// order list's start, and closes on success (no hand-over). Cancel sets AA to "Cancel" and closes;
+// confirm leaves AA as it was.
+class frm_MSG_003 final : public TouchDialog {
+    Q_OBJECT
+public:
+    // "Cancel" after the cancel button; it outlasts the dialog.
+    static inline QString AA;
+
+    explicit frm_MSG_003(TerminalServices& services, const QWidget* reference = nullptr, QWidget* parent = nullptr);
+
+    void reject() override;
+
+private:
+    void onConfirm();
+    void showInformation(const QString& text);
+
+    TerminalServices& m_services;
+    QLabel* lblseq = nullptr;
+};
