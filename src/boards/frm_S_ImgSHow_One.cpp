@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kColumnCount = 16;
 
 struct BoardColumn {
@@ -50,6 +49,7 @@ const BoardColumn kColumns[kColumnCount] = {
 };
 
 const QString kCaption = QStringLiteral("이미지 로더 1");
+const int kDesignWidth = touchstyle::fromTwips(28500);
 
 } // namespace
 
@@ -64,11 +64,11 @@ frm_S_ImgSHow_One::frm_S_ImgSHow_One(Database& db, Notifier& notifier, const Clo
     setWindowTitle(kCaption);
 
     // 28500 x 15600 twips at the top of the screen, kept inside the screen it opens on.
-    QSize size(28500 / kTwipsPerPixel, 15600 / kTwipsPerPixel);
+    QSize size(kDesignWidth, touchstyle::fromTwips(15600));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableSize());
     setFixedSize(size);
-    move(45 / kTwipsPerPixel, 0);
+    move(touchstyle::fromTwips(45), 0);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(6, 6, 6, 6);
@@ -109,6 +109,8 @@ frm_S_ImgSHow_One::frm_S_ImgSHow_One(Database& db, Notifier& notifier, const Clo
 
     m_grid.setSpr(ss);
     lsGridInit();
+    // A proportional layout: the shown columns share the grid's width as the window changes size.
+    m_grid.keepColumnsFitted();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -125,13 +127,33 @@ frm_S_ImgSHow_One::frm_S_ImgSHow_One(Database& db, Notifier& notifier, const Clo
 
 void frm_S_ImgSHow_One::lsGridInit()
 {
-    m_grid.SetInit(0, kColumnCount, 60, 0, 25, false, true, false, QStringLiteral("1"), true);
+    const auto scaled = [this](int size) { return qMax(1, qRound(size * m_scale)); };
+    // Text shrinks a little faster than the columns: the fixed row-header column and the cell
+    // margins do not shrink at all.
+    const int fontSize = qMax(1, qRound(25 * (m_scale < 1.0 ? m_scale * 0.9 : 1.0)));
+    m_grid.SetInit(0, kColumnCount, scaled(60), 0, fontSize, false, true, false, QStringLiteral("1"), true);
+    m_grid.SetHeadInit(0, scaled(20), true, scaled(60));
     for (int i = 0; i < kColumnCount; ++i) {
         const BoardColumn& c = kColumns[i];
         const bool locked = QString::fromUtf8(c.id) != QStringLiteral("비고");
         m_grid.SetColType(i + 1, QString::fromUtf8(c.header), QString::fromUtf8(c.id), c.width, QString(), c.type, 60, 0,
                           true, c.halign, 2, c.hidden, locked, false, false, QStringLiteral("-1000"));
     }
+}
+
+// The board is laid out for a 1900-pixel window; on a smaller screen the grid's fonts and rows
+// shrink with it, as the columns do, so that nothing is cut off.
+void frm_S_ImgSHow_One::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const double scale = qMin(1.0, width() / double(kDesignWidth));
+    if (qAbs(scale - m_scale) < 0.01)
+        return;
+    m_scale = scale;
+    const bool filled = m_grid.MaxRows() > 0;
+    lsGridInit();
+    if (filled)
+        lsQuery();
 }
 
 void frm_S_ImgSHow_One::onRefreshTick()
@@ -178,8 +200,3 @@ void frm_S_ImgSHow_One::colourRows()
     }
 }
 
-void frm_S_ImgSHow_One::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    m_grid.fitColumnsToWidth();
-}

@@ -42,4 +42,5 @@ private:
     QTimer* Timer2 = nullptr;
     clsSpread m_grid;
     bool m_errorShown = false;
+    double m_scale = 1.0;
 };

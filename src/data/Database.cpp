@@ -27,11 +27,6 @@ DbError errorFrom(const QSqlError& e)
     return error;
 }
 
-DbError notConnected()
-{
-    return {kConnectionLostError, QStringLiteral("데이터베이스에 연결되어 있지 않습니다.")};
-}
-
 // Prepares and runs one statement with its bound values.
 bool execute(QSqlQuery& q, const Statement& statement)
 {
@@ -65,6 +60,11 @@ bool fetchAll(QSqlQuery& q, Rows& out)
 }
 
 } // namespace
+
+DbError Database::notConnectedError()
+{
+    return {kConnectionLostError, QStringLiteral("데이터베이스에 연결되어 있지 않습니다.")};
+}
 
 Database::Database(ConnectionSettings settings, Notifier& notifier, const ErrorLog& log)
     : m_settings(std::move(settings)),
@@ -206,7 +206,7 @@ bool Database::useCurrentDatabase()
 bool Database::RunQuery(const Statement& query, Rows& out, DbError& error)
 {
     if (!isOpen()) {
-        error = notConnected();
+        error = notConnectedError();
         return false;
     }
     QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
@@ -224,7 +224,7 @@ TxResult Database::RunTransaction(const QString& location, const std::function<b
     ensureConnected();
     Transaction tx(*this);
     if (!isOpen()) {
-        LogError(notConnected(), notConnected().description, location);
+        LogError(notConnectedError(), notConnectedError().description, location);
         return {};
     }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
@@ -301,9 +301,9 @@ bool Database::OpenQuery(const Statement& query, Rows& out)
 {
     DbError error;
     if (!isOpen())
-        error = notConnected();
+        error = notConnectedError();
     else if (!useCurrentDatabase())
-        error = notConnected();
+        error = notConnectedError();
     else if (RunQuery(query, out, error))
         return true;
     LogError(error, error.description, {});

@@ -66,6 +66,9 @@ public:
     // Runs a query and reports a failure to the caller only (the grid fill reports its own).
     bool RunQuery(const Statement& query, Rows& out, DbError& error);
 
+    // The error a closed connection reports.
+    static DbError notConnectedError();
+
     // Clean-up, message box, log entry; asks to reconnect when the connection is found closed.
     void LogError(const DbError& error, const QString& message, const QString& location);
 

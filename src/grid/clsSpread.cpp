@@ -259,7 +259,7 @@ long clsSpread::SetbindRS(const Statement& argSql, const QString& argCaption)
     Rows rows;
     DbError error;
     if (!m_db.useCurrentDatabase())
-        error = {kConnectionLostError, QStringLiteral("데이터베이스에 연결되어 있지 않습니다.")};
+        error = Database::notConnectedError();
     else if (m_db.RunQuery(argSql, rows, error)) {
         fill(rows);
         return MaxRows();
@@ -394,8 +394,19 @@ void clsSpread::moveToCellBelow()
         m_grid->setCurrentCell(current.row() + 1, current.column());
 }
 
+void clsSpread::keepColumnsFitted()
+{
+    if (m_grid)
+        m_grid->viewport()->installEventFilter(this);
+    fitColumnsToWidth();
+}
+
 bool clsSpread::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_grid && watched == m_grid->viewport() && event->type() == QEvent::Resize) {
+        fitColumnsToWidth();
+        return false;
+    }
     if (watched != m_grid || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     // While a cell is being edited its editor has the focus; keys it passes on are not the grid's.

@@ -59,6 +59,8 @@ public:
                     int argDecPlaces, bool argShowSep, int argHalign, int argValign, bool argHidden);
     // Scales the shown data columns, keeping their proportions, so that they fill the grid's width.
     void fitColumnsToWidth();
+    // Fits the columns again whenever the grid's visible area changes size (wall boards).
+    void keepColumnsFitted();
 
     // Replaces all rows by the query's: query column i fills grid column i. Returns the row count,
     // -99 when the connection is not open (grid untouched), 0 when the query failed (logged, shown).

@@ -2,6 +2,7 @@
 
 #include "input/TouchStyle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -31,6 +32,16 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& title, const QString&
 {
     auto box = std::make_unique<QMessageBox>(boxIcon(icon), title, text, buttons);
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    // The terminal runs without Qt's translations: the standard buttons get their Korean captions here.
+    const std::pair<QMessageBox::StandardButton, QString> captions[] = {
+        {QMessageBox::Ok, QStringLiteral("확인")},
+        {QMessageBox::Retry, QStringLiteral("재시도")},
+        {QMessageBox::Cancel, QStringLiteral("취소")},
+    };
+    for (const auto& [standard, caption] : captions) {
+        if (QAbstractButton* button = box->button(standard))
+            button->setText(caption);
+    }
     touchstyle::enlargeDialogButtons(*box);
     return box;
 }

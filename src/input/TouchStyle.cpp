@@ -39,6 +39,8 @@ void apply(QApplication& app)
 void enlargeDialogButtons(QMessageBox& box)
 {
     box.setFont(font(QStringLiteral("맑은 고딕"), 14));
+    // Wide enough that a two-line message keeps its own line breaks.
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 460px; }"));
     for (QAbstractButton* button : box.buttons())
         button->setMinimumSize(140, kMinTouchTarget);
 }

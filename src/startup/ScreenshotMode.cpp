@@ -5,15 +5,25 @@
 #include "data/DemoPlant.h"
 #include "input/MessageBoxNotifier.h"
 #include "input/frmImgShow.h"
+#include "input/frmKey2.h"
+#include "input/frmKey2_English.h"
+#include "input/frmKey2_EnglishandNum.h"
+#include "input/frm_MSG_001.h"
+#include "input/frm_MSG_002.h"
+#include "input/frm_MSG_004.h"
+#include "input/frm_MSG_End.h"
+#include "input/frm_MSG_Start.h"
 #include "startup/FrmSplash.h"
 #include "startup/SingleInstance.h"
 #include "startup/TerminalContext.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -53,6 +63,15 @@ private:
     QString m_folder;
     bool m_failed = false;
 };
+
+// Presses the named keys of a keypad, so that its display shows a typical entry.
+void press(QWidget& keypad, const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        if (auto* button = keypad.findChild<QAbstractButton*>(key))
+            button->click();
+    }
+}
 
 QPixmap samplePicture()
 {
@@ -94,6 +113,7 @@ int runScreenshotMode(const QString& folder)
     {
         frm_S_ImgSHow_One board(db, notifier, clock);
         board.lsQuery();
+        QMetaObject::invokeMethod(board.findChild<QTimer*>(QStringLiteral("Timer2")), "timeout");
         board.setFixedSize(1900, 1040);
         shooter.shoot(board, QStringLiteral("frm_S_ImgSHow_One"));
         board.setFixedSize(1280, 1024);
@@ -103,6 +123,31 @@ int runScreenshotMode(const QString& folder)
         frmImgShow viewer;
         viewer.setPicture(samplePicture());
         shooter.shoot(viewer, QStringLiteral("frmImgShow"));
+    }
+    {
+        frmKey2 keypad;
+        press(keypad, {QStringLiteral("cmd1"), QStringLiteral("cmd2"), QStringLiteral("cmd5"), QStringLiteral("cmd0")});
+        shooter.shoot(keypad, QStringLiteral("frmKey2"));
+        frmKey2_EnglishandNum keyboard(KeyEcho::Plain);
+        press(keyboard, {QStringLiteral("cmde"), QStringLiteral("cmd1"), QStringLiteral("cmd0"), QStringLiteral("cmd0"),
+                         QStringLiteral("cmd2")});
+        shooter.shoot(keyboard, QStringLiteral("frmKey2_EnglishandNum"));
+        frmKey2_English letters(KeyEcho::Masked);
+        press(letters, {QStringLiteral("cmda"), QStringLiteral("cmdb")});
+        shooter.shoot(letters, QStringLiteral("frmKey2_English"));
+    }
+    {
+        frm_MSG_001 information;
+        information.setMessage(QStringLiteral("작업취소가 완료되었습니다."));
+        shooter.shoot(information, QStringLiteral("frm_MSG_001"));
+        frm_MSG_002 exitConfirmation;
+        shooter.shoot(exitConfirmation, QStringLiteral("frm_MSG_002"));
+        frm_MSG_004 deleteConfirmation;
+        shooter.shoot(deleteConfirmation, QStringLiteral("frm_MSG_004"));
+        frm_MSG_Start autoStart;
+        shooter.shoot(autoStart, QStringLiteral("frm_MSG_Start"));
+        frm_MSG_End autoEnd;
+        shooter.shoot(autoEnd, QStringLiteral("frm_MSG_End"));
     }
     {
         const auto box = makeMessageBox(QStringLiteral("연결오류"),

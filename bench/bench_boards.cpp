@@ -1,0 +1,88 @@
+// Order status board refresh (query, fill, colour) against a bare select of the same rows, on an
+// SQLite plant with 2,000 and 20,000 open sales orders.
+#include "boards/OrderBoard.h"
+#include "boards/frm_S_ImgSHow_One.h"
+#include "data/SchemaDefinition.h"
+#include "fixtures/TestDatabase.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <map>
+
+namespace {
+
+// A plant of `orders` open order lines over 200 customers and 500 products; a quarter overdue.
+struct BoardPlant {
+    explicit BoardPlant(int orders) : database(DbEngine::Sqlite), terminal(database)
+    {
+        Database& db = terminal.db;
+        createSchema(db);
+        db.RunTransaction(QStringLiteral("bench"), [&](Transaction& tx) {
+            for (int i = 0; i < 200; ++i)
+                tx.exec({QStringLiteral("INSERT INTO B_CUSTOMER (customer_code, customer_name) VALUES (?, ?)"),
+                         {QStringLiteral("C%1").arg(i), QStringLiteral("거래처 %1").arg(i)}});
+            for (int i = 0; i < 500; ++i)
+                tx.exec({QStringLiteral("INSERT INTO B_PRODUCT_MASTER (product_code, pumbun, product_name, standard) "
+                                        "VALUES (?, ?, ?, ?)"),
+                         {QStringLiteral("P%1").arg(i), QStringLiteral("86511-A%1").arg(i, 4, 10, QLatin1Char('0')),
+                          QStringLiteral("프론트 범퍼 커버 %1").arg(i), QStringLiteral("1800x450")}});
+            tx.exec({QStringLiteral("INSERT INTO B_EMPLOYEE (employee_no, employee_name) VALUES ('E1', '김영업')"), {}});
+            const QDate today = terminal.clock.today();
+            for (int i = 0; i < orders; ++i)
+                tx.exec({QStringLiteral("INSERT INTO P_PRODUCT_SUJU (Order_no, No, customer_code, Order_Date, Demand_date, "
+                                        "product_code, Demand_su, Nabpum_su, bigo, last_date, user_id, fin) "
+                                        "VALUES (?, ?, ?, ?, ?, ?, ?, 0, '', ?, 'E1', 0)"),
+                         {QStringLiteral("SO%1").arg(i), QString::number(i % 10 + 1), QStringLiteral("C%1").arg(i % 200),
+                          today.addDays(-30 + i % 20).toString(Qt::ISODate),
+                          today.addDays(-5 + i % 20).toString(Qt::ISODate), QStringLiteral("P%1").arg(i % 500),
+                          100 + i % 900, today.toString(Qt::ISODate)}});
+            return true;
+        });
+    }
+    TestDatabase database;
+    TestTerminal terminal;
+};
+
+BoardPlant& plant(int orders)
+{
+    static std::map<int, std::unique_ptr<BoardPlant>> plants;
+    auto& slot = plants[orders];
+    if (!slot)
+        slot = std::make_unique<BoardPlant>(orders);
+    return *slot;
+}
+
+void BM_BareSelect(benchmark::State& state)
+{
+    BoardPlant& p = plant(int(state.range(0)));
+    const Statement query = orderBoardQuery(p.terminal.db.dialect());
+    for (auto _ : state) {
+        Rows rows;
+        DbError error;
+        p.terminal.db.RunQuery(query, rows, error);
+        benchmark::DoNotOptimize(rows.size());
+    }
+}
+
+void BM_BoardRefresh(benchmark::State& state)
+{
+    BoardPlant& p = plant(int(state.range(0)));
+    frm_S_ImgSHow_One board(p.terminal.db, p.terminal.notifier, p.terminal.clock);
+    for (auto _ : state)
+        board.lsQuery();
+}
+
+BENCHMARK(BM_BareSelect)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardRefresh)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
