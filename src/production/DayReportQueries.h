@@ -4,6 +4,7 @@
 #include "data/Statement.h"
 
 #include <QString>
+
 #include <optional>
 
 class Database;

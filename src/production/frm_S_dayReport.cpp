@@ -63,32 +63,54 @@ const std::vector<std::vector<ShownField>> kShownFields = {
 
 // Fields of the job that are never shown.
 const char* const kHiddenFields[] = {
-    "lblseq",      "lblOp_seq_sub", "lblWC_code",  "lblProcess_code", "lblEquipment_code", "lblProduct_code",
-    "lblProduct_Gubun", "lblProduct_type_code", "lblemployee_no", "lblOk_Cnt2", "lblBad_Cnt2", "lbl_okcnt2",
-    "lbl_badcnt2", "lblMold_No",    "lblLotno",    "lblProgress",     "lblCar_code",
+    "lblseq",          "lblOp_seq_sub",    "lblWC_code",           "lblProcess_code", "lblEquipment_code",
+    "lblProduct_code", "lblProduct_Gubun", "lblProduct_type_code", "lblemployee_no",  "lblOk_Cnt2",
+    "lblBad_Cnt2",     "lbl_okcnt2",       "lbl_badcnt2",          "lblMold_No",      "lblLotno",
+    "lblProgress",     "lblCar_code",
 };
 
 // Emptied when no running job is found; the counts below become "0".
 const char* const kJobFields[] = {
-    "lblJakupdate", "lbl_juya",  "lblEmployee_name", "lblJakupsu",  "lbl_jakupjisi_num", "lblOp_seq_sub",
-    "lblWC_code",   "lblProduct_code", "lblpumbun",  "lblproduct_name", "lblcar_name",     "lblstandard",
-    "lblProgress",  "lblStDate", "lblStTime",        "lblMin",      "lblCar_code",       "lblLotno",
-    "lblProduct_Gubun", "lblEdTime", "lblProduct_type_code", "lblseq",
+    "lblJakupdate",     "lbl_juya",          "lblEmployee_name",
+    "lblJakupsu",       "lbl_jakupjisi_num", "lblOp_seq_sub",
+    "lblWC_code",       "lblProduct_code",   "lblpumbun",
+    "lblproduct_name",  "lblcar_name",       "lblstandard",
+    "lblProgress",      "lblStDate",         "lblStTime",
+    "lblMin",           "lblCar_code",       "lblLotno",
+    "lblProduct_Gubun", "lblEdTime",         "lblProduct_type_code",
+    "lblseq",
 };
 const char* const kCountFields[] = {"lblJisi_Cnt", "lblJakup_Cnt", "lblBad_Cnt", "lblOk_Cnt",
                                     "lblBad_Cnt2", "lblOk_Cnt2",   "lbl_okcnt2", "lbl_badcnt2"};
 
 // Field <- column of the running-row query.
 const std::pair<const char*, const char*> kJobColumns[] = {
-    {"lblJakupdate", "지시일자"},     {"lbl_juya", "주야구분"},         {"lblEmployee_name", "작업자"},
-    {"lblJakupsu", "작업인원"},       {"lbl_jakupjisi_num", "작업지시번호"}, {"lblseq", "작업지시번호"},
-    {"lblOp_seq_sub", "생산실적번호"}, {"lblWC_code", "공정코드"},        {"lblWC_name", "공정명"},
-    {"lblEquipment_code", "설비코드"}, {"lblProduct_code", "제품코드"},   {"lblpumbun", "품번"},
-    {"lblproduct_name", "품명"},      {"lblcar_name", "차종명"},         {"lblstandard", "규격"},
-    {"lblJisi_Cnt", "지시수량"},      {"lblOk_Cnt", "양품수량"},         {"lblOk_Cnt2", "양품수량"},
-    {"lblBad_Cnt", "불량수량"},       {"lblBad_Cnt2", "불량수량"},       {"lblStDate", "시작일자"},
-    {"lblStTime", "시작시간"},        {"lblEdTime", "종료시간"},         {"lblProduct_Gubun", "제품구분"},
-    {"lblProduct_type_code", "제품유형코드"}, {"lblemployee_no", "작업자사번"},
+    {"lblJakupdate", "지시일자"},
+    {"lbl_juya", "주야구분"},
+    {"lblEmployee_name", "작업자"},
+    {"lblJakupsu", "작업인원"},
+    {"lbl_jakupjisi_num", "작업지시번호"},
+    {"lblseq", "작업지시번호"},
+    {"lblOp_seq_sub", "생산실적번호"},
+    {"lblWC_code", "공정코드"},
+    {"lblWC_name", "공정명"},
+    {"lblEquipment_code", "설비코드"},
+    {"lblProduct_code", "제품코드"},
+    {"lblpumbun", "품번"},
+    {"lblproduct_name", "품명"},
+    {"lblcar_name", "차종명"},
+    {"lblstandard", "규격"},
+    {"lblJisi_Cnt", "지시수량"},
+    {"lblOk_Cnt", "양품수량"},
+    {"lblOk_Cnt2", "양품수량"},
+    {"lblBad_Cnt", "불량수량"},
+    {"lblBad_Cnt2", "불량수량"},
+    {"lblStDate", "시작일자"},
+    {"lblStTime", "시작시간"},
+    {"lblEdTime", "종료시간"},
+    {"lblProduct_Gubun", "제품구분"},
+    {"lblProduct_type_code", "제품유형코드"},
+    {"lblemployee_no", "작업자사번"},
 };
 
 struct LotColumn {
@@ -103,11 +125,16 @@ struct LotColumn {
 
 // The materials the job consumes, one row per component (and lot).
 const LotColumn kLotColumns[] = {
-    {"제품코드", "제품코드", 6, 1, 0, true, true},     {"차종명", "차종명", 12, 1, 0, false, true},
-    {"구분", "구분", 8, 1, 0, false, true},             {"품번", "품번", 32, 1, 0, false, true},
-    {"Rev.No", "Rev.No", 8, 1, 0, true, true},          {"품명", "제품명", 35, 1, 0, false, true},
-    {"usage", "usage", 7, 1, 0, false, true},           {"LOT NO", "LOT NO", 25, 1, 0, false, true},
-    {"LOT\r\n재고", "LOT재고", 12, 13, 1, false, true}, {"투입수량", "투입수량", 12, 13, 1, false, false},
+    {"제품코드", "제품코드", 6, 1, 0, true, true},
+    {"차종명", "차종명", 12, 1, 0, false, true},
+    {"구분", "구분", 8, 1, 0, false, true},
+    {"품번", "품번", 32, 1, 0, false, true},
+    {"Rev.No", "Rev.No", 8, 1, 0, true, true},
+    {"품명", "제품명", 35, 1, 0, false, true},
+    {"usage", "usage", 7, 1, 0, false, true},
+    {"LOT NO", "LOT NO", 25, 1, 0, false, true},
+    {"LOT\r\n재고", "LOT재고", 12, 13, 1, false, true},
+    {"투입수량", "투입수량", 12, 13, 1, false, false},
     {"단위", "단위", 6, 1, 2, false, true},
 };
 
@@ -142,9 +169,7 @@ TouchButton* commandButton(const char* name, const char* caption, QWidget* paren
 } // namespace
 
 frm_S_dayReport::frm_S_dayReport(TerminalServices& services, TerminalNavigator& navigator, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
-      m_services(services),
-      m_navigator(navigator),
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_services(services), m_navigator(navigator),
       m_lotGrid(services.db)
 {
     setObjectName(kLocation);
@@ -236,9 +261,9 @@ QWidget* frm_S_dayReport::buildLotBand()
     layout->addStretch(1);
 
     // Controls of the lot and link handling that this terminal keeps hidden.
-    for (const auto& [name, text] : {std::pair{"CmdChange", "작업전환"}, std::pair{"CmdCN", "연결하기"},
-                                     std::pair{"CmdST", "연결끊기"}, std::pair{"cmdRowCopy", "LOT 추가"},
-                                     std::pair{"CmdCancel", "추가 취소"}}) {
+    for (const auto& [name, text] :
+         {std::pair{"CmdChange", "작업전환"}, std::pair{"CmdCN", "연결하기"}, std::pair{"CmdST", "연결끊기"},
+          std::pair{"cmdRowCopy", "LOT 추가"}, std::pair{"CmdCancel", "추가 취소"}}) {
         TouchButton* button = commandButton(name, text, band);
         button->hide();
         layout->addWidget(button);
@@ -264,8 +289,9 @@ QWidget* frm_S_dayReport::buildCommandBand()
     auto* layout = new QHBoxLayout(band);
     layout->setContentsMargins(6, 0, 6, 0);
     layout->setSpacing(8);
-    for (const auto& [name, text] : {std::pair{"btnProcess_test", "초중종검사 등록"}, std::pair{"btnCancel", "작업취소"},
-                                     std::pair{"btnBigadong", "비가동 등록"}, std::pair{"btnEnd", "작업종료"}})
+    for (const auto& [name, text] :
+         {std::pair{"btnProcess_test", "초중종검사 등록"}, std::pair{"btnCancel", "작업취소"},
+          std::pair{"btnBigadong", "비가동 등록"}, std::pair{"btnEnd", "작업종료"}})
         layout->addWidget(commandButton(name, text, band));
     for (const auto& [name, text] : {std::pair{"btnMiddle", "중간작업종료"}, std::pair{"bnt_compulsion", "종     료"},
                                      std::pair{"btnBigadong_s", "설비정지"}, std::pair{"btnBigadong_e", "설비가동"}}) {
@@ -329,8 +355,6 @@ void frm_S_dayReport::addHiddenFields()
 void frm_S_dayReport::lsGridInit()
 {
     m_lotGrid.SetInit(0, int(std::size(kLotColumns)), 35, 0, 12, true, true, false, QStringLiteral("1"), true);
-    // A smaller header than the cells keeps the narrow "usage" and the two-line "LOT 재고" readable.
-    m_lotGrid.SetHeadInit(0, 10, true, 40);
     int col = 1;
     for (const LotColumn& c : kLotColumns) {
         m_lotGrid.SetColType(col++, u(c.header), u(c.id), c.width, QString(), c.type, 60, 0, true, c.halign, 2,
@@ -409,8 +433,8 @@ void frm_S_dayReport::fillJob(const Rows& job)
 {
     for (const auto& [name, column] : kJobColumns)
         setText(u(name), CleanText(job.value(0, u(column))));
-    const double produced = job.value(0, QStringLiteral("양품수량")).toDouble()
-                            + job.value(0, QStringLiteral("불량수량")).toDouble();
+    const double produced =
+        job.value(0, QStringLiteral("양품수량")).toDouble() + job.value(0, QStringLiteral("불량수량")).toDouble();
     setText(QStringLiteral("lblJakup_Cnt"), numberText(produced));
 }
 
@@ -436,8 +460,7 @@ void frm_S_dayReport::loadMouldFields()
 
 void frm_S_dayReport::showTitle()
 {
-    const QString process =
-        CleanText(m_services.db.QueryValue(equipmentProcessNameQuery(lvEquipment_code), kLocation));
+    const QString process = CleanText(m_services.db.QueryValue(equipmentProcessNameQuery(lvEquipment_code), kLocation));
     setText(QStringLiteral("lblWC_name"), process + QStringLiteral(" (") + m_equipmentName + u')');
 }
 

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QWidget>
+
 #include <array>
 
 class QLabel;

@@ -8,6 +8,7 @@
 #include "workorders/TerminalServices.h"
 
 #include <QLabel>
+
 #include <gtest/gtest.h>
 #include <memory>
 

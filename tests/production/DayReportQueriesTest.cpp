@@ -1,9 +1,10 @@
+#include "production/DayReportQueries.h"
+
 #include "data/DemoPlant.h"
 #include "data/SchemaDefinition.h"
 #include "data/SqlServerDialect.h"
 #include "fixtures/TestDatabase.h"
 #include "fixtures/TsqlCheck.h"
-#include "production/DayReportQueries.h"
 #include "production/MouldCheck.h"
 
 #include <gtest/gtest.h>

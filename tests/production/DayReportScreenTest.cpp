@@ -14,11 +14,10 @@ namespace {
 
 const char* const kCountFields[] = {"lblJisi_Cnt", "lblJakup_Cnt", "lblBad_Cnt", "lblOk_Cnt",
                                     "lblBad_Cnt2", "lblOk_Cnt2",   "lbl_okcnt2", "lbl_badcnt2"};
-const char* const kJobFields[] = {"lblJakupdate",   "lbl_juya",      "lblEmployee_name", "lblJakupsu",
-                             "lbl_jakupjisi_num", "lblOp_seq_sub", "lblWC_code",     "lblProduct_code",
-                             "lblpumbun",      "lblproduct_name", "lblcar_name",    "lblstandard",
-                             "lblStDate",      "lblStTime",     "lblEdTime",        "lblProduct_Gubun",
-                             "lblProduct_type_code", "lblseq"};
+const char* const kJobFields[] = {
+    "lblJakupdate", "lbl_juya",        "lblEmployee_name", "lblJakupsu",       "lbl_jakupjisi_num",    "lblOp_seq_sub",
+    "lblWC_code",   "lblProduct_code", "lblpumbun",        "lblproduct_name",  "lblcar_name",          "lblstandard",
+    "lblStDate",    "lblStTime",       "lblEdTime",        "lblProduct_Gubun", "lblProduct_type_code", "lblseq"};
 
 TouchButton* button(QWidget& screen, const QString& name)
 {
@@ -41,8 +40,8 @@ TEST(DayReportLayout, NamedControlsShownAndHiddenAsTheScreenKeepsThem)
 
     EXPECT_EQ(screen.windowTitle(), QStringLiteral("작업지시목록"));
     EXPECT_TRUE(screen.windowFlags() & Qt::FramelessWindowHint);
-    for (const char* name : {"btnProcess_test", "btnCancel", "btnBigadong", "btnEnd", "btnJakupJisi", "btnDayReport",
-                             "btnExit"}) {
+    for (const char* name :
+         {"btnProcess_test", "btnCancel", "btnBigadong", "btnEnd", "btnJakupJisi", "btnDayReport", "btnExit"}) {
         ASSERT_TRUE(button(screen, QString::fromUtf8(name)));
         EXPECT_TRUE(button(screen, QString::fromUtf8(name))->isVisible()) << name;
         EXPECT_GE(button(screen, QString::fromUtf8(name))->height(), touchstyle::kMinTouchTarget) << name;
@@ -65,10 +64,10 @@ TEST(DayReportLayout, NamedControlsShownAndHiddenAsTheScreenKeepsThem)
         ASSERT_TRUE(value) << name;
         EXPECT_TRUE(value->isClickable() && value->isVisible()) << name;
     }
-    for (const char* name : {"lblseq", "lblOp_seq_sub", "lblWC_code", "lblProcess_code", "lblEquipment_code",
-                             "lblProduct_code", "lblProduct_Gubun", "lblProduct_type_code", "lblemployee_no",
-                             "lblOk_Cnt2", "lblBad_Cnt2", "lbl_okcnt2", "lbl_badcnt2", "lblMold_No", "lblLotno",
-                             "lblProgress", "lblCar_code"}) {
+    for (const char* name :
+         {"lblseq", "lblOp_seq_sub", "lblWC_code", "lblProcess_code", "lblEquipment_code", "lblProduct_code",
+          "lblProduct_Gubun", "lblProduct_type_code", "lblemployee_no", "lblOk_Cnt2", "lblBad_Cnt2", "lbl_okcnt2",
+          "lbl_badcnt2", "lblMold_No", "lblLotno", "lblProgress", "lblCar_code"}) {
         auto* hidden = screen.findChild<QLabel*>(QString::fromUtf8(name));
         ASSERT_TRUE(hidden) << name;
         EXPECT_FALSE(hidden->isVisible()) << name;
@@ -188,12 +187,13 @@ TEST_P(DayReportTest, RemainingOrderQuantityRule)
         int order, good, bad;
         const char* remaining;
     } cases[] = {
-        {100, 30, 5, "65"},   {100, 120, 0, "0"},  {100, 101, 7, "0"},
-        {100, 100, 5, "-5"},  {100, 98, 5, "-3"},  {100, 0, 0, "100"},
+        {100, 30, 5, "65"},  {100, 120, 0, "0"}, {100, 101, 7, "0"},
+        {100, 100, 5, "-5"}, {100, 98, 5, "-3"}, {100, 0, 0, "100"},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET order_qty = ?, qty = ?, bad_qty = ? WHERE seq = ?"),
-                         {c.order, c.good, c.bad, QString::fromUtf8(demojob::kToday002.seq)}));
+        ASSERT_TRUE(
+            exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET order_qty = ?, qty = ?, bad_qty = ? WHERE seq = ?"),
+                 {c.order, c.good, c.bad, QString::fromUtf8(demojob::kToday002.seq)}));
         handOver(demojob::kToday002);
         EXPECT_EQ(text("lblJisi_Cnt"), QString::fromUtf8(c.remaining))
             << "order " << c.order << " good " << c.good << " bad " << c.bad;
@@ -203,8 +203,9 @@ TEST_P(DayReportTest, RemainingOrderQuantityRule)
 TEST_P(DayReportTest, EquipmentButtonsListTheRunningMachinesOfThisTerminalByName)
 {
     // A running order without a date, on a machine of this terminal: no button.
-    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO B_JAKUPJISI_MASTER (prod_no, seq, equipment_code, product_code, end_yn)"
-                                    " VALUES ('X', 'X001', 'R003', 'FG1003', '2')")));
+    ASSERT_TRUE(
+        exec(QStringLiteral("INSERT INTO B_JAKUPJISI_MASTER (prod_no, seq, equipment_code, product_code, end_yn)"
+                            " VALUES ('X', 'X001', 'R003', 'FG1003', '2')")));
     handOver(demojob::kToday002);
     const std::pair<const char*, const char*> expected[] = {
         {"R008", "도장 1라인"},

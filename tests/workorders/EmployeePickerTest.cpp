@@ -1,9 +1,10 @@
+#include "workorders/EmployeePicker.h"
+
 #include "data/SqlServerDialect.h"
 #include "fixtures/ModalAnswer.h"
 #include "fixtures/TsqlCheck.h"
 #include "input/TouchLabel.h"
 #include "production/DayReportFixture.h"
-#include "workorders/EmployeePicker.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -83,8 +84,8 @@ TEST_P(EmployeePicker, ListsEveryEmployeeByNameAndNarrowsByAnyPartOfNameOrNumber
         EXPECT_EQ(picker.findChild<QLabel*>(QStringLiteral("lblOp_seq_sub"))->text(),
                   QString::fromUtf8(demojob::kToday002.opSeqSub));
         EXPECT_EQ(picker.findChild<QLabel*>(QStringLiteral("lblProcess_code"))->text(), QStringLiteral("PR10"));
-        EXPECT_EQ(column(picker, 3), QStringList({"강동원", "김철수", "박민수", "윤서연", "이영희", "정수진", "최지훈",
-                                                  "한상철"}));
+        EXPECT_EQ(column(picker, 3),
+                  QStringList({"강동원", "김철수", "박민수", "윤서연", "이영희", "정수진", "최지훈", "한상철"}));
         const struct {
             const char* name;
             const char* number;
