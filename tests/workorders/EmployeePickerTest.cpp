@@ -136,6 +136,25 @@ TEST_P(EmployeePicker, SaveWithoutATouchedRowSaysSoAndChangesNothing)
     EXPECT_EQ(workerInDatabase(), QStringLiteral("E1003"));
 }
 
+TEST_P(EmployeePicker, AFailedSaveIsReportedAndTheScreenStillShowsTheChoice)
+{
+    withPicker([&](QWidget& picker) {
+        ASSERT_TRUE(exec(QStringLiteral("DROP TABLE P_SANGSAN_MASTER")));
+        touchRow(picker, 0);
+        QString message;
+        answerNextModal([&](QWidget& info) {
+            message = info.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text();
+            clickButtons(info, {QStringLiteral("Command14")});
+        });
+        clickButtons(picker, {QStringLiteral("cmdSave")});
+        EXPECT_EQ(message, QStringLiteral("저장 실패"));
+        EXPECT_FALSE(picker.isVisible());
+    });
+    EXPECT_EQ(text("lblEmployee_name"), QStringLiteral("강동원"));
+    EXPECT_EQ(text("lblemployee_no"), QStringLiteral("E1006"));
+    EXPECT_FALSE(terminal.notifier.shown.isEmpty()) << "the database error is shown and logged first";
+}
+
 TEST_P(EmployeePicker, CloseChangesNothing)
 {
     withPicker([&](QWidget& picker) {
