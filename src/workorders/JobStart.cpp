@@ -58,12 +58,32 @@ StatementList lsStartStatements(const JobStartRequest& r, const JobNumbers& numb
     const QString today = now.date().toString(QStringLiteral("yyyy-MM-dd"));
     const Statement insert = insertStatement(
         SM::table,
-        {SM::Prod_no, SM::Seq, SM::Op_Seq, SM::Op_Seq_sub, SM::Process_Code, SM::Equipment_Code, SM::Product_Code,
-         SM::JisiQty, SM::Qty, SM::Bad_Qty, SM::Sdate, SM::Edate, SM::Stime, SM::Etime, SM::Min, SM::JISI_DATE,
-         SM::jakup_Date, SM::employee_Su, SM::employee_No, SM::Last_date, SM::Last_time, SM::User_id},
-        {r.prodNo, r.seq, numbers.opSeq, numbers.opSeqSub, r.processCode, r.equipmentCode, r.productCode, r.orderQty, 0,
-         0, today, QString(), now.time().toString(QStringLiteral("HH:mm")), QString(), 0, r.jisiDate, r.jisiDate,
-         r.employeeSu, r.employeeNo, today, now.time().toString(QStringLiteral("HHmmss")), userId});
+        {SM::Prod_no,      SM::Seq,       SM::Op_Seq,    SM::Op_Seq_sub, SM::Process_Code, SM::Equipment_Code,
+         SM::Product_Code, SM::JisiQty,   SM::Qty,       SM::Bad_Qty,    SM::Sdate,        SM::Edate,
+         SM::Stime,        SM::Etime,     SM::Min,       SM::JISI_DATE,  SM::jakup_Date,   SM::employee_Su,
+         SM::employee_No,  SM::Last_date, SM::Last_time, SM::User_id},
+        {r.prodNo,
+         r.seq,
+         numbers.opSeq,
+         numbers.opSeqSub,
+         r.processCode,
+         r.equipmentCode,
+         r.productCode,
+         r.orderQty,
+         0,
+         0,
+         today,
+         QString(),
+         now.time().toString(QStringLiteral("HH:mm")),
+         QString(),
+         0,
+         r.jisiDate,
+         r.jisiDate,
+         r.employeeSu,
+         r.employeeNo,
+         today,
+         now.time().toString(QStringLiteral("HHmmss")),
+         userId});
     const Statement update{QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %4 = ? AND %2 = ?")
                                .arg(JAK::table, JAK::end_yn, JAK::prod_no, JAK::seq),
                            {orderRunning, r.prodNo, r.seq, orderNotStarted}};
@@ -72,8 +92,9 @@ StatementList lsStartStatements(const JobStartRequest& r, const JobNumbers& numb
 
 Statement machineBusyQuery(const QString& equipmentCode)
 {
-    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %1 = ?").arg(JAK::end_yn, JAK::table, JAK::equipment_code),
-            {equipmentCode, orderRunning}};
+    return {
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %1 = ?").arg(JAK::end_yn, JAK::table, JAK::equipment_code),
+        {equipmentCode, orderRunning}};
 }
 
 Statement orderStateQuery(const QString& seq)
@@ -130,7 +151,8 @@ JobStartResult startJob(Database& db, const JobStartRequest& request, const Sign
                 return tx.refuse(kMachineBusy);
         }
         Rows state;
-        if (!lock(tx, JAK::table + QStringLiteral(":seq:") + request.seq) || !tx.query(orderStateQuery(request.seq), state))
+        if (!lock(tx, JAK::table + QStringLiteral(":seq:") + request.seq) ||
+            !tx.query(orderStateQuery(request.seq), state))
             return false;
         if (const QString refusal = orderStateRefusal(state); !refusal.isEmpty())
             return tx.refuse(refusal);

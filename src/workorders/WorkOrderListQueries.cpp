@@ -39,15 +39,17 @@ Statement workOrderListQuery(const SqlDialect& d, const ListFilter& filter, cons
     using namespace schema::code;
 
     const auto lit = [&](const QString& text) { return d.textLiteral(text); };
-    const QString shift = QStringLiteral("CASE WHEN B_JAK.%1 = %2 OR B_JAK.%1 IS NULL THEN %3 WHEN B_JAK.%1 = %4 THEN %5 END")
-                              .arg(JAK::juya_gubun, lit(shiftDay), lit(QStringLiteral("주간")), lit(shiftNight),
-                                   lit(QStringLiteral("야간")));
+    const QString shift =
+        QStringLiteral("CASE WHEN B_JAK.%1 = %2 OR B_JAK.%1 IS NULL THEN %3 WHEN B_JAK.%1 = %4 THEN %5 END")
+            .arg(JAK::juya_gubun, lit(shiftDay), lit(QStringLiteral("주간")), lit(shiftNight),
+                 lit(QStringLiteral("야간")));
     const QString status = QStringLiteral("CASE B_JAK.%1 WHEN %2 THEN %3 WHEN %4 THEN %5 WHEN %6 THEN %7 END")
                                .arg(JAK::end_yn, lit(orderFinished), lit(liststatus::finished), lit(orderRunning),
                                     lit(liststatus::running), lit(orderNotStarted), lit(liststatus::notStarted));
     // The full list shows the crew of the running jobs where there is one; a filtered list the order's.
-    const QString crew = filter.isEmpty() ? QStringLiteral("COALESCE(P_SM.%1, B_JAK.%2)").arg(SM::employee_Su, JAK::employee_Su)
-                                          : QStringLiteral("B_JAK.") + JAK::employee_Su;
+    const QString crew = filter.isEmpty()
+                             ? QStringLiteral("COALESCE(P_SM.%1, B_JAK.%2)").arg(SM::employee_Su, JAK::employee_Su)
+                             : QStringLiteral("B_JAK.") + JAK::employee_Su;
 
     const QString columns = selectList({
         as(d, QStringLiteral("B_JAK.") + JAK::prod_no, QStringLiteral("작업지시번호")),
@@ -77,10 +79,13 @@ Statement workOrderListQuery(const SqlDialect& d, const ListFilter& filter, cons
 
     QString sql =
         QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM %1 B_JAK").arg(JAK::table) +
-        QStringLiteral(" INNER JOIN %1 B_PM ON B_PM.%2 = B_JAK.%3").arg(PM::table, PM::product_code, JAK::product_code) +
+        QStringLiteral(" INNER JOIN %1 B_PM ON B_PM.%2 = B_JAK.%3")
+            .arg(PM::table, PM::product_code, JAK::product_code) +
         QStringLiteral(" INNER JOIN %1 B_C ON B_C.%2 = B_PM.%3").arg(CAR::table, CAR::car_code, PM::car_code) +
-        QStringLiteral(" INNER JOIN %1 B_E ON B_E.%2 = B_JAK.%3").arg(EQ::table, EQ::equipment_code, JAK::equipment_code) +
-        QStringLiteral(" LEFT JOIN (SELECT %1, MAX(%2) AS %2, MAX(%3) AS %3 FROM %4 GROUP BY %1) P_SM ON P_SM.%1 = B_JAK.%5")
+        QStringLiteral(" INNER JOIN %1 B_E ON B_E.%2 = B_JAK.%3")
+            .arg(EQ::table, EQ::equipment_code, JAK::equipment_code) +
+        QStringLiteral(
+            " LEFT JOIN (SELECT %1, MAX(%2) AS %2, MAX(%3) AS %3 FROM %4 GROUP BY %1) P_SM ON P_SM.%1 = B_JAK.%5")
             .arg(SM::Seq, SM::employee_No, SM::employee_Su, SM::table, JAK::seq) +
         QStringLiteral(" LEFT JOIN %1 B_EM ON B_EM.%2 = B_JAK.%3").arg(EM::table, EM::employee_no, JAK::employee_No) +
         QStringLiteral(" LEFT JOIN %1 B_EM2 ON B_EM2.%2 = P_SM.%3").arg(EM::table, EM::employee_no, SM::employee_No) +

@@ -11,6 +11,7 @@
 #include "workorders/TerminalServices.h"
 #include "workorders/frm_S_Jakup.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@ const QString kCaption = QStringLiteral("작업지시목록");
 constexpr int kButtonsPerRow = 7;
 constexpr quint32 kFinishedRowBgr = 0x8080FF; // light red
 constexpr quint32 kRunningRowBgr = 0x00C000;  // green
+constexpr quint32 kColouredRowTextBgr = 0x000000;
 const QColor kTitleBand{71, 121, 252};
 
 struct ListColumn {
@@ -37,7 +39,8 @@ struct ListColumn {
     bool hidden;
 };
 
-// In query order; a two-line header is its two words with a line feed between them.
+// In query order; a two-line header is its two words with a line feed between them (the crew
+// header too, so that it shows whole in its narrow column).
 const ListColumn kColumns[] = {
     {"작업지시번호", "작업지시번호", 13, 1, 2, true},
     {"작업번호", "지시순번", 12, 1, 0, true},
@@ -54,7 +57,7 @@ const ListColumn kColumns[] = {
     {"규격", "규격", 14, 1, 0, true},
     {"지시\n수량", "작업지시수량", 8, 13, 1, false},
     {"생산\n수량", "생산수량", 8, 13, 1, false},
-    {"작업인원", "작업인원", 5, 13, 2, false},
+    {"작업\n인원", "작업인원", 5, 13, 2, false},
     {"작업자", "작업자", 10, 1, 0, false},
     {"작업자코드", "작업자코드", 10, 1, 0, true},
     {"완료\n여부", "완료여부", 7, 1, 2, false},
@@ -133,6 +136,7 @@ frm_S_jakupjisi_list::frm_S_jakupjisi_list(TerminalServices& services, TerminalN
 
     ss = new QTableWidget(this);
     ss->setObjectName(QStringLiteral("ss"));
+    ss->viewport()->installEventFilter(this);
     connect(ss, &QTableWidget::cellClicked, this, [this](int row, int) { onRowClicked(row + 1); });
 
     auto* body = new QVBoxLayout;
@@ -215,6 +219,8 @@ QWidget* frm_S_jakupjisi_list::buildCommandBar()
 void frm_S_jakupjisi_list::lsGridInit()
 {
     m_grid.SetInit(0, kColumnCount, 35, 0, 12, true, true, false, QStringLiteral("1"), true);
+    // Smaller than the styled default, so that the narrow number columns show their whole header.
+    m_grid.SetHeadInit(0, 14, true, 50);
     for (int i = 0; i < kColumnCount; ++i) {
         const ListColumn& c = kColumns[i];
         m_grid.SetColType(i + 1, u(c.header), u(c.id), c.width, QString(), c.type, 60, 0, true, c.halign, 2, c.hidden,
@@ -222,10 +228,12 @@ void frm_S_jakupjisi_list::lsGridInit()
     }
 }
 
-void frm_S_jakupjisi_list::resizeEvent(QResizeEvent* event)
+bool frm_S_jakupjisi_list::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    m_grid.fitColumnsToWidth();
+    // The grid learns its width from the layout, after this window's own resize.
+    if (watched == ss->viewport() && event->type() == QEvent::Resize)
+        m_grid.fitColumnsToWidth();
+    return QWidget::eventFilter(watched, event);
 }
 
 void frm_S_jakupjisi_list::showFullList()
@@ -243,8 +251,8 @@ void frm_S_jakupjisi_list::showFullList()
 
 void frm_S_jakupjisi_list::lsListQuery()
 {
-    m_grid.SetbindRS(workOrderListQuery(m_services.db.dialect(), lvFilter, m_services.localIp(), m_services.clock.today()),
-                     kName);
+    m_grid.SetbindRS(
+        workOrderListQuery(m_services.db.dialect(), lvFilter, m_services.localIp(), m_services.clock.today()), kName);
     colourRows();
     ss->setCurrentItem(nullptr);
     ss->clearSelection();
@@ -254,10 +262,11 @@ void frm_S_jakupjisi_list::colourRows()
 {
     for (int row = 1; row <= m_grid.MaxRows(); ++row) {
         const QString status = rowText(QStringLiteral("완료여부"), row);
-        if (status == liststatus::finished)
-            m_grid.SetColor(1, kColumnCount, row, row, kFinishedRowBgr);
-        else if (status == liststatus::running)
-            m_grid.SetColor(1, kColumnCount, row, row, kRunningRowBgr);
+        if (status != liststatus::finished && status != liststatus::running)
+            continue;
+        m_grid.SetColor(1, kColumnCount, row, row, status == liststatus::finished ? kFinishedRowBgr : kRunningRowBgr);
+        // The grey of read-only text is hard to read on the strong green and red.
+        m_grid.SetForeColor2(1, row, kColumnCount, row, kColouredRowTextBgr);
     }
 }
 
@@ -434,8 +443,8 @@ void frm_S_jakupjisi_list::onCancel()
         return;
     if (rowText(QStringLiteral("완료여부"), row) != liststatus::notStarted)
         return showMessage(QStringLiteral("이미 진행,완료 된 품번입니다."));
-    const Statement cancel =
-        cancelWorkOrderStatement(rowText(QStringLiteral("작업지시번호"), row), rowText(QStringLiteral("지시순번"), row));
+    const Statement cancel = cancelWorkOrderStatement(rowText(QStringLiteral("작업지시번호"), row),
+                                                      rowText(QStringLiteral("지시순번"), row));
     if (!m_services.db.ExecSqlBatch({cancel}, kName, 1))
         return showMessage(QStringLiteral("취소 실패"));
     showMessage(QStringLiteral("작업취소가 완료되었습니다."));

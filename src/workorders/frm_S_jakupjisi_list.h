@@ -4,6 +4,7 @@
 #include "workorders/WorkOrderListQueries.h"
 
 #include <QWidget>
+
 #include <array>
 
 class QLabel;
@@ -33,7 +34,7 @@ public:
     void showFullList();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildProcessButtons();

@@ -1,7 +1,9 @@
 #include "workorders/JobStart.h"
+
 #include "workorders/WorkListFixture.h"
 
 #include <QSet>
+
 #include <barrier>
 #include <functional>
 #include <thread>
@@ -31,13 +33,16 @@ TEST_P(JobStartTest, NumbersTheJobFromTheOrderDateAndStartsItToday)
     EXPECT_EQ(started.numbers.opSeqSub, QStringLiteral("20261214004001"));
 
     Rows job;
-    ASSERT_TRUE(terminal.db.OpenRows({QStringLiteral("SELECT Prod_no, Seq, Op_Seq, Equipment_Code, Product_Code, JisiQty,"
-                                                     " Qty, Bad_Qty, Sdate, Stime, Edate, Etime, JISI_DATE, jakup_Date,"
-                                                     " User_id FROM P_SANGSAN_MASTER WHERE Op_Seq_sub = ?"),
-                                      {started.numbers.opSeqSub}},
-                                     QStringLiteral("test"), job));
-    const QStringList expected{"20261214004", "20261214004001", "20261214004", "R003", "FG1003", "300", "0", "0",
-                               "2026-12-15", "09:30", "", "", "2026-12-14", "2026-12-14", "E1001"};
+    ASSERT_TRUE(
+        terminal.db.OpenRows({QStringLiteral("SELECT Prod_no, Seq, Op_Seq, Equipment_Code, Product_Code, JisiQty,"
+                                             " Qty, Bad_Qty, Sdate, Stime, Edate, Etime, JISI_DATE, jakup_Date,"
+                                             " User_id FROM P_SANGSAN_MASTER WHERE Op_Seq_sub = ?"),
+                              {started.numbers.opSeqSub}},
+                             QStringLiteral("test"), job));
+    const QStringList expected{
+        "20261214004", "20261214004001", "20261214004", "R003", "FG1003", "300",        "0",
+        "0",           "2026-12-15",     "09:30",       "",     "",       "2026-12-14", "2026-12-14",
+        "E1001"};
     QStringList actual;
     for (const QVariant& v : job.rows.first())
         actual << v.toString();
@@ -66,7 +71,8 @@ TEST_P(JobStartTest, RefusesInsideTheTransactionAndWritesNothing)
     };
     const auto setState = [this](const char* state) {
         return [this, state](JobStartRequest& r) {
-            exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET end_yn = ? WHERE seq = ?"), {QString::fromUtf8(state), r.seq});
+            exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET end_yn = ? WHERE seq = ?"),
+                 {QString::fromUtf8(state), r.seq});
         };
     };
     const Case cases[] = {
@@ -97,7 +103,8 @@ TEST_P(JobStartTest, RefusesInsideTheTransactionAndWritesNothing)
 
         const JobStartResult started = start(request);
         EXPECT_FALSE(started.result.committed);
-        EXPECT_TRUE(started.result.refusal.contains(QString::fromUtf8(c.refusal))) << started.result.refusal.toStdString();
+        EXPECT_TRUE(started.result.refusal.contains(QString::fromUtf8(c.refusal)))
+            << started.result.refusal.toStdString();
         EXPECT_TRUE(started.numbers.opSeqSub.isEmpty());
         EXPECT_EQ(jobCount(), jobs);
         EXPECT_EQ(orderState(request.seq), state);
@@ -148,8 +155,8 @@ TEST(JobStartConcurrency, TwoTerminalsNeverRunTwoJobsOnOneMachineOrTwoOfOneOrder
             for (int round = 0; round < kRounds; ++round) {
                 for (int phase = 0; phase < kPhases; ++phase) {
                     sync.arrive_and_wait();
-                    results[round][phase][t] =
-                        startJob(terminal.db, requestOf(round, phase, t), signIn, terminal.clock, QStringLiteral("test"));
+                    results[round][phase][t] = startJob(terminal.db, requestOf(round, phase, t), signIn, terminal.clock,
+                                                        QStringLiteral("test"));
                     sync.arrive_and_wait();
                 }
             }
@@ -169,14 +176,15 @@ TEST(JobStartConcurrency, TwoTerminalsNeverRunTwoJobsOnOneMachineOrTwoOfOneOrder
                                          QStringLiteral("test")));
             for (int order = 0; order < 3; ++order) {
                 const JobStartRequest r = requestOf(round, order == 2 ? 1 : 0, order == 2 ? 0 : order);
-                EXPECT_TRUE(plant.db.ExecSql(
-                    insertStatement(QStringLiteral("B_JAKUPJISI_MASTER"),
-                                    {QStringLiteral("prod_no"), QStringLiteral("seq"), QStringLiteral("process_code"),
-                                     QStringLiteral("equipment_code"), QStringLiteral("product_code"),
-                                     QStringLiteral("jisi_date"), QStringLiteral("order_qty"), QStringLiteral("end_yn")},
-                                    {r.prodNo, r.seq, r.processCode, r.equipmentCode, r.productCode, r.jisiDate, 100,
-                                     QStringLiteral("1")}),
-                    QStringLiteral("test")));
+                EXPECT_TRUE(
+                    plant.db.ExecSql(insertStatement(QStringLiteral("B_JAKUPJISI_MASTER"),
+                                                     {QStringLiteral("prod_no"), QStringLiteral("seq"),
+                                                      QStringLiteral("process_code"), QStringLiteral("equipment_code"),
+                                                      QStringLiteral("product_code"), QStringLiteral("jisi_date"),
+                                                      QStringLiteral("order_qty"), QStringLiteral("end_yn")},
+                                                     {r.prodNo, r.seq, r.processCode, r.equipmentCode, r.productCode,
+                                                      r.jisiDate, 100, QStringLiteral("1")}),
+                                     QStringLiteral("test")));
             }
             for (int phase = 0; phase < kPhases; ++phase) {
                 sync.arrive_and_wait();

@@ -30,14 +30,13 @@ protected:
                   const QString& date)
     {
         namespace T = schema::B_JAKUPJISI_MASTER;
-        ASSERT_TRUE(terminal.db.ExecSql(insertStatement(T::table,
-                                                        {T::prod_no, T::seq, T::process_code, T::equipment_code,
-                                                         T::product_code, T::jisi_date, T::order_qty, T::qty,
-                                                         T::bad_qty, T::end_yn, T::juya_gubun, T::employee_Su},
-                                                        {prodNo, prodNo + QStringLiteral("001"), process, machine,
-                                                         product, date, 100, 0, 0, QStringLiteral("1"),
-                                                         QStringLiteral("1"), 1}),
-                                        QStringLiteral("test")));
+        ASSERT_TRUE(terminal.db.ExecSql(
+            insertStatement(T::table,
+                            {T::prod_no, T::seq, T::process_code, T::equipment_code, T::product_code, T::jisi_date,
+                             T::order_qty, T::qty, T::bad_qty, T::end_yn, T::juya_gubun, T::employee_Su},
+                            {prodNo, prodNo + QStringLiteral("001"), process, machine, product, date, 100, 0, 0,
+                             QStringLiteral("1"), QStringLiteral("1"), 1}),
+            QStringLiteral("test")));
     }
 
     QVariant value(const QString& sql, const QVariantList& values = {})

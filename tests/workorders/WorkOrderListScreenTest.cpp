@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+
 #include <functional>
 #include <memory>
 
@@ -156,7 +157,8 @@ TEST_P(ListScreenTest, OpensOnTheFullListOfThisTerminalColouredByStatus)
     EXPECT_EQ(shownChoices(QStringLiteral("btnEquipment_"), 35),
               QStringList({"PR10=사출", "PR20=프레스", "PR30=조립", "PR40=도장", "PR50=검사"}));
     EXPECT_TRUE(shownChoices(QStringLiteral("btnEquipment2_"), 14).isEmpty());
-    for (const QString& name : {QStringLiteral("btnEquipment_0"), QStringLiteral("btnStart"), QStringLiteral("btnFind")})
+    for (const QString& name :
+         {QStringLiteral("btnEquipment_0"), QStringLiteral("btnStart"), QStringLiteral("btnFind")})
         EXPECT_GE(button(name)->height(), touchstyle::kMinTouchTarget) << name.toStdString();
 
     const struct {
@@ -177,8 +179,8 @@ TEST_P(ListScreenTest, OpensOnTheFullListOfThisTerminalColouredByStatus)
 TEST_P(ListScreenTest, NarrowsByProcessThenByMachineAndBackToTheFullList)
 {
     clickProcess(QStringLiteral("PR10"));
-    EXPECT_EQ(listed(), QStringList({"20261214001", "20261214003", "20261214004", "20261215001", "20261215002",
-                                     "20261215004"}));
+    EXPECT_EQ(listed(),
+              QStringList({"20261214001", "20261214003", "20261214004", "20261215001", "20261215002", "20261215004"}));
     EXPECT_EQ(title(), QStringLiteral("사출"));
     EXPECT_FALSE(button(QStringLiteral("btnFind"))->isChosen());
     EXPECT_EQ(shownChoices(QStringLiteral("btnEquipment2_"), 14),
@@ -264,8 +266,9 @@ TEST_P(ListScreenTest, StartHandsTheNewJobToTheDayReportAndKeepsTheMachineToOneJ
     EXPECT_EQ(navigator.handedOver(),
               QStringList({"PR10", "R003", "20261214004001", "MD-86611-01", "20261214004001", "PR10"}));
     EXPECT_TRUE(navigator.dayReport->hasJob()) << "the day report loads the started job";
-    EXPECT_EQ(value(QStringLiteral("SELECT Sdate FROM P_SANGSAN_MASTER WHERE Op_Seq_sub = '20261214004001'")).toString(),
-              QStringLiteral("2026-12-15"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT Sdate FROM P_SANGSAN_MASTER WHERE Op_Seq_sub = '20261214004001'")).toString(),
+        QStringLiteral("2026-12-15"));
     EXPECT_EQ(orderState(QStringLiteral("20261214004001")), QStringLiteral("2"));
 
     // Today's 004 runs on the same machine; its row still shows 미완료 until the list is refreshed.

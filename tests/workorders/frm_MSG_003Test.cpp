@@ -1,7 +1,8 @@
+#include "workorders/frm_MSG_003.h"
+
 #include "fixtures/ModalAnswer.h"
 #include "input/ConfirmDialog.h"
 #include "workorders/WorkListFixture.h"
-#include "workorders/frm_MSG_003.h"
 
 #include <QLabel>
 #include <QTest>
