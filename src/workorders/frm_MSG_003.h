@@ -6,9 +6,9 @@ class QLabel;
 struct TerminalServices;
 
 // "계속 입력을 하시겠습니까?": confirming starts a new job on the work order whose sequence the
-// caller wrote into the hidden label lblseq (findChild<QLabel*>("lblseq")), with the same checks and transaction as the work
-// order list's start, and closes on success (no hand-over). Cancel sets AA to "Cancel" and closes;
-// confirm leaves AA as it was.
+// caller wrote into the hidden label lblseq (findChild<QLabel*>("lblseq")), with the same checks
+// and transaction as the work order list's start, and closes on success (no hand-over). Cancel
+// sets AA to "Cancel" and closes; confirm leaves AA as it was.
 class frm_MSG_003 final : public TouchDialog {
     Q_OBJECT
 public:
