@@ -182,6 +182,7 @@ void frm_S_ImgSHow_One::lsQuery()
 void frm_S_ImgSHow_One::colourRows()
 {
     const QDate today = m_clock.today();
+    const auto pause = m_grid.pauseDrawing();
     for (int row = 1; row <= m_grid.MaxRows(); ++row) {
         const std::optional<int> colour = orderBoardRowColor(m_grid.TextWithColID(QStringLiteral("완료유무"), row),
                                                              m_grid.TextWithColID(QStringLiteral("요청일자"), row), today);

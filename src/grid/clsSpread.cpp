@@ -23,30 +23,6 @@ constexpr quint32 kSelectionBack = 16243882;
 // Suspends drawing and change notifications while the wrapper changes many cells, so that the
 // change repaints once and raises none of the table's change signals (those mean a user's edit).
 // Changes of the row or column count must not happen inside: the view has to hear of those.
-class CellBatch {
-public:
-    explicit CellBatch(QTableWidget& grid)
-        : m_grid(grid), m_updates(grid.updatesEnabled()), m_modelBlocked(grid.model()->blockSignals(true)),
-          m_gridBlocked(grid.blockSignals(true))
-    {
-        m_grid.setUpdatesEnabled(false);
-    }
-    ~CellBatch()
-    {
-        m_grid.model()->blockSignals(m_modelBlocked);
-        m_grid.blockSignals(m_gridBlocked);
-        m_grid.setUpdatesEnabled(m_updates);
-        m_grid.viewport()->update();
-    }
-    CellBatch(const CellBatch&) = delete;
-    CellBatch& operator=(const CellBatch&) = delete;
-
-private:
-    QTableWidget& m_grid;
-    bool m_updates;
-    bool m_modelBlocked;
-    bool m_gridBlocked;
-};
 
 std::unique_ptr<QTableWidgetItem> dataColumnTemplate()
 {
@@ -289,7 +265,7 @@ void clsSpread::appendRows(int count, const QList<QVariantList>& fields)
         formats.push_back(gridcell::format(*column));
     const int columns = int(m_templates.size());
 
-    CellBatch batch(*m_grid);
+    DrawingPause batch(*m_grid);
     for (int r = 0; r < count; ++r) {
         const QVariantList* record = r < fields.size() ? &fields[r] : nullptr;
         for (int c = 0; c < columns; ++c) {
@@ -359,7 +335,7 @@ void clsSpread::changeCells(const Block& cells, Scope scope, const CellChange& c
 {
     if (!m_grid)
         return;
-    CellBatch batch(*m_grid);
+    DrawingPause batch(*m_grid);
     for (int c = cells.col1; c <= cells.col2; ++c) {
         if (scope == Scope::CellsAndNewRows && cells.allRows)
             change(*m_templates[c]);
@@ -392,6 +368,33 @@ void clsSpread::moveToCellBelow()
     const QModelIndex current = m_grid->currentIndex();
     if (current.isValid() && current.row() + 1 < m_grid->rowCount())
         m_grid->setCurrentCell(current.row() + 1, current.column());
+}
+
+clsSpread::DrawingPause::DrawingPause(QTableWidget& grid)
+    : m_grid(grid), m_outermost(grid.updatesEnabled())
+{
+    // Only the outermost pause does the work: a screen's loop of single-cell changes, each
+    // pausing on its own, then repaints once.
+    if (!m_outermost)
+        return;
+    m_modelBlocked = grid.model()->blockSignals(true);
+    m_gridBlocked = grid.blockSignals(true);
+    m_grid.setUpdatesEnabled(false);
+}
+
+clsSpread::DrawingPause::~DrawingPause()
+{
+    if (!m_outermost)
+        return;
+    m_grid.model()->blockSignals(m_modelBlocked);
+    m_grid.blockSignals(m_gridBlocked);
+    m_grid.setUpdatesEnabled(true);
+    m_grid.viewport()->update();
+}
+
+clsSpread::DrawingPause clsSpread::pauseDrawing() const
+{
+    return DrawingPause(*m_grid);
 }
 
 void clsSpread::keepColumnsFitted()

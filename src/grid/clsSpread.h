@@ -34,6 +34,24 @@ public:
     explicit clsSpread(Database& db, QObject* parent = nullptr);
     ~clsSpread() override;
 
+    // Suspends the grid's drawing and change signals for its lifetime; pauses nest, and the outermost
+    // one repaints once at its end.
+    class DrawingPause {
+    public:
+        explicit DrawingPause(QTableWidget& grid);
+        ~DrawingPause();
+        DrawingPause(const DrawingPause&) = delete;
+        DrawingPause& operator=(const DrawingPause&) = delete;
+
+    private:
+        QTableWidget& m_grid;
+        bool m_outermost;
+        bool m_modelBlocked = false;
+        bool m_gridBlocked = false;
+    };
+    // For a screen's loop of cell changes (colouring every row, say).
+    [[nodiscard]] DrawingPause pauseDrawing() const;
+
     // Spr: binds the wrapper to its grid; call once, before anything else.
     void setSpr(QTableWidget* grid);
     QTableWidget* Spr() const { return m_grid; }

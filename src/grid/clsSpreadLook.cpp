@@ -117,8 +117,9 @@ void clsSpread::SetCboClsList(int col, int row)
 
 void clsSpread::SetColor(int Col, int Col2, int Row, int Row2, quint32 argColor)
 {
+    const QBrush brush(gridcolor::toQColor(argColor));
     changeCells(block(Col, Col2, Row, Row2), Scope::CellsAndNewRows,
-                [&](QTableWidgetItem& c) { gridcell::setBackground(c, argColor); });
+                [&](QTableWidgetItem& c) { c.setBackground(brush); });
 }
 
 void clsSpread::SetForeColor(int col, int row, quint32 color)
