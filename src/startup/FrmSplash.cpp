@@ -1,6 +1,5 @@
 #include "startup/FrmSplash.h"
 
-#include "boards/frm_S_ImgSHow_One.h"
 #include "input/TouchStyle.h"
 #include "startup/SingleInstance.h"
 #include "startup/StartupSequence.h"
@@ -11,10 +10,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-FrmSplash::FrmSplash(TerminalContext& context, SingleInstance& instance)
+FrmSplash::FrmSplash(TerminalContext& context, SingleInstance& instance, FirstScreen openFirstScreen)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_context(context),
-      m_instance(instance)
+      m_instance(instance),
+      m_openFirstScreen(std::move(openFirstScreen))
 {
     setObjectName(QStringLiteral("FrmSplash"));
     setFixedSize(520, 260);
@@ -60,8 +60,6 @@ void FrmSplash::onTimerTick()
         return;
     }
     startup::syncClock(db, m_context.settings.install, m_context.log);
-    auto board = std::make_unique<frm_S_ImgSHow_One>(db, m_context.notifier, m_context.clock);
-    board->show();
-    m_context.screen = std::move(board);
+    m_openFirstScreen(m_context);
     close();
 }

@@ -1,17 +1,19 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 struct TerminalContext;
 class SingleInstance;
 
 // The start-up form: a small borderless picture window, not in the taskbar. Its load refuses a
 // second copy, reads the settings and checks the version; one second later it connects, sets the
-// clock and opens the order status board.
+// clock and opens the first screen (the order status board unless the run mode names another).
 class FrmSplash final : public QWidget {
     Q_OBJECT
 public:
-    FrmSplash(TerminalContext& context, SingleInstance& instance);
+    using FirstScreen = std::function<void(TerminalContext&)>;
+    FrmSplash(TerminalContext& context, SingleInstance& instance, FirstScreen openFirstScreen);
     // Runs the load steps; false when the program must end (exit code in `exitCode`).
     bool load();
     int exitCode() const { return m_exitCode; }
@@ -21,6 +23,7 @@ private:
 
     TerminalContext& m_context;
     SingleInstance& m_instance;
+    FirstScreen m_openFirstScreen;
     int m_exitCode = 0;
 };
 

@@ -13,13 +13,25 @@
 #include "input/frm_MSG_004.h"
 #include "input/frm_MSG_End.h"
 #include "input/frm_MSG_Start.h"
+#include "startup/FirstScreens.h"
 #include "startup/FrmSplash.h"
 #include "startup/SingleInstance.h"
 #include "startup/TerminalContext.h"
+#include "production/frm_S_dayReport.h"
+#include "workorders/FrmLogIn.h"
+#include "workorders/JobHandOver.h"
+#include "workorders/OperatorTerminal.h"
+#include "workorders/frm_MSG_003.h"
+#include "workorders/frm_S_Jakup.h"
+#include "workorders/frm_S_Login.h"
+#include "workorders/frm_S_employee.h"
+#include "workorders/frm_S_jakupjisi_list.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -45,6 +57,15 @@ public:
 class Shooter {
 public:
     explicit Shooter(QString folder) : m_folder(std::move(folder)) {}
+
+    // The screen at both touch-screen sizes the terminal is made for.
+    void shootAtBothSizes(QWidget& widget, const QString& name)
+    {
+        widget.setFixedSize(1920, 1080);
+        shoot(widget, name);
+        widget.setFixedSize(1280, 1024);
+        shoot(widget, name + QStringLiteral("@1280x1024"));
+    }
 
     void shoot(QWidget& widget, const QString& name)
     {
@@ -85,6 +106,51 @@ QPixmap samplePicture()
     return picture;
 }
 
+void click(QWidget& screen, const QString& name)
+{
+    if (auto* button = screen.findChild<QAbstractButton*>(name))
+        button->click();
+    QApplication::processEvents();
+}
+
+// The operator terminal's screens on the demo plant, with a job of machine R002 loaded.
+void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, const Clock& clock)
+{
+    SignInState signIn;
+    signIn.gEmployeeNo = QStringLiteral("E1001");
+    TerminalServices services{db, notifier, clock, signIn, kShotIp};
+    {
+        FrmLogIn login(services, QStringLiteral("ZUMPA"));
+        login.findChild<QLineEdit*>(QStringLiteral("txt_member_code"))->setText(QStringLiteral("E1001"));
+        login.findChild<QLineEdit*>(QStringLiteral("txt_member_pass"))->setText(QStringLiteral("ADMIN1"));
+        shooter.shootAtBothSizes(login, QStringLiteral("FrmLogIn"));
+        frm_S_Login plant(db);
+        shooter.shootAtBothSizes(plant, QStringLiteral("frm_S_Login"));
+    }
+    OperatorTerminal terminal(services);
+    frm_S_jakupjisi_list& list = terminal.workOrderList();
+    list.showFullList();
+    shooter.shootAtBothSizes(list, QStringLiteral("frm_S_jakupjisi_list"));
+    click(list, QStringLiteral("btnEquipment_0"));
+    click(list, QStringLiteral("btnEquipment2_1"));
+    shooter.shootAtBothSizes(list, QStringLiteral("frm_S_jakupjisi_list_filtered"));
+    {
+        frm_S_Jakup newOrder(services);
+        newOrder.setProcessAndMachine(QStringLiteral("PR10"), QStringLiteral("사출"), QStringLiteral("R002"),
+                                      QStringLiteral("사출기 2호기 (450T)"));
+        newOrder.lsQuery();
+        shooter.shootAtBothSizes(newOrder, QStringLiteral("frm_S_Jakup"));
+        frm_MSG_003 continueInput(services);
+        shooter.shoot(continueInput, QStringLiteral("frm_MSG_003"));
+    }
+    handOverJob(terminal, {QStringLiteral("PR10"), QStringLiteral("R002"), QStringLiteral("20261215002001"),
+                           QStringLiteral("MD-86511-01"), QStringLiteral("20261215002001")});
+    frm_S_dayReport& dayReport = terminal.showDayReport();
+    shooter.shootAtBothSizes(dayReport, QStringLiteral("frm_S_dayReport"));
+    frm_S_employee picker(services, dayReport);
+    shooter.shoot(picker, QStringLiteral("frm_S_employee"));
+}
+
 } // namespace
 
 int runScreenshotMode(const QString& folder)
@@ -107,7 +173,7 @@ int runScreenshotMode(const QString& folder)
     {
         TerminalContext context(work.path());
         SingleInstance instance(QDir(work.path()).filePath(QStringLiteral("shot.lock")));
-        FrmSplash splash(context, instance);
+        FrmSplash splash(context, instance, firstscreen::orderStatusBoard);
         shooter.shoot(splash, QStringLiteral("FrmSplash"));
     }
     {
@@ -159,5 +225,6 @@ int runScreenshotMode(const QString& folder)
                                               Notifier::Icon::Question, QMessageBox::Retry | QMessageBox::Cancel);
         shooter.shoot(*reconnect, QStringLiteral("msg_PromptReconnect"));
     }
+    shootOperatorTerminal(shooter, db, notifier, clock);
     return shooter.failed() ? 1 : 0;
 }

@@ -5,6 +5,8 @@
 #include "data/ErrorLog.h"
 #include "input/MessageBoxNotifier.h"
 #include "startup/Settings.h"
+#include "workorders/SignInState.h"
+#include "workorders/TerminalServices.h"
 
 #include <QWidget>
 #include <memory>
@@ -20,5 +22,10 @@ struct TerminalContext {
     MessageBoxNotifier notifier;
     ErrorLog log;
     std::unique_ptr<Database> db;
+    SignInState signIn;
     std::unique_ptr<QWidget> screen;
+    // The operator terminal once someone has signed in (or chosen a plant).
+    std::unique_ptr<QObject> operatorTerminal;
+
+    TerminalServices services() { return {*db, notifier, clock, signIn, settings.install.terminalIp}; }
 };

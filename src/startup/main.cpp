@@ -1,8 +1,10 @@
 // The production terminal. Without arguments: the start-up sequence, ending on the order status
-// board. --screenshots DIR renders every screen to PNG; --create-demo creates the demo database
-// named in conf.ini when it is missing.
+// board. --terminal begins the operator terminal with the sign-in, --plant with the plant selection;
+// --screenshots DIR renders every screen to PNG; --create-demo creates the demo database named in
+// conf.ini when it is missing.
 #include "data/DemoPlant.h"
 #include "input/TouchStyle.h"
+#include "startup/FirstScreens.h"
 #include "startup/FrmSplash.h"
 #include "startup/ProgramFolder.h"
 #include "startup/ScreenshotMode.h"
@@ -29,10 +31,10 @@ int createDemo(TerminalContext& context)
     return 0;
 }
 
-int runStartup(QApplication& app, TerminalContext& context)
+int runStartup(QApplication& app, TerminalContext& context, FrmSplash::FirstScreen firstScreen)
 {
     SingleInstance instance;
-    FrmSplash splash(context, instance);
+    FrmSplash splash(context, instance, std::move(firstScreen));
     splash.show();
     if (!splash.load())
         return splash.exitCode();
@@ -54,9 +56,12 @@ int main(int argc, char** argv)
     TerminalContext context(programFolder());
     if (args.size() >= 2 && args[1] == QStringLiteral("--create-demo"))
         return createDemo(context);
-    if (args.size() >= 2) {
-        std::fprintf(stderr, "usage: mes-terminal [--screenshots DIR | --create-demo]\n");
-        return 2;
-    }
-    return runStartup(app, context);
+    if (args.size() == 1)
+        return runStartup(app, context, firstscreen::orderStatusBoard);
+    if (args.size() == 2 && args[1] == QStringLiteral("--terminal"))
+        return runStartup(app, context, firstscreen::operatorSignIn);
+    if (args.size() == 2 && args[1] == QStringLiteral("--plant"))
+        return runStartup(app, context, firstscreen::plantSelection);
+    std::fprintf(stderr, "usage: mes-terminal [--terminal | --plant | --screenshots DIR | --create-demo]\n");
+    return 2;
 }
