@@ -47,9 +47,19 @@ Statement workOrderListQuery(const SqlDialect& d, const ListFilter& filter, cons
                                .arg(JAK::end_yn, lit(orderFinished), lit(liststatus::finished), lit(orderRunning),
                                     lit(liststatus::running), lit(orderNotStarted), lit(liststatus::notStarted));
     // The full list shows the crew of the running jobs where there is one; a filtered list the order's.
+    // The running jobs' figures are looked up per listed order (through the production rows' Seq
+    // index) rather than summarised over every production row ever made.
+    const auto ofJobs = [&](const QString& aggregate) {
+        return QStringLiteral("(SELECT %1 FROM %2 P_SM WHERE P_SM.%3 = B_JAK.%4)")
+            .arg(aggregate, SM::table, SM::Seq, JAK::seq);
+    };
     const QString crew = filter.isEmpty()
-                             ? QStringLiteral("COALESCE(P_SM.%1, B_JAK.%2)").arg(SM::employee_Su, JAK::employee_Su)
+                             ? QStringLiteral("COALESCE(%1, B_JAK.%2)")
+                                   .arg(ofJobs(QStringLiteral("MAX(P_SM.") + SM::employee_Su + u')'), JAK::employee_Su)
                              : QStringLiteral("B_JAK.") + JAK::employee_Su;
+    const QString jobWorkerName = QStringLiteral("(SELECT B_EM2.%1 FROM %2 B_EM2 WHERE B_EM2.%3 = %4)")
+                                      .arg(EM::employee_name, EM::table, EM::employee_no,
+                                           ofJobs(QStringLiteral("MAX(P_SM.") + SM::employee_No + u')'));
 
     const QString columns = selectList({
         as(d, QStringLiteral("B_JAK.") + JAK::prod_no, QStringLiteral("작업지시번호")),
@@ -69,7 +79,7 @@ Statement workOrderListQuery(const SqlDialect& d, const ListFilter& filter, cons
         as(d, QStringLiteral("COALESCE(B_JAK.%1, 0) + COALESCE(B_JAK.%2, 0)").arg(JAK::qty, JAK::bad_qty),
            QStringLiteral("생산수량")),
         as(d, crew, QStringLiteral("작업인원")),
-        as(d, QStringLiteral("COALESCE(B_EM.%1, B_EM2.%1)").arg(EM::employee_name), QStringLiteral("작업자")),
+        as(d, QStringLiteral("COALESCE(B_EM.%1, %2)").arg(EM::employee_name, jobWorkerName), QStringLiteral("작업자")),
         as(d, QStringLiteral("B_JAK.") + JAK::employee_No, QStringLiteral("작업그룹코드")),
         as(d, status, QStringLiteral("완료여부")),
         as(d, QStringLiteral("B_JAK.") + JAK::jisi_date, QStringLiteral("지시일자")),
@@ -84,11 +94,7 @@ Statement workOrderListQuery(const SqlDialect& d, const ListFilter& filter, cons
         QStringLiteral(" INNER JOIN %1 B_C ON B_C.%2 = B_PM.%3").arg(CAR::table, CAR::car_code, PM::car_code) +
         QStringLiteral(" INNER JOIN %1 B_E ON B_E.%2 = B_JAK.%3")
             .arg(EQ::table, EQ::equipment_code, JAK::equipment_code) +
-        QStringLiteral(
-            " LEFT JOIN (SELECT %1, MAX(%2) AS %2, MAX(%3) AS %3 FROM %4 GROUP BY %1) P_SM ON P_SM.%1 = B_JAK.%5")
-            .arg(SM::Seq, SM::employee_No, SM::employee_Su, SM::table, JAK::seq) +
         QStringLiteral(" LEFT JOIN %1 B_EM ON B_EM.%2 = B_JAK.%3").arg(EM::table, EM::employee_no, JAK::employee_No) +
-        QStringLiteral(" LEFT JOIN %1 B_EM2 ON B_EM2.%2 = P_SM.%3").arg(EM::table, EM::employee_no, SM::employee_No) +
         QStringLiteral(" LEFT JOIN %1 B_PR ON B_PR.%2 = B_JAK.%3").arg(PR::table, PR::process_code, JAK::process_code) +
         // One mould per product, so that a product with two moulds does not list its orders twice.
         QStringLiteral(" LEFT JOIN (SELECT %1, MAX(%2) AS %2 FROM %3 GROUP BY %1) B_ME ON B_ME.%1 = B_JAK.%4")
