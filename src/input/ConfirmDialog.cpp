@@ -2,10 +2,8 @@
 
 #include "input/TouchStyle.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 ConfirmDialog::ConfirmDialog(QString& answer, const QString& question, const QWidget* reference, QWidget* parent)
     : TouchDialog(QSize(5955, 2820), touchstyle::kTouchWindowBgr, 0.35, question, reference, parent), m_answer(answer)
@@ -21,17 +19,7 @@ ConfirmDialog::ConfirmDialog(QString& answer, const QString& question, const QWi
     });
     connect(cancel, &QPushButton::clicked, this, &ConfirmDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(24);
-    buttons->addStretch(1);
-    buttons->addWidget(confirm);
-    buttons->addWidget(cancel);
-    buttons->addStretch(1);
-
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(12, 12, 12, 16);
-    root->addWidget(messageLabel(), 1);
-    root->addLayout(buttons);
+    layOutMessageAndButtons(confirm, cancel);
 }
 
 void ConfirmDialog::reject()

@@ -3,8 +3,10 @@
 #include "input/TouchStyle.h"
 #include "input/TouchWindow.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 TouchDialog::TouchDialog(QSize sizeInTwips, quint32 backgroundBgr, double placement, const QString& message,
                          const QWidget* reference, QWidget* parent)
@@ -47,4 +49,19 @@ QPushButton* TouchDialog::button(const QString& name, const QString& caption, co
     button->setAutoDefault(false);
     touchstyle::setFace(*button, face);
     return button;
+}
+
+void TouchDialog::layOutMessageAndButtons(QPushButton* confirm, QPushButton* cancel)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(24);
+    buttons->addStretch(1);
+    buttons->addWidget(confirm);
+    buttons->addWidget(cancel);
+    buttons->addStretch(1);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(12, 12, 12, 16);
+    root->addWidget(messageLabel(), 1);
+    root->addLayout(buttons);
 }

@@ -22,6 +22,8 @@ protected:
     QLabel* messageLabel() const { return Lb_msg; }
     QPushButton* confirmButton(const QString& name);
     QPushButton* cancelButton(const QString& name);
+    // The message above, the confirm and cancel buttons centred below it.
+    void layOutMessageAndButtons(QPushButton* confirm, QPushButton* cancel);
 
 private:
     QPushButton* button(const QString& name, const QString& caption, const QColor& face);

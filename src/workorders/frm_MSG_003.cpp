@@ -6,10 +6,8 @@
 #include "workorders/JobStart.h"
 #include "workorders/TerminalServices.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 const QString kName = QStringLiteral("frm_MSG_003");
@@ -36,17 +34,7 @@ frm_MSG_003::frm_MSG_003(TerminalServices& services, const QWidget* reference, Q
     connect(confirm, &QPushButton::clicked, this, &frm_MSG_003::onConfirm);
     connect(cancel, &QPushButton::clicked, this, &frm_MSG_003::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(24);
-    buttons->addStretch(1);
-    buttons->addWidget(confirm);
-    buttons->addWidget(cancel);
-    buttons->addStretch(1);
-
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(12, 12, 12, 16);
-    root->addWidget(messageLabel(), 1);
-    root->addLayout(buttons);
+    layOutMessageAndButtons(confirm, cancel);
 }
 
 void frm_MSG_003::reject()
