@@ -151,8 +151,8 @@ TEST(DatabaseConnect, OdbcTextQuotesValuesSoTheyCannotAddAttributes)
 TEST(DatabasePostgres, ReconnectsAfterServerRestart)
 {
     const QByteArray restart = qgetenv("MES_TEST_PG_RESTART");
-    if (!postgresAvailable() || restart.isEmpty())
-        GTEST_SKIP() << "needs the test server started by test.sh";
+    if (!postgresAvailable() || restart.isEmpty() || qgetenv("MES_TEST_SERIAL") != "1")
+        GTEST_SKIP() << "runs alone (ctest entry tests_data_server_restart) with the server test.sh started";
     TestDatabase database(DbEngine::Postgres);
     TestTerminal terminal(database);
     ASSERT_TRUE(terminal.db.ExecSql({QStringLiteral("CREATE TABLE T_KEEP (v INTEGER)"), {}}, {}));

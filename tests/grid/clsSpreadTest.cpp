@@ -6,7 +6,6 @@
 #include "grid/GridMetrics.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -182,7 +181,8 @@ TEST_P(GridFillTest, EmptyFailedAndClosedFills)
     EXPECT_EQ(terminal.notifier.shown.size(), 1);
 }
 
-TEST_P(GridFillTest, TwentyThousandRowsFillWellUnderASecond)
+// Its speed is measured by the board benchmark, not here: a loaded machine would make a timed test flaky.
+TEST_P(GridFillTest, TwentyThousandRowsFillCompletely)
 {
     spread.SetInit(0, 16, 30, 0, 12, false, true, false, QStringLiteral("1"), true);
     QStringList fields;
@@ -197,12 +197,8 @@ TEST_P(GridFillTest, TwentyThousandRowsFillWellUnderASecond)
                                         "SELECT %1 FROM n")
                              .arg(fields.join(QStringLiteral(", "))),
                          {20000}};
-    QElapsedTimer timer;
-    timer.start();
     ASSERT_EQ(spread.SetbindRS(rows, kCaption), 20000);
-    const qint64 elapsed = timer.elapsed();
     EXPECT_EQ(spread.GetText(4, 20000), QStringLiteral("80,000"));
-    EXPECT_LT(elapsed, 1000) << "query and fill took " << elapsed << " ms";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GridFillTest, ::testing::ValuesIn(availableEngines()),
