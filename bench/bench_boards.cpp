@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -43,18 +45,25 @@ struct BoardPlant {
     TestTerminal terminal;
 };
 
-BoardPlant& plant(int orders)
-{
-    static std::map<int, std::unique_ptr<BoardPlant>> plants;
-    auto& slot = plants[orders];
-    if (!slot)
-        slot = std::make_unique<BoardPlant>(orders);
-    return *slot;
-}
+// Plants by order count, built on first use. Owned by main so that they go before the QApplication
+// their database connections need.
+class Plants {
+public:
+    BoardPlant& operator()(int orders)
+    {
+        auto& slot = m_plants[orders];
+        if (!slot)
+            slot = std::make_unique<BoardPlant>(orders);
+        return *slot;
+    }
 
-void BM_BareSelect(benchmark::State& state)
+private:
+    std::map<int, std::unique_ptr<BoardPlant>> m_plants;
+};
+
+void BM_BareSelect(benchmark::State& state, Plants& plants)
 {
-    BoardPlant& p = plant(int(state.range(0)));
+    BoardPlant& p = plants(int(state.range(0)));
     const Statement query = orderBoardQuery(p.terminal.db.dialect());
     for (auto _ : state) {
         Rows rows;
@@ -64,16 +73,13 @@ void BM_BareSelect(benchmark::State& state)
     }
 }
 
-void BM_BoardRefresh(benchmark::State& state)
+void BM_BoardRefresh(benchmark::State& state, Plants& plants)
 {
-    BoardPlant& p = plant(int(state.range(0)));
+    BoardPlant& p = plants(int(state.range(0)));
     frm_S_ImgSHow_One board(p.terminal.db, p.terminal.notifier, p.terminal.clock);
     for (auto _ : state)
         board.lsQuery();
 }
-
-BENCHMARK(BM_BareSelect)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BoardRefresh)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -81,6 +87,15 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Plants plants;
+    benchmark::RegisterBenchmark("BM_BareSelect", BM_BareSelect, std::ref(plants))
+        ->Arg(2000)
+        ->Arg(20000)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_BoardRefresh", BM_BoardRefresh, std::ref(plants))
+        ->Arg(2000)
+        ->Arg(20000)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
