@@ -78,7 +78,9 @@ bool isLocked(const QTableWidgetItem& item)
 
 void setLocked(QTableWidgetItem& item, bool locked)
 {
-    item.setFlags(item.flags().setFlag(Qt::ItemIsEditable, !locked));
+    // Setting the flags tells the model even when they stay as they are.
+    if (isLocked(item) != locked)
+        item.setFlags(item.flags().setFlag(Qt::ItemIsEditable, !locked));
 }
 
 quint32 foreground(const QTableWidgetItem& item)
@@ -93,16 +95,6 @@ quint32 background(const QTableWidgetItem& item)
 {
     const QVariant own = item.data(Qt::BackgroundRole);
     return own.isValid() ? gridcolor::toBgr(own.value<QBrush>().color()) : gridcolor::kWhite;
-}
-
-void setForeground(QTableWidgetItem& item, quint32 bgr)
-{
-    item.setForeground(gridcolor::toQColor(bgr));
-}
-
-void setBackground(QTableWidgetItem& item, quint32 bgr)
-{
-    item.setBackground(gridcolor::toQColor(bgr));
 }
 
 void setHAlign(QTableWidgetItem& item, int code)

@@ -7,9 +7,8 @@
 
 class QTableWidgetItem;
 
-// What the grid stores on each of its cells. Everything lives on the cell itself (item data roles),
-// so a cell shows and reads back by its own settings; column settings reach new rows by copying
-// the column's template cell.
+// What the grid stores on its cells, as item data roles. A cell reads a role it holds no value for
+// from its column's template cell (GridItem), so column settings reach every row without copies.
 namespace gridcell {
 
 // Cell type codes as the screens pass them.
@@ -65,8 +64,6 @@ void setLocked(QTableWidgetItem& item, bool locked);
 quint32 foreground(const QTableWidgetItem& item);
 // Background as drawn: the cell's own, else white.
 quint32 background(const QTableWidgetItem& item);
-void setForeground(QTableWidgetItem& item, quint32 bgr);
-void setBackground(QTableWidgetItem& item, quint32 bgr);
 
 // Alignment codes as the screens pass them: horizontal 0 left, 1 right, 2 centre; vertical 0 top,
 // 1 bottom, 2 centre.

@@ -5,6 +5,7 @@
 #include "grid/GridColors.h"
 #include "grid/GridDelegate.h"
 #include "grid/GridHeaderView.h"
+#include "grid/GridItem.h"
 #include "grid/GridMetrics.h"
 
 #include <QApplication>
@@ -24,9 +25,9 @@ constexpr quint32 kSelectionBack = 16243882;
 // change repaints once and raises none of the table's change signals (those mean a user's edit).
 // Changes of the row or column count must not happen inside: the view has to hear of those.
 
-std::unique_ptr<QTableWidgetItem> dataColumnTemplate()
+std::shared_ptr<QTableWidgetItem> dataColumnTemplate()
 {
-    auto cell = std::make_unique<QTableWidgetItem>();
+    auto cell = std::make_shared<QTableWidgetItem>();
     gridcell::setFormat(*cell, CellFormat{});
     gridcell::setHAlign(*cell, 0);
     gridcell::setVAlign(*cell, 2);
@@ -34,12 +35,12 @@ std::unique_ptr<QTableWidgetItem> dataColumnTemplate()
 }
 
 // The row-header column looks like the column header and is never edited.
-std::unique_ptr<QTableWidgetItem> rowHeaderTemplate()
+std::shared_ptr<QTableWidgetItem> rowHeaderTemplate()
 {
     auto cell = dataColumnTemplate();
     gridcell::setHAlign(*cell, 2);
-    gridcell::setBackground(*cell, gridcolor::kHeaderBack);
-    gridcell::setForeground(*cell, gridcolor::kHeaderText);
+    cell->setBackground(gridcolor::toQColor(gridcolor::kHeaderBack));
+    cell->setForeground(gridcolor::toQColor(gridcolor::kHeaderText));
     gridcell::setLocked(*cell, true);
     return cell;
 }
@@ -164,15 +165,17 @@ void clsSpread::SetColType(int argCol, const QString& argHeadName, const QString
         format.maxLength = argMaxLength;
         format.multiLine = argMultiLine;
     }
+    const QVariant tag = argCellTag;
+    const QVariant formatValue = QVariant::fromValue(format);
+    const bool coloured = argPopup || !argLock;
+    const QBrush background = gridcolor::toQColor(argPopup ? gridcolor::kPicker : gridcolor::kEditable);
     changeCells(block(argCol, argCol, -1, -1), Scope::CellsAndNewRows, [&](QTableWidgetItem& c) {
-        c.setData(gridcell::TagRole, argCellTag);
-        gridcell::setFormat(c, format);
+        c.setData(gridcell::TagRole, tag);
+        c.setData(gridcell::FormatRole, formatValue);
         gridcell::setHAlign(c, argHalign);
         gridcell::setVAlign(c, argValign);
-        if (argPopup)
-            gridcell::setBackground(c, gridcolor::kPicker);
-        else if (!argLock)
-            gridcell::setBackground(c, gridcolor::kEditable);
+        if (coloured)
+            c.setBackground(background);
         gridcell::setLocked(c, argLock);
     });
 }
@@ -269,7 +272,7 @@ void clsSpread::appendRows(int count, const QList<QVariantList>& fields)
     for (int r = 0; r < count; ++r) {
         const QVariantList* record = r < fields.size() ? &fields[r] : nullptr;
         for (int c = 0; c < columns; ++c) {
-            QTableWidgetItem* item = m_templates[c]->clone();
+            auto* item = new GridItem(m_templates[c]);
             // Query column i fills grid column i; the row-header column takes no field.
             if (record && c >= 1 && c <= record->size())
                 item->setData(Qt::EditRole, gridcell::valueFromField(record->at(c - 1), formats[c]));

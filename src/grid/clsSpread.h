@@ -161,6 +161,9 @@ private:
     };
     // Whether a change made for all rows also reaches rows added later (settings do, values not).
     enum class Scope { Cells, CellsAndNewRows };
+    // A change is a setting: made twice, it leaves the cell as made once. (A change for all rows is
+    // made to the column's template first, and the cells that read through it see it before their
+    // own turn.)
     using CellChange = std::function<void(QTableWidgetItem&)>;
 
     // A block with -1 spread to all data rows or columns and clipped to the grid; header rows give
@@ -180,7 +183,7 @@ private:
     // n of header row -1000 + n; -1 when it is no header row.
     int headerRow(int row) const;
     void fill(const Rows& rows);
-    // Appends rows made from the column templates; row k takes the fields of record k by position.
+    // Appends rows of cells reading the column templates; row k takes the fields of record k by position.
     void appendRows(int count, const QList<QVariantList>& fields = {});
     void applyColumnMerges();
     // Joins runs of adjacent cells of equal, non-empty text along one column or one row.
@@ -190,9 +193,10 @@ private:
     Database& m_db;
     QPointer<QTableWidget> m_grid;
     GridHeaderView* m_header = nullptr;
-    // Per grid column (0 = row header): the cell new rows start from, the identifier, the width
-    // in character widths and the merge mode.
-    std::vector<std::unique_ptr<QTableWidgetItem>> m_templates;
+    // Per grid column (0 = row header): the template its cells read their settings from (shared
+    // with them, so that it outlives every cell), the identifier, the width in character widths and
+    // the merge mode.
+    std::vector<std::shared_ptr<QTableWidgetItem>> m_templates;
     QStringList m_columnIds;
     QList<int> m_columnWidths;
     QList<int> m_columnMerge;

@@ -118,9 +118,10 @@ QPixmap clsSpread::PicWithColID(const QString& ColID, int Row) const
 void clsSpread::setPicWithColID(const QString& ColID, int Row, const QPixmap& argPicture)
 {
     if (const int col = columnOf(ColID); col > 0) {
+        const QBrush white = gridcolor::toQColor(gridcolor::kWhite);
         changeCell(col, Row, Scope::Cells, [&](QTableWidgetItem& c) {
             c.setData(gridcell::PictureRole, argPicture);
-            gridcell::setBackground(c, gridcolor::kWhite);
+            c.setBackground(white);
         });
     }
 }

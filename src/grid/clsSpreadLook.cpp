@@ -117,9 +117,9 @@ void clsSpread::SetCboClsList(int col, int row)
 
 void clsSpread::SetColor(int Col, int Col2, int Row, int Row2, quint32 argColor)
 {
-    const QBrush brush(gridcolor::toQColor(argColor));
+    const QVariant brush = QBrush(gridcolor::toQColor(argColor));
     changeCells(block(Col, Col2, Row, Row2), Scope::CellsAndNewRows,
-                [&](QTableWidgetItem& c) { c.setBackground(brush); });
+                [&](QTableWidgetItem& c) { c.setData(Qt::BackgroundRole, brush); });
 }
 
 void clsSpread::SetForeColor(int col, int row, quint32 color)
@@ -129,8 +129,9 @@ void clsSpread::SetForeColor(int col, int row, quint32 color)
 
 void clsSpread::SetForeColor2(int col, int row, int col2, int row2, quint32 color)
 {
+    const QVariant brush = QBrush(gridcolor::toQColor(color));
     changeCells(block(col, col2, row, row2), Scope::CellsAndNewRows,
-                [&](QTableWidgetItem& c) { gridcell::setForeground(c, color); });
+                [&](QTableWidgetItem& c) { c.setData(Qt::ForegroundRole, brush); });
 }
 
 QString clsSpread::GetColor(int col, int row) const
@@ -147,13 +148,16 @@ QString clsSpread::GetForeColor(int col, int row) const
 
 void clsSpread::SetLock(int col, int row, int col2, int row2, bool locked)
 {
+    const QBrush white = gridcolor::toQColor(gridcolor::kWhite);
+    const QBrush editable = gridcolor::toQColor(gridcolor::kEditable);
+    const QBrush black = gridcolor::toQColor(gridcolor::kBlack);
     changeCells(block(col, col2, row, row2), Scope::CellsAndNewRows, [&](QTableWidgetItem& c) {
         if (locked) {
-            gridcell::setBackground(c, gridcolor::kWhite);
+            c.setBackground(white);
         } else {
             const bool key = c.data(gridcell::TagRole).toString() == QStringLiteral("PK");
-            gridcell::setBackground(c, key ? gridcolor::kWhite : gridcolor::kEditable);
-            gridcell::setForeground(c, gridcolor::kBlack);
+            c.setBackground(key ? white : editable);
+            c.setForeground(black);
         }
         gridcell::setLocked(c, locked);
     });
@@ -166,8 +170,9 @@ void clsSpread::SetAllLock(bool locked)
 
 void clsSpread::SetInsertRow(int row, int col)
 {
-    changeCell(col, row, Scope::CellsAndNewRows, [](QTableWidgetItem& c) {
-        gridcell::setBackground(c, gridcolor::kEditable);
+    const QBrush editable = gridcolor::toQColor(gridcolor::kEditable);
+    changeCell(col, row, Scope::CellsAndNewRows, [&](QTableWidgetItem& c) {
+        c.setBackground(editable);
         gridcell::setLocked(c, false);
     });
 }
@@ -177,8 +182,9 @@ void clsSpread::gsSprPopup(const QString& colID, int row, bool picker)
     const int col = columnOf(colID);
     if (col < 1)
         return;
+    const QBrush background = gridcolor::toQColor(picker ? gridcolor::kPicker : gridcolor::kWhite);
     changeCell(col, row, Scope::CellsAndNewRows, [&](QTableWidgetItem& c) {
-        gridcell::setBackground(c, picker ? gridcolor::kPicker : gridcolor::kWhite);
+        c.setBackground(background);
         gridcell::setLocked(c, true);
     });
 }
