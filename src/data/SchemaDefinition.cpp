@@ -233,7 +233,7 @@ QList<TableDef> productionTables()
                         text(T::user_id, kCode)},
                        {T::seq},
                        {},
-                       {{T::equipment_code, T::end_yn}, {T::prod_no}, {T::jisi_date}}});
+                       {{T::equipment_code, T::end_yn}, {T::end_yn}, {T::prod_no}, {T::jisi_date}}});
     }
     {
         namespace T = P_SANGSAN_MASTER;

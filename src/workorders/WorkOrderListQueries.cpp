@@ -99,10 +99,12 @@ Statement workOrderListQuery(const SqlDialect& d, const ListFilter& filter, cons
         // One mould per product, so that a product with two moulds does not list its orders twice.
         QStringLiteral(" LEFT JOIN (SELECT %1, MAX(%2) AS %2 FROM %3 GROUP BY %1) B_ME ON B_ME.%1 = B_JAK.%4")
             .arg(ME::product_code, ME::mold_no, ME::table, JAK::product_code) +
-        QStringLiteral(" WHERE ((B_JAK.%1 <> ? AND B_JAK.%2 = %3) OR B_JAK.%1 = ? OR B_JAK.%1 = ?)")
-            .arg(JAK::jisi_date, JAK::end_yn, lit(orderRunning)) +
+        // Running orders of any day, and every order of today and yesterday; drawn through the
+        // state and date indexes, so that the many finished orders of the past are never read.
+        QStringLiteral(" WHERE B_JAK.%1 IN (SELECT %1 FROM %2 WHERE %3 = %4 UNION SELECT %1 FROM %2 WHERE %5 IN (?, ?))")
+            .arg(JAK::seq, JAK::table, JAK::end_yn, lit(orderRunning), JAK::jisi_date) +
         QStringLiteral(" AND B_E.%1 = ? AND B_JAK.%2 <> 0").arg(EQ::ipaddress, JAK::order_qty);
-    QVariantList values{isoDate(today), isoDate(today), isoDate(today.addDays(-1)), terminalIp};
+    QVariantList values{isoDate(today), isoDate(today.addDays(-1)), terminalIp};
     if (!filter.processCode.isEmpty()) {
         sql += QStringLiteral(" AND B_PR.%1 = ?").arg(PR::process_code);
         values << filter.processCode;
