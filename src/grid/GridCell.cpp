@@ -55,8 +55,12 @@ QVariant valueFromField(const QVariant& field, const CellFormat& format)
 {
     if (field.isNull())
         return QString();
-    if (format.isNumeric() && field.typeId() != QMetaType::QString && field.canConvert<double>())
+    const bool text = field.typeId() == QMetaType::QString;
+    if (format.isNumeric() && !text && field.canConvert<double>())
         return field.toDouble();
+    // The common case of a fill, spared a copy: text that a text cell stores as it stands.
+    if (text && format.type != CheckBox && !format.isNumeric())
+        return field;
     return valueFromText(fieldText(field), format);
 }
 

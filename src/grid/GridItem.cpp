@@ -15,10 +15,12 @@ int storedRole(int role)
 
 } // namespace
 
-GridItem::GridItem(std::shared_ptr<const QTableWidgetItem> columnTemplate)
+GridItem::GridItem(std::shared_ptr<const QTableWidgetItem> columnTemplate, const QVariant& content)
     : QTableWidgetItem(kType), m_template(std::move(columnTemplate))
 {
     setFlags(m_template->flags());
+    if (content.isValid())
+        m_own.append({storedRole(Qt::EditRole), content});
 }
 
 QVariant GridItem::data(int role) const

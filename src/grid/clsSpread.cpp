@@ -272,11 +272,11 @@ void clsSpread::appendRows(int count, const QList<QVariantList>& fields)
     for (int r = 0; r < count; ++r) {
         const QVariantList* record = r < fields.size() ? &fields[r] : nullptr;
         for (int c = 0; c < columns; ++c) {
-            auto* item = new GridItem(m_templates[c]);
             // Query column i fills grid column i; the row-header column takes no field.
-            if (record && c >= 1 && c <= record->size())
-                item->setData(Qt::EditRole, gridcell::valueFromField(record->at(c - 1), formats[c]));
-            m_grid->setItem(first + r, c, item);
+            const QVariant content = record && c >= 1 && c <= record->size()
+                                         ? gridcell::valueFromField(record->at(c - 1), formats[c])
+                                         : QVariant();
+            m_grid->setItem(first + r, c, new GridItem(m_templates[c], content));
         }
     }
 }
