@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 #include <QMessageBox>
 
 namespace touchstyle {
@@ -34,6 +37,12 @@ QFont font(const QString& windowsName, qreal pointSize, bool bold)
 void apply(QApplication& app)
 {
     app.setFont(font(QStringLiteral("맑은 고딕"), 12));
+}
+
+void coverPrimaryScreen(QWidget& window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->geometry());
 }
 
 void enlargeDialogButtons(QMessageBox& box)

@@ -6,6 +6,7 @@
 
 class QAbstractButton;
 class QMessageBox;
+class QWidget;
 class QApplication;
 
 // One look for every screen: the screens' Windows font names mapped to the installed Korean fonts,
@@ -48,6 +49,9 @@ QFont font(const QString& windowsName, qreal pointSize, bool bold = false);
 
 // Application font and palette; call once after the application object exists.
 void apply(QApplication& app);
+
+// Places a full-screen window over the whole primary screen (the touch screens run one window at a time).
+void coverPrimaryScreen(QWidget& window);
 
 // Message box buttons big enough for a finger.
 void enlargeDialogButtons(QMessageBox& box);

@@ -14,11 +14,9 @@
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -174,8 +172,7 @@ frm_S_dayReport::frm_S_dayReport(TerminalServices& services, TerminalNavigator& 
 {
     setObjectName(kLocation);
     setWindowTitle(QStringLiteral("작업지시목록"));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->geometry());
+    touchstyle::coverPrimaryScreen(*this);
 
     buildLayout();
     addHiddenFields();

@@ -8,13 +8,11 @@
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,8 +59,7 @@ FrmLogIn::FrmLogIn(const TerminalServices& services, const QString& maintenanceC
 {
     setObjectName(QStringLiteral("FrmLogIn"));
     setWindowTitle(kCaption);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->geometry());
+    touchstyle::coverPrimaryScreen(*this);
 
     auto* title = new QLabel(kProgramTitle, this);
     title->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 40, true));

@@ -5,17 +5,14 @@
 #include "input/TouchStyle.h"
 #include "workorders/SignInBackdrop.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QScreen>
 
 frm_S_Login::frm_S_Login(Database& db, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_db(db)
 {
     setObjectName(QStringLiteral("frm_S_Login"));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->geometry());
+    touchstyle::coverPrimaryScreen(*this);
 
     lbl_orv = plantLabel(QStringLiteral("lbl_orv"), QStringLiteral("본 사"), QStringLiteral("MES_ORV"));
     lbl_navelo = plantLabel(QStringLiteral("lbl_navelo"), QStringLiteral("나 벨"), QStringLiteral("MES_NAVELO"));

@@ -13,10 +13,8 @@
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -110,8 +108,7 @@ frm_S_jakupjisi_list::frm_S_jakupjisi_list(TerminalServices& services, TerminalN
 {
     setObjectName(kName);
     setWindowTitle(kCaption);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->geometry());
+    touchstyle::coverPrimaryScreen(*this);
     move(0, 0);
 
     auto* header = new HeaderBar(services.clock, this);
