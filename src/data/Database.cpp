@@ -27,20 +27,6 @@ DbError errorFrom(const QSqlError& e)
     return error;
 }
 
-// Prepares and runs one statement with its bound values.
-bool execute(QSqlQuery& q, const Statement& statement)
-{
-    q.setForwardOnly(true);
-    q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    if (statement.values.isEmpty())
-        return q.exec(statement.sql);
-    if (!q.prepare(statement.sql))
-        return false;
-    for (const QVariant& value : statement.values)
-        q.addBindValue(value);
-    return q.exec();
-}
-
 bool fetchAll(QSqlQuery& q, Rows& out)
 {
     out = Rows{};
@@ -57,6 +43,22 @@ bool fetchAll(QSqlQuery& q, Rows& out)
         out.rows << std::move(row);
     }
     return q.lastError().type() == QSqlError::NoError;
+}
+
+// Reads what a run produced (rows, affected count or error) and releases the result (the driver's
+// rows, an open cursor, an embedded database's read snapshot), so a kept statement holds nothing
+// between runs.
+bool collect(QSqlQuery& q, bool executed, Rows* out, int* affected, DbError& error)
+{
+    bool ok = executed;
+    if (ok && affected)
+        *affected = q.numRowsAffected();
+    if (ok && out)
+        ok = fetchAll(q, *out);
+    if (!ok)
+        error = errorFrom(q.lastError());
+    q.finish();
+    return ok;
 }
 
 } // namespace
@@ -85,6 +87,7 @@ bool Database::isOpen() const
 
 void Database::close()
 {
+    m_prepared.clear();
     if (!QSqlDatabase::contains(m_connectionName))
         return;
     QSqlDatabase::database(m_connectionName, false).close();
@@ -193,6 +196,7 @@ bool Database::useCurrentDatabase()
     case SqlDialect::DatabaseSwitch::Reconnect:
         return ConnectDb();
     case SqlDialect::DatabaseSwitch::Statement: {
+        m_prepared.clear();
         QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
         if (!q.exec(m_dialect->useDatabase(m_dbName)))
             return false;
@@ -209,13 +213,33 @@ bool Database::RunQuery(const Statement& query, Rows& out, DbError& error)
         error = notConnectedError();
         return false;
     }
-    QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
-    if (execute(q, query) && fetchAll(q, out))
+    if (runStatement(query, &out, nullptr, error))
         return true;
-    error = errorFrom(q.lastError());
-    q.finish();
     noteFailure();
     return false;
+}
+
+bool Database::runStatement(const Statement& statement, Rows* out, int* affected, DbError& error, Keep keep)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (statement.values.isEmpty() && keep == Keep::WhenBound) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+        return collect(q, q.exec(statement.sql), out, affected, error);
+    }
+    QSqlError prepareError;
+    QSqlQuery* q = m_prepared.prepared(db, statement.sql, prepareError);
+    if (!q) {
+        error = errorFrom(prepareError);
+        return false;
+    }
+    for (int i = 0; i < statement.values.size(); ++i)
+        q->bindValue(i, statement.values[i]);
+    const bool ok = collect(*q, q->exec(), out, affected, error);
+    if (!ok)
+        m_prepared.forget(statement.sql);
+    return ok;
 }
 
 TxResult Database::RunTransaction(const QString& location, const std::function<bool(Transaction&)>& body)
@@ -228,39 +252,28 @@ TxResult Database::RunTransaction(const QString& location, const std::function<b
         return {};
     }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    // Engines whose driver cannot start a write transaction the way it is needed get the
+    // dialect's own statements, run from their kept prepared form like any repeated statement.
     const QString begin = m_dialect->beginWrite();
-    bool started = false;
-    if (begin.isEmpty()) {
-        started = db.transaction();
-        if (!started)
-            tx.m_error = errorFrom(db.lastError());
-    } else {
-        QSqlQuery q(db);
-        started = q.exec(begin);
-        if (!started)
-            tx.m_error = errorFrom(q.lastError());
-    }
+    const auto control = [&](const QString& sql, bool (QSqlDatabase::*driverCall)()) {
+        if (!begin.isEmpty())
+            return runStatement({sql, {}}, nullptr, nullptr, tx.m_error, Keep::Always);
+        if ((db.*driverCall)())
+            return true;
+        tx.m_error = errorFrom(db.lastError());
+        return false;
+    };
+    const bool started = control(begin, &QSqlDatabase::transaction);
     bool ok = started && body(tx);
-    if (ok) {
-        if (begin.isEmpty()) {
-            ok = db.commit();
-            if (!ok)
-                tx.m_error = errorFrom(db.lastError());
-        } else {
-            QSqlQuery q(db);
-            ok = q.exec(QStringLiteral("COMMIT"));
-            if (!ok)
-                tx.m_error = errorFrom(q.lastError());
-        }
-    }
+    if (ok)
+        ok = control(QStringLiteral("COMMIT"), &QSqlDatabase::commit);
     if (ok)
         return {true, {}};
 
     if (started) {
-        if (begin.isEmpty())
-            db.rollback();
-        else
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        const DbError bodyError = tx.m_error;
+        control(QStringLiteral("ROLLBACK"), &QSqlDatabase::rollback);
+        tx.m_error = bodyError;
     }
     if (!tx.m_refusal.isEmpty()) {
         m_log.append({}, location, tx.m_refusal);
@@ -350,12 +363,10 @@ QVariantList Database::QueryFirstRow(const Statement& query, const QString& loca
 
 bool Transaction::exec(const Statement& statement, int expectedRows)
 {
-    QSqlQuery q(QSqlDatabase::database(m_db.m_connectionName, false));
-    if (!execute(q, statement)) {
-        m_error = errorFrom(q.lastError());
+    int affected = -1;
+    if (!m_db.runStatement(statement, nullptr, &affected, m_error))
         return false;
-    }
-    if (expectedRows >= 0 && q.numRowsAffected() != expectedRows) {
+    if (expectedRows >= 0 && affected != expectedRows) {
         m_rowCountMismatch = true;
         return false;
     }
@@ -364,11 +375,7 @@ bool Transaction::exec(const Statement& statement, int expectedRows)
 
 bool Transaction::query(const Statement& statement, Rows& out)
 {
-    QSqlQuery q(QSqlDatabase::database(m_db.m_connectionName, false));
-    if (execute(q, statement) && fetchAll(q, out))
-        return true;
-    m_error = errorFrom(q.lastError());
-    return false;
+    return m_db.runStatement(statement, &out, nullptr, m_error);
 }
 
 bool Transaction::refuse(const QString& reason)

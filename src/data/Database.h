@@ -3,6 +3,7 @@
 #include "data/ConnectionSettings.h"
 #include "data/ErrorLog.h"
 #include "data/Notifier.h"
+#include "data/PreparedStatements.h"
 #include "data/SqlDialect.h"
 #include "data/Statement.h"
 
@@ -76,6 +77,12 @@ private:
     friend class Transaction;
     bool ensureConnected();
     void noteFailure();
+    // Which statements run from a kept prepared form: those with bound values (a text without
+    // values may hold several commands, which a server-side prepare refuses), or every one.
+    enum class Keep { WhenBound, Always };
+    // Runs one statement: rows into `out` when given, the affected row count into `affected`.
+    bool runStatement(const Statement& statement, Rows* out, int* affected, DbError& error,
+                      Keep keep = Keep::WhenBound);
 
     ConnectionSettings m_settings;
     Notifier& m_notifier;
@@ -84,6 +91,7 @@ private:
     QString m_connectionName;
     QString m_dbName;
     QString m_connectedDbName;
+    PreparedStatements m_prepared;
 };
 
 // The statements of one open write transaction.

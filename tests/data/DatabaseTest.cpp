@@ -117,6 +117,25 @@ TEST_P(DatabaseTest, RefusedTransactionWritesNothingAndShowsNothing)
     EXPECT_TRUE(terminal.notifier.shown.isEmpty());
 }
 
+// Repeated statements run from a prepared form kept per connection: a kept query must still see
+// what another terminal wrote since, and must not stand in the way of a change to its table.
+TEST_P(DatabaseTest, KeptStatementsSeeOtherTerminalsWritesAndLetTheTableChange)
+{
+    TestTerminal other{database};
+    const Statement qtyOf{QStringLiteral("SELECT qty FROM T_ITEM WHERE code = ?"), {QStringLiteral("A")}};
+    const Statement setQty{QStringLiteral("UPDATE T_ITEM SET qty = ? WHERE code = ?"), {5, QStringLiteral("A")}};
+    ASSERT_TRUE(terminal.db.ExecSql(insert(QStringLiteral("A"), QStringLiteral("a"), 1), {}));
+    EXPECT_EQ(terminal.db.QueryValue(qtyOf, {}).toInt(), 1);
+
+    ASSERT_TRUE(other.db.ExecSql(setQty, {}));
+    EXPECT_EQ(terminal.db.QueryValue(qtyOf, {}).toInt(), 5);
+
+    ASSERT_TRUE(other.db.ExecSql({QStringLiteral("ALTER TABLE T_ITEM ADD note VARCHAR(10)"), {}}, {}));
+    EXPECT_EQ(terminal.db.QueryValue(qtyOf, {}).toInt(), 5);
+    ASSERT_TRUE(terminal.db.ExecSql({QStringLiteral("DROP TABLE T_ITEM"), {}}, {}));
+    EXPECT_TRUE(other.notifier.shown.isEmpty() && terminal.notifier.shown.isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DatabaseTest, ::testing::ValuesIn(availableEngines()),
                          [](const auto& info) { return engineTestName(info.param); });
 
@@ -157,6 +176,9 @@ TEST(DatabasePostgres, ReconnectsAfterServerRestart)
     TestTerminal terminal(database);
     ASSERT_TRUE(terminal.db.ExecSql({QStringLiteral("CREATE TABLE T_KEEP (v INTEGER)"), {}}, {}));
     ASSERT_TRUE(terminal.db.ExecSql({QStringLiteral("INSERT INTO T_KEEP VALUES (7)"), {}}, {}));
+    // Prepared on the old connection: the reconnected terminal must prepare it anew.
+    const Statement kept{QStringLiteral("SELECT v FROM T_KEEP WHERE v = ?"), {7}};
+    ASSERT_EQ(terminal.db.QueryValue(kept, {}).toInt(), 7);
 
     ASSERT_EQ(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromLocal8Bit(restart)}), 0);
 
@@ -165,7 +187,7 @@ TEST(DatabasePostgres, ReconnectsAfterServerRestart)
     ASSERT_EQ(terminal.notifier.questions.size(), 1);
     EXPECT_TRUE(terminal.notifier.texts().contains(QStringLiteral("접속되었습니다.")));
     EXPECT_TRUE(terminal.db.isOpen());
-    EXPECT_EQ(terminal.db.QueryValue({QStringLiteral("SELECT v FROM T_KEEP"), {}}, {}).toInt(), 7);
+    EXPECT_EQ(terminal.db.QueryValue(kept, {}).toInt(), 7);
 }
 
 TEST(DatabasePostgres, OpenQuerySwitchesToTheChosenDatabase)
