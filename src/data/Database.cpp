@@ -223,9 +223,7 @@ bool Database::runStatement(const Statement& statement, Rows* out, int* affected
 {
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (statement.values.isEmpty() && keep == Keep::WhenBound) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+        QSqlQuery q = PreparedStatements::newQuery(db);
         return collect(q, q.exec(statement.sql), out, affected, error);
     }
     QSqlError prepareError;

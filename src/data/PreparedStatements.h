@@ -17,6 +17,8 @@ public:
     // Forgets one text after its run failed: the server may have dropped the plan with the error.
     void forget(const QString& sql) { m_queries.erase(sql); }
     void clear() { m_queries.clear(); }
+    // A query on `db` set up the way every statement runs: read forward once, numbers as doubles.
+    static QSqlQuery newQuery(const QSqlDatabase& db);
 
 private:
     // Texts built with varying literals would otherwise grow the cache without end.
