@@ -22,12 +22,15 @@ start)
   [ "$(id -u)" -eq 0 ] && chown postgres "$dir"
   port=$(free_port)
   as_owner "$bin/initdb" -D "$dir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1
-  as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w \
-    -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null
-  restart="$bin/pg_ctl -D $dir/data -l $dir/server.log -w -m fast restart"
-  [ "$(id -u)" -eq 0 ] && restart="runuser -u postgres -- $restart"
+  options="-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200"
+  as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -o "$options" start >/dev/null
+  # The commands the server tests run to take the server away under a running terminal.
+  ctl="$bin/pg_ctl -D $dir/data -l $dir/server.log -w"
+  [ "$(id -u)" -eq 0 ] && ctl="runuser -u postgres -- $ctl"
   echo "export MES_TEST_PG_DIR=$dir MES_TEST_PG_HOST=127.0.0.1 MES_TEST_PG_PORT=$port MES_TEST_PG_USER=postgres"
-  echo "export MES_TEST_PG_RESTART='$restart >/dev/null'"
+  echo "export MES_TEST_PG_RESTART='$ctl -m fast restart >/dev/null'"
+  echo "export MES_TEST_PG_STOP='$ctl -m fast stop >/dev/null'"
+  echo "export MES_TEST_PG_START='$ctl -o \"$options\" start >/dev/null'"
   ;;
 stop)
   dir=${2:?data folder}

@@ -3,7 +3,8 @@
 #include "data/SqlDialect.h"
 #include "data/Statement.h"
 
-#include <QDate>
+#include <QDateTime>
+
 #include <optional>
 
 // The open sales orders of the order status board, one row per order line, in the order of the
@@ -20,3 +21,23 @@ inline constexpr int kOnTimeColor = 0xFFFFFF;
 // Background of one board row (0xBBGGRR): light red once today is past the customer's requested
 // date, white otherwise. Nothing when an open row's requested date is not a date "yyyy-mm-dd".
 std::optional<int> orderBoardRowColor(const QString& status, const QString& requestDate, QDate today);
+
+// The rows a board shows at one refresh: from `firstRow` (from 1), page `number` of `pages`.
+struct BoardPage {
+    int firstRow = 1;
+    int number = 1;
+    int pages = 1;
+    bool operator==(const BoardPage&) const = default;
+};
+
+// The page after page `previous` (0: none shown yet) of `rows` rows, `rowsPerPage` to a page: one
+// page further at each refresh and back to the first after the last, so that every row, overdue
+// ones above all, comes on screen in turn.
+BoardPage nextBoardPage(int rows, int rowsPerPage, int previous);
+
+// The frame caption: "현황판", with "n / m" when the rows take several pages.
+QString orderBoardCaption(const BoardPage& page);
+
+// What the board says while it cannot refresh: that the connection is lost and how old its rows
+// are (the time of the last good refresh, with the date when that was another day).
+QString orderBoardStaleNote(const std::optional<QDateTime>& lastGoodRefresh, QDate today);

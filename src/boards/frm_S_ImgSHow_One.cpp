@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
@@ -55,10 +56,7 @@ const int kDesignWidth = touchstyle::fromTwips(28500);
 
 frm_S_ImgSHow_One::frm_S_ImgSHow_One(Database& db, Notifier& notifier, const Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_db(db),
-      m_notifier(notifier),
-      m_clock(clock),
-      m_grid(db)
+      m_db(db), m_notifier(notifier), m_clock(clock), m_grid(db)
 {
     setObjectName(QStringLiteral("frm_S_ImgSHow_One"));
     setWindowTitle(kCaption);
@@ -86,18 +84,25 @@ frm_S_ImgSHow_One::frm_S_ImgSHow_One(Database& db, Notifier& notifier, const Clo
     }
     lblDate->setObjectName(QStringLiteral("lblDate"));
     lblTime->setObjectName(QStringLiteral("lblTime"));
+    lblStale = new QLabel(this);
+    lblStale->setObjectName(QStringLiteral("lblStale"));
+    lblStale->setFont(clockFont);
+    lblStale->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    lblStale->hide();
+    band->addWidget(lblStale);
     band->addStretch(1);
     band->addWidget(lblDate);
     band->addWidget(lblTime);
     root->addLayout(band);
 
-    auto* frame = new QGroupBox(QStringLiteral("현황판"), this);
-    frame->setFont(touchstyle::font(QStringLiteral("굴림"), 12, true));
-    auto* frameLayout = new QVBoxLayout(frame);
-    ss = new QTableWidget(frame);
+    m_frame = new QGroupBox(orderBoardCaption(m_page), this);
+    m_frame->setObjectName(QStringLiteral("frame"));
+    m_frame->setFont(touchstyle::font(QStringLiteral("굴림"), 12, true));
+    auto* frameLayout = new QVBoxLayout(m_frame);
+    ss = new QTableWidget(m_frame);
     ss->setObjectName(QStringLiteral("ss"));
     frameLayout->addWidget(ss);
-    root->addWidget(frame, 1);
+    root->addWidget(m_frame, 1);
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -105,6 +110,7 @@ frm_S_ImgSHow_One::frm_S_ImgSHow_One(Database& db, Notifier& notifier, const Clo
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setFixedHeight(24);
+    m_progressPalette = ProgressBar1->palette();
     root->addWidget(ProgressBar1);
 
     m_grid.setSpr(ss);
@@ -136,8 +142,8 @@ void frm_S_ImgSHow_One::lsGridInit()
     for (int i = 0; i < kColumnCount; ++i) {
         const BoardColumn& c = kColumns[i];
         const bool locked = QString::fromUtf8(c.id) != QStringLiteral("비고");
-        m_grid.SetColType(i + 1, QString::fromUtf8(c.header), QString::fromUtf8(c.id), c.width, QString(), c.type, 60, 0,
-                          true, c.halign, 2, c.hidden, locked, false, false, QStringLiteral("-1000"));
+        m_grid.SetColType(i + 1, QString::fromUtf8(c.header), QString::fromUtf8(c.id), c.width, QString(), c.type, 60,
+                          0, true, c.halign, 2, c.hidden, locked, false, false, QStringLiteral("-1000"));
     }
 }
 
@@ -174,9 +180,45 @@ void frm_S_ImgSHow_One::onClockTick()
 
 void frm_S_ImgSHow_One::lsQuery()
 {
+    const quint64 refresh = ++m_refreshesStarted;
+    // Nobody answers questions at a wall board: while the connection is gone, every refresh tries
+    // to open it again.
+    if (!m_db.isOpen())
+        m_db.reconnectQuietly();
     m_grid.SetbindRS(orderBoardQuery(m_db.dialect()), kCaption);
-    colourRows();
-    m_grid.SetFocus(0, m_grid.MaxRows());
+    const bool fresh = !m_grid.lastFillFailed();
+    if (fresh) {
+        colourRows();
+        m_grid.setActiveCell(0, m_grid.MaxRows());
+    }
+    if (refresh < m_refreshDrawn)
+        return;
+    m_refreshDrawn = refresh;
+    if (fresh)
+        m_lastGoodRefresh = m_clock.now();
+    showFreshness(fresh);
+    showNextPage();
+}
+
+void frm_S_ImgSHow_One::showFreshness(bool fresh)
+{
+    lblStale->setVisible(!fresh);
+    QPalette progress = m_progressPalette;
+    if (!fresh) {
+        lblStale->setText(orderBoardStaleNote(m_lastGoodRefresh, m_clock.today()));
+        progress.setColor(QPalette::Highlight, QColor(255, 0, 0));
+    }
+    ProgressBar1->setPalette(progress);
+}
+
+void frm_S_ImgSHow_One::showNextPage()
+{
+    const int rowHeight = ss->verticalHeader()->defaultSectionSize();
+    const int rowsPerPage = rowHeight > 0 ? ss->viewport()->height() / rowHeight : 1;
+    m_page = nextBoardPage(m_grid.MaxRows(), rowsPerPage, m_page.number);
+    m_frame->setTitle(orderBoardCaption(m_page));
+    if (m_grid.MaxRows() > 0)
+        ss->scrollTo(ss->model()->index(m_page.firstRow - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
 void frm_S_ImgSHow_One::colourRows()
@@ -184,15 +226,18 @@ void frm_S_ImgSHow_One::colourRows()
     const QDate today = m_clock.today();
     const auto pause = m_grid.pauseDrawing();
     for (int row = 1; row <= m_grid.MaxRows(); ++row) {
-        const std::optional<int> colour = orderBoardRowColor(m_grid.TextWithColID(QStringLiteral("완료유무"), row),
-                                                             m_grid.TextWithColID(QStringLiteral("요청일자"), row), today);
+        const std::optional<int> colour =
+            orderBoardRowColor(m_grid.TextWithColID(QStringLiteral("완료유무"), row),
+                               m_grid.TextWithColID(QStringLiteral("요청일자"), row), today);
         if (!colour) {
             // The refresh goes on every ten seconds: one box at a time, not a pile of them.
             if (!m_errorShown) {
                 m_errorShown = true;
-                m_notifier.message(QStringLiteral("연결오류"),
-                                   QStringLiteral("이미지 연결중에 오류가 발생하였습니다.\n이미지 로더 화면을 다시 켜주시기 바랍니다."),
-                                   Notifier::Icon::Error);
+                m_notifier.message(
+                    QStringLiteral("연결오류"),
+                    QStringLiteral(
+                        "이미지 연결중에 오류가 발생하였습니다.\n이미지 로더 화면을 다시 켜주시기 바랍니다."),
+                    Notifier::Icon::Error);
                 m_errorShown = false;
             }
             return;
@@ -200,4 +245,3 @@ void frm_S_ImgSHow_One::colourRows()
         m_grid.SetColor(1, kColumnCount, row, row, *colour);
     }
 }
-

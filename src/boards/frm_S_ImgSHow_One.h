@@ -1,19 +1,27 @@
 #pragma once
 
+#include "boards/OrderBoard.h"
 #include "grid/clsSpread.h"
 
+#include <QDateTime>
+#include <QPalette>
 #include <QWidget>
+
+#include <optional>
 
 class Clock;
 class Database;
 class Notifier;
+class QGroupBox;
 class QLabel;
 class QProgressBar;
 class QTableWidget;
 class QTimer;
 
 // Wall display of the plant's open sales orders: refreshed every ten seconds (the progress bar
-// shows the time to the next refresh), overdue orders in light red, a clock in the top band.
+// shows the time to the next refresh), overdue orders in light red, a clock in the top band. Rows
+// that do not fit are shown a page at a time, one page further at each refresh. When the database
+// cannot be reached it keeps its last rows, says so in red and reconnects at the next refresh.
 class frm_S_ImgSHow_One final : public QWidget {
     Q_OBJECT
 public:
@@ -30,17 +38,28 @@ private:
     void onRefreshTick();
     void onClockTick();
     void colourRows();
+    void showFreshness(bool fresh);
+    void showNextPage();
 
     Database& m_db;
     Notifier& m_notifier;
     const Clock& m_clock;
     QLabel* lblDate = nullptr;
     QLabel* lblTime = nullptr;
+    QLabel* lblStale = nullptr;
+    QGroupBox* m_frame = nullptr;
     QTableWidget* ss = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
     clsSpread m_grid;
     bool m_errorShown = false;
+    QPalette m_progressPalette;
+    BoardPage m_page{1, 0, 1};
+    std::optional<QDateTime> m_lastGoodRefresh;
+    // Refreshes started and the latest one drawn: a refresh can run while an earlier one waits on
+    // its message box, and the earlier one must not draw over it afterwards.
+    quint64 m_refreshesStarted = 0;
+    quint64 m_refreshDrawn = 0;
     double m_scale = 1.0;
 };

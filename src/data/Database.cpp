@@ -61,6 +61,17 @@ bool collect(QSqlQuery& q, bool executed, Rows* out, int* affected, DbError& err
     return ok;
 }
 
+// Runs a new connection's set-up; the first failing statement's error text, or empty.
+QString setUpSession(const QSqlDatabase& db, const QStringList& statements)
+{
+    QSqlQuery q(db);
+    for (const QString& sql : statements) {
+        if (!q.exec(sql))
+            return sql + QStringLiteral(": ") + q.lastError().text().trimmed();
+    }
+    return {};
+}
+
 } // namespace
 
 DbError Database::notConnectedError()
@@ -69,16 +80,16 @@ DbError Database::notConnectedError()
 }
 
 Database::Database(ConnectionSettings settings, Notifier& notifier, const ErrorLog& log)
-    : m_settings(std::move(settings)),
-      m_notifier(notifier),
-      m_log(log),
-      m_dialect(SqlDialect::create(m_settings.engine)),
-      m_connectionName(nextConnectionName()),
+    : m_settings(std::move(settings)), m_notifier(notifier), m_log(log),
+      m_dialect(SqlDialect::create(m_settings.engine)), m_connectionName(nextConnectionName()),
       m_dbName(m_settings.dbName)
 {
 }
 
-Database::~Database() { close(); }
+Database::~Database()
+{
+    close();
+}
 
 bool Database::isOpen() const
 {
@@ -97,6 +108,22 @@ void Database::close()
 bool Database::ConnectDb()
 {
     BusyPointer busy(m_notifier);
+    const QString failure = openConnection();
+    if (failure.isEmpty())
+        return true;
+    m_notifier.setBusy(false);
+    m_notifier.message(kProgramTitle, QStringLiteral("데이타베이스를 OPEN 할수 없습니다.\nCAUSE - ") + failure,
+                       Notifier::Icon::Warning);
+    return false;
+}
+
+bool Database::reconnectQuietly()
+{
+    return openConnection().isEmpty();
+}
+
+QString Database::openConnection()
+{
     close();
     QString failure;
     {
@@ -114,7 +141,7 @@ bool Database::ConnectDb()
             db.setUserName(m_settings.user);
             db.setPassword(m_settings.password);
             db.setDatabaseName(m_dbName);
-            db.setConnectOptions(QStringLiteral("connect_timeout=100;options='-c statement_timeout=100000'"));
+            db.setConnectOptions(QStringLiteral("connect_timeout=100"));
             break;
         }
         case DbEngine::SqlServer:
@@ -127,11 +154,8 @@ bool Database::ConnectDb()
             failure = QStringLiteral("파일이 없습니다: ") + m_settings.sqliteFile;
         else if (!db.open())
             failure = db.lastError().text().trimmed();
-        else if (m_settings.engine == DbEngine::Sqlite) {
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-            q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-        }
+        else
+            failure = setUpSession(db, m_dialect->sessionSetup());
     }
     if (failure.isEmpty()) {
         m_connectedDbName = m_dbName;
@@ -141,19 +165,15 @@ bool Database::ConnectDb()
                 failure = q.lastError().text().trimmed();
         }
     }
-    if (failure.isEmpty())
-        return true;
-    close();
-    m_notifier.setBusy(false);
-    m_notifier.message(kProgramTitle,
-                       QStringLiteral("데이타베이스를 OPEN 할수 없습니다.\nCAUSE - ") + failure,
-                       Notifier::Icon::Warning);
-    return false;
+    if (!failure.isEmpty())
+        close();
+    return failure;
 }
 
 void Database::PromptReconnect()
 {
-    if (!m_notifier.askRetry(kProgramTitle, QStringLiteral("데이터베이스와의 접속이 끊여졌습니다.\n재시도 하시겠습니까?")))
+    if (!m_notifier.askRetry(kProgramTitle,
+                             QStringLiteral("데이터베이스와의 접속이 끊여졌습니다.\n재시도 하시겠습니까?")))
         return;
     if (ConnectDb())
         m_notifier.message(kProgramTitle, QStringLiteral("접속되었습니다."), Notifier::Icon::Information);
@@ -162,17 +182,24 @@ void Database::PromptReconnect()
                            Notifier::Icon::Warning);
 }
 
-bool Database::ensureConnected() { return isOpen() || ConnectDb(); }
-
-// After a failure, finds out whether the connection itself is gone (a restarted server leaves a
-// connection that still looks open) and closes it, so that the next operation reconnects.
-void Database::noteFailure()
+bool Database::ensureConnected()
 {
-    if (!isOpen() || m_settings.engine == DbEngine::Sqlite)
-        return;
-    QSqlQuery probe(QSqlDatabase::database(m_connectionName, false));
-    if (!probe.exec(QStringLiteral("SELECT 1")))
+    return isOpen() || ConnectDb();
+}
+
+// After a failure, asks the connection whether it is still there: the drivers report a session the
+// server dropped (a restart, a network cut) as a failed statement, and the connection still looks
+// open. A lost connection is closed, so that the next operation reconnects, and the error becomes
+// the connection error callers act on.
+void Database::noteFailure(DbError& error)
+{
+    if (isOpen()) {
+        QSqlQuery probe(QSqlDatabase::database(m_connectionName, false));
+        if (probe.exec(m_dialect->probe()))
+            return;
         close();
+    }
+    error.number = kConnectionLostError;
 }
 
 void Database::LogError(const DbError& error, const QString& message, const QString& location)
@@ -215,7 +242,7 @@ bool Database::RunQuery(const Statement& query, Rows& out, DbError& error)
     }
     if (runStatement(query, &out, nullptr, error))
         return true;
-    noteFailure();
+    noteFailure(error);
     return false;
 }
 
@@ -277,11 +304,11 @@ TxResult Database::RunTransaction(const QString& location, const std::function<b
         m_log.append({}, location, tx.m_refusal);
         return {false, tx.m_refusal};
     }
-    if (tx.m_rowCountMismatch) {
-        LogError({}, {}, location);
+    if (!tx.m_shown.isEmpty()) {
+        LogError(tx.m_error, tx.m_shown, location);
         return {};
     }
-    noteFailure();
+    noteFailure(tx.m_error);
     LogError(tx.m_error, tx.m_error.description, location);
     return {};
 }
@@ -293,13 +320,14 @@ bool Database::ExecSql(const Statement& statement, const QString& location)
 
 bool Database::ExecSqlBatch(const StatementList& statements, const QString& location, int expectedRows)
 {
-    return RunTransaction(location, [&](Transaction& tx) {
-               for (const Statement& statement : statements) {
-                   if (!tx.exec(statement, expectedRows))
-                       return false;
-               }
-               return true;
-           })
+    return RunTransaction(location,
+                          [&](Transaction& tx) {
+                              for (const Statement& statement : statements) {
+                                  if (!tx.exec(statement, expectedRows))
+                                      return false;
+                              }
+                              return true;
+                          })
         .committed;
 }
 
@@ -365,10 +393,39 @@ bool Transaction::exec(const Statement& statement, int expectedRows)
     if (!m_db.runStatement(statement, nullptr, &affected, m_error))
         return false;
     if (expectedRows >= 0 && affected != expectedRows) {
-        m_rowCountMismatch = true;
+        // Another terminal changed or removed the row since the screen read it: nothing is written.
+        m_error = {kRowCountMismatchError, QStringLiteral("행 수가 다릅니다 (예상 %1, 실제 %2): %3")
+                                               .arg(expectedRows)
+                                               .arg(affected)
+                                               .arg(statement.sql)};
+        m_shown = QStringLiteral("저장할 자료가 그사이 바뀌어 저장하지 않았습니다 (예상 %1건, 실제 %2건).\n"
+                                 "화면을 다시 조회한 후 시도하여 주십시오.")
+                      .arg(expectedRows)
+                      .arg(affected);
         return false;
     }
     return true;
+}
+
+bool Transaction::lock(const QString& resource)
+{
+    const Statement statement = dialect().numberLock(resource);
+    return statement.sql.isEmpty() || takeLock(statement, resource);
+}
+
+bool Transaction::takeLock(const Statement& lockStatement, const QString& resource)
+{
+    Rows rows;
+    if (!query(lockStatement, rows))
+        return false;
+    bool numeric = false;
+    const int status = rows.isEmpty() ? 0 : rows.rows.first().value(0).toInt(&numeric);
+    if (!numeric || status >= 0)
+        return true;
+    m_error = {status, QStringLiteral("잠금을 얻지 못했습니다 (상태 %1): %2").arg(status).arg(resource)};
+    m_shown = QStringLiteral("다른 단말기의 저장을 기다리다 시간이 지나 저장하지 않았습니다.\n"
+                             "잠시 후 다시 시도하여 주십시오.");
+    return false;
 }
 
 bool Transaction::query(const Statement& statement, Rows& out)

@@ -8,6 +8,7 @@
 #include "data/Statement.h"
 
 #include <QSqlDatabase>
+
 #include <functional>
 #include <memory>
 
@@ -15,6 +16,8 @@ class Transaction;
 
 // The error number the plants' client library reports for a lost or unusable connection.
 inline constexpr int kConnectionLostError = -2147467259;
+// The error number of a change that affected another number of rows than it required.
+inline constexpr int kRowCountMismatchError = -1;
 
 // The outcome of a transaction body: committed, failed on a database error (already logged and
 // shown), or refused by a rule of the caller (nothing written; the caller shows `refusal`).
@@ -42,13 +45,17 @@ public:
     void setDbName(const QString& name) { m_dbName = name; }
 
     bool ConnectDb();
+    // ConnectDb without the box and the hour-glass, for a screen that nobody answers (a wall board),
+    // which shows the lost connection in its own way and tries again later.
+    bool reconnectQuietly();
     void PromptReconnect();
     bool isOpen() const;
     // Closes the connection (the login ends the program this way after three failed tries).
     void close();
 
     bool ExecSql(const Statement& statement, const QString& location);
-    // Every statement must affect exactly `expectedRows` rows; a mismatch rolls back silently.
+    // Every statement must affect exactly `expectedRows` rows; a mismatch rolls back and is reported
+    // like a failing statement (the statement and both counts in the log, a sentence on screen).
     bool ExecSqlBatch(const StatementList& statements, const QString& location, int expectedRows);
     bool ExecSqlList(const StatementList& statements, const QString& location);
     // Runs `body` inside one write transaction: commit when it returns true, roll back otherwise.
@@ -76,7 +83,9 @@ public:
 private:
     friend class Transaction;
     bool ensureConnected();
-    void noteFailure();
+    // Opens a new connection from the settings; the reason it failed, or empty.
+    QString openConnection();
+    void noteFailure(DbError& error);
     // Which statements run from a kept prepared form: those with bound values (a text without
     // values may hold several commands, which a server-side prepare refuses), or every one.
     enum class Keep { WhenBound, Always };
@@ -100,6 +109,11 @@ public:
     // Runs a change; when `expectedRows` is 0 or more the change must affect exactly that many rows.
     bool exec(const Statement& statement, int expectedRows = -1);
     bool query(const Statement& statement, Rows& out);
+    // Holds the dialect's lock on `resource` until the transaction ends; false (the transaction
+    // fails, the resource in the log) when the server did not grant it.
+    bool lock(const QString& resource);
+    // The same with a given lock statement: a negative status in its first column means not granted.
+    bool takeLock(const Statement& lockStatement, const QString& resource);
     // Ends the transaction without writing, for a rule of the caller; the text reaches TxResult.
     bool refuse(const QString& reason);
     const SqlDialect& dialect() const { return m_db.dialect(); }
@@ -109,6 +123,7 @@ private:
     explicit Transaction(Database& db) : m_db(db) {}
     Database& m_db;
     DbError m_error;
-    bool m_rowCountMismatch = false;
+    // The sentence shown for a failure that is no database error (the log gets m_error).
+    QString m_shown;
     QString m_refusal;
 };

@@ -31,8 +31,7 @@ Statement highestNumberQuery(const NumberRule& rule)
 
 std::optional<QString> takeNextNumber(Transaction& tx, const NumberRule& rule)
 {
-    const Statement lock = tx.dialect().numberLock(rule.table + u':' + rule.prefix);
-    if (!lock.sql.isEmpty() && !tx.exec(lock))
+    if (!tx.lock(rule.table + u':' + rule.prefix))
         return std::nullopt;
 
     Rows rows;

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <memory>
 
 enum class DbEngine { Sqlite, Postgres, SqlServer };
@@ -22,7 +23,10 @@ public:
     // A column alias as the engine quotes it (aliases are the grid columns' identifiers).
     virtual QString alias(const QString& name) const { return u'"' + name + u'"'; }
     // A fixed text of the program's own as a Unicode literal (never a value from outside).
-    virtual QString textLiteral(const QString& text) const { return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\''; }
+    virtual QString textLiteral(const QString& text) const
+    {
+        return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
+    }
     // Text concatenation of SQL expressions.
     virtual QString concat(const QStringList& parts) const { return parts.join(QStringLiteral(" || ")); }
     // "SELECT <top>..." and "... <limit>" to keep the first n rows; one of the two is empty.
@@ -36,10 +40,17 @@ public:
     // Query of the server's date and time in columns SDATE and STIME.
     QString clockQuery() const;
 
+    // Statements run on every new connection before its first use (time-outs, journal mode).
+    virtual QStringList sessionSetup() const = 0;
+    // The cheapest statement the server must answer: tells a lost session from a failed statement.
+    virtual QString probe() const { return QStringLiteral("SELECT 1"); }
+
     // Opens a write transaction; empty when the driver's own transaction call is right.
     virtual QString beginWrite() const { return {}; }
-    // Serialises number allocation for one resource name inside the current transaction;
-    // an empty statement when the transaction already holds the lock it needs.
+    // Serialises the writers of one resource name (a number prefix, a machine, an order) inside the
+    // current transaction; an empty statement when the transaction already holds the lock it needs.
+    // Where the server reports the outcome as a status instead of an error, the statement returns it
+    // as the first column of its one row: negative means the lock was not granted.
     virtual Statement numberLock(const QString& resource) const = 0;
 
     // How the connection's current database is changed to another catalog.

@@ -19,11 +19,18 @@ public:
     {
         return QStringLiteral("REPLACE(CONVERT(VARCHAR(8), GETDATE(), 108), ':', '')");
     }
+    // The plants' command time-out of 100 s, for the waits that can hang a screen: a statement
+    // blocked by another terminal's lock gives up with error 1222 instead of waiting for good.
+    QStringList sessionSetup() const override { return {QStringLiteral("SET LOCK_TIMEOUT 100000")}; }
     // An exclusive application lock owned by the transaction, released at commit or rollback.
+    // sp_getapplock reports a time-out or a deadlock as a negative return status, not as an error:
+    // the batch returns that status (row counts off meanwhile, so that the status is its only result).
     Statement numberLock(const QString& resource) const override
     {
-        return {QStringLiteral("EXEC sp_getapplock @Resource = ?, @LockMode = 'Exclusive', "
-                               "@LockOwner = 'Transaction', @LockTimeout = 30000"),
+        return {QStringLiteral("SET NOCOUNT ON; DECLARE @status INT; "
+                               "EXEC @status = sp_getapplock @Resource = ?, @LockMode = 'Exclusive', "
+                               "@LockOwner = 'Transaction', @LockTimeout = 30000; "
+                               "SET NOCOUNT OFF; SELECT @status AS lock_status"),
                 {resource}};
     }
     DatabaseSwitch databaseSwitch() const override { return DatabaseSwitch::Statement; }

@@ -11,6 +11,11 @@ public:
     QString serverDate() const override { return QStringLiteral("strftime('%Y-%m-%d','now','localtime')"); }
     QString serverTime() const override { return QStringLiteral("strftime('%H:%M:%S','now','localtime')"); }
     QString serverTimeCompact() const override { return QStringLiteral("strftime('%H%M%S','now','localtime')"); }
+    // Readers never wait for the one writer; commits reach the disk without a sync per transaction.
+    QStringList sessionSetup() const override
+    {
+        return {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL")};
+    }
     // BEGIN IMMEDIATE takes the file's write lock at once: a deferred BEGIN lets two writers read
     // and then fail on the upgrade ("database is locked").
     QString beginWrite() const override { return QStringLiteral("BEGIN IMMEDIATE"); }

@@ -233,6 +233,7 @@ void clsSpread::fitColumnsToWidth()
 long clsSpread::SetbindRS(const Statement& argSql, const QString& argCaption)
 {
     BusyPointer busy(m_db.notifier());
+    m_lastFillFailed = true;
     if (!m_db.isOpen())
         return -99;
     Rows rows;
@@ -241,6 +242,7 @@ long clsSpread::SetbindRS(const Statement& argSql, const QString& argCaption)
         error = Database::notConnectedError();
     else if (m_db.RunQuery(argSql, rows, error)) {
         fill(rows);
+        m_lastFillFailed = false;
         return MaxRows();
     }
     if (error.number == kConnectionLostError)
@@ -359,11 +361,21 @@ int clsSpread::columnOf(const QString& id) const
 
 void clsSpread::SetFocus(int col, int row)
 {
+    setActiveCell(col, row);
+    if (QTableWidgetItem* item = cell(col, row))
+        m_grid->scrollToItem(item);
+}
+
+void clsSpread::setActiveCell(int col, int row)
+{
     QTableWidgetItem* item = cell(col, row);
     if (!item)
         return;
+    // The view scrolls to a new current cell by itself; only SetFocus asks for that.
+    const bool autoScroll = m_grid->hasAutoScroll();
+    m_grid->setAutoScroll(false);
     m_grid->setCurrentItem(item);
-    m_grid->scrollToItem(item);
+    m_grid->setAutoScroll(autoScroll);
 }
 
 void clsSpread::moveToCellBelow()
@@ -373,8 +385,7 @@ void clsSpread::moveToCellBelow()
         m_grid->setCurrentCell(current.row() + 1, current.column());
 }
 
-clsSpread::DrawingPause::DrawingPause(QTableWidget& grid)
-    : m_grid(grid), m_outermost(grid.updatesEnabled())
+clsSpread::DrawingPause::DrawingPause(QTableWidget& grid) : m_grid(grid), m_outermost(grid.updatesEnabled())
 {
     // Only the outermost pause does the work: a screen's loop of single-cell changes, each
     // pausing on its own, then repaints once.

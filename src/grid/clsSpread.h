@@ -83,6 +83,8 @@ public:
     // Replaces all rows by the query's: query column i fills grid column i. Returns the row count,
     // -99 when the connection is not open (grid untouched), 0 when the query failed (logged, shown).
     long SetbindRS(const Statement& argSql, const QString& argCaption);
+    // Whether the last SetbindRS left the grid as it was (no connection, or the query failed).
+    bool lastFillFailed() const { return m_lastFillFailed; }
 
     int MaxRows() const;
     int MaxCols() const;
@@ -149,6 +151,8 @@ public:
     void gsSprPopup(const QString& colID, int row, bool picker);
     // Makes (col, row) the active cell and scrolls it into view.
     void SetFocus(int col, int row);
+    // Makes (col, row) the active cell and leaves the grid where it is scrolled to.
+    void setActiveCell(int col, int row);
 
 protected:
     // Delete clears the active cell unless it is locked or being edited; Enter moves down.
@@ -200,4 +204,5 @@ private:
     QStringList m_columnIds;
     QList<int> m_columnWidths;
     QList<int> m_columnMerge;
+    bool m_lastFillFailed = false;
 };

@@ -28,12 +28,6 @@ const QString kOrderFinished = QStringLiteral("이미 완료된 작업입니다.
 const QString kOrderMissing = QStringLiteral("작업지시를 찾을 수 없습니다.");
 const QString kBadOrderDate = QStringLiteral("지시일자가 올바르지 않아 작업번호를 만들 수 없습니다.");
 
-bool lock(Transaction& tx, const QString& resource)
-{
-    const Statement statement = tx.dialect().numberLock(resource);
-    return statement.sql.isEmpty() || tx.exec(statement);
-}
-
 // The refusal for an order that is not (or no longer) waiting to start; empty when it may start.
 QString orderStateRefusal(const Rows& state)
 {
@@ -144,14 +138,14 @@ JobStartResult startJob(Database& db, const JobStartRequest& request, const Sign
         // Locks in a fixed order (machine, order, number) so that two starts never wait on each other.
         if (!runsSeveralJobs(request.equipmentCode)) {
             Rows running;
-            if (!lock(tx, schema::B_EQUIPMENT::table + u':' + request.equipmentCode) ||
+            if (!tx.lock(schema::B_EQUIPMENT::table + u':' + request.equipmentCode) ||
                 !tx.query(machineBusyQuery(request.equipmentCode), running))
                 return false;
             if (!running.isEmpty())
                 return tx.refuse(kMachineBusy);
         }
         Rows state;
-        if (!lock(tx, JAK::table + QStringLiteral(":seq:") + request.seq) ||
+        if (!tx.lock(JAK::table + QStringLiteral(":seq:") + request.seq) ||
             !tx.query(orderStateQuery(request.seq), state))
             return false;
         if (const QString refusal = orderStateRefusal(state); !refusal.isEmpty())

@@ -1,15 +1,19 @@
 #include "boards/OrderBoard.h"
+
 #include "boards/frm_S_ImgSHow_One.h"
 #include "data/SchemaDefinition.h"
+#include "data/SqlServerDialect.h"
 #include "fixtures/TestDatabase.h"
 #include "fixtures/TsqlCheck.h"
-#include "data/SqlServerDialect.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +41,33 @@ TEST(OrderBoardRowColor, LightRedOnlyOnceTheRequestedDayHasPassed)
     }
 }
 
+TEST(OrderBoardPages, OnePageFurtherAtEachRefreshThenBackToTheFirst)
+{
+    const struct {
+        int rows, perPage, previous;
+        BoardPage page;
+    } cases[] = {
+        {0, 10, 0, {1, 1, 1}},  {9, 10, 0, {1, 1, 1}},   {10, 10, 1, {1, 1, 1}},
+        {25, 10, 0, {1, 1, 3}}, {25, 10, 1, {11, 2, 3}}, {25, 10, 2, {21, 3, 3}},
+        {25, 10, 3, {1, 1, 3}}, {12, 10, 3, {1, 1, 2}},  {25, 0, 0, {1, 1, 25}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(nextBoardPage(c.rows, c.perPage, c.previous), c.page)
+            << c.rows << " " << c.perPage << " " << c.previous;
+    EXPECT_EQ(orderBoardCaption({1, 1, 1}), QStringLiteral("현황판"));
+    EXPECT_EQ(orderBoardCaption({11, 2, 3}), QStringLiteral("현황판  2 / 3"));
+}
+
+TEST(OrderBoardStaleNote, SaysHowOldTheRowsAre)
+{
+    const QDate today(2026, 12, 15);
+    EXPECT_EQ(orderBoardStaleNote(QDateTime(today, QTime(9, 41, 10)), today),
+              QStringLiteral("데이터베이스 연결 끊김 - 마지막 갱신 09:41:10"));
+    EXPECT_EQ(orderBoardStaleNote(QDateTime(today.addDays(-1), QTime(23, 0)), today),
+              QStringLiteral("데이터베이스 연결 끊김 - 마지막 갱신 2026-12-14 23:00:00"));
+    EXPECT_EQ(orderBoardStaleNote(std::nullopt, today), QStringLiteral("데이터베이스 연결 끊김 - 조회된 자료 없음"));
+}
+
 TEST(OrderBoardQuery, ParsesAsTsql)
 {
     EXPECT_TRUE(parsesAsTsql({renderForSqlServer(orderBoardQuery(SqlServerDialect()))}));
@@ -50,7 +81,8 @@ protected:
         ASSERT_TRUE(createSchema(db));
         ASSERT_TRUE(db.ExecSqlList(
             {
-                {QStringLiteral("INSERT INTO B_CUSTOMER (customer_code, customer_name) VALUES ('C1', '현대모비스')"), {}},
+                {QStringLiteral("INSERT INTO B_CUSTOMER (customer_code, customer_name) VALUES ('C1', '현대모비스')"),
+                 {}},
                 {QStringLiteral("INSERT INTO B_PRODUCT_MASTER (product_code, pumbun, product_name, standard) "
                                 "VALUES ('P1', '86511-AA000', '프론트 범퍼 커버', '1800x450')"),
                  {}},
@@ -68,6 +100,27 @@ protected:
              {orderNo, orderDate, demandDate, fin}},
             {}));
     }
+
+    // Open orders received one a day from 2026-12-01; the first `overdue` were requested before today.
+    void addOpenOrders(int count, int overdue)
+    {
+        for (int i = 0; i < count; ++i) {
+            const QDate received = QDate(2026, 12, 1).addDays(i % 14);
+            const QDate requested = i < overdue ? QDate(2026, 12, 10) : QDate(2026, 12, 20);
+            addOrder(QStringLiteral("SO-%1").arg(i, 2, 10, QLatin1Char('0')), received.toString(Qt::ISODate),
+                     requested.toString(Qt::ISODate));
+        }
+    }
+
+    static void refresh(frm_S_ImgSHow_One& board)
+    {
+        auto* timer = board.findChild<QTimer*>(QStringLiteral("Timer1"));
+        for (int tick = 0; tick < 100; ++tick)
+            QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    }
+
+    // The first data row drawn at the top of the grid's visible area (from 0).
+    static int topRow(QTableWidget* grid) { return grid->rowAt(0); }
 
     QColor rowColour(QTableWidget* grid, int row, int column)
     {
@@ -140,6 +193,42 @@ TEST_P(OrderBoardScreen, ARequestDateThatIsNoDateStopsTheColouringWithTheErrorBo
               QStringLiteral("이미지 연결중에 오류가 발생하였습니다.\n이미지 로더 화면을 다시 켜주시기 바랍니다."));
 }
 
+// The overdue orders are what the board is for: rows that do not fit come on screen page by page.
+TEST_P(OrderBoardScreen, PagesThroughRowsThatDoNotFitKeepingTheLastRowActive)
+{
+    const int orders = 45;
+    addOpenOrders(orders, 12);
+    frm_S_ImgSHow_One board(terminal.db, terminal.notifier, terminal.clock);
+    board.resize(1280, 1024);
+    board.show();
+    auto* grid = board.findChild<QTableWidget*>(QStringLiteral("ss"));
+    auto* frame = board.findChild<QGroupBox*>(QStringLiteral("frame"));
+    ASSERT_TRUE(grid && frame);
+    EXPECT_EQ(frame->title(), QStringLiteral("현황판"));
+
+    refresh(board);
+    ASSERT_EQ(grid->rowCount(), orders);
+    const int perPage = grid->viewport()->height() / grid->rowHeight(0);
+    const int pages = (orders + perPage - 1) / perPage;
+    ASSERT_GE(pages, 3) << "the case needs several pages";
+    EXPECT_EQ(topRow(grid), 0) << "the first page shows the oldest orders, the overdue ones among them";
+    EXPECT_EQ(rowColour(grid, topRow(grid), 5), QColor(255, 128, 128));
+    EXPECT_EQ(frame->title(), QStringLiteral("현황판  1 / %1").arg(pages));
+    EXPECT_EQ(grid->currentRow(), orders - 1) << "the last row stays the active cell";
+
+    for (int page = 2; page < pages; ++page) {
+        refresh(board);
+        EXPECT_EQ(topRow(grid), (page - 1) * perPage);
+        EXPECT_EQ(frame->title(), QStringLiteral("현황판  %1 / %2").arg(page).arg(pages));
+    }
+    refresh(board);
+    EXPECT_EQ(frame->title(), QStringLiteral("현황판  %1 / %1").arg(pages));
+    EXPECT_EQ(grid->rowAt(grid->viewport()->height() - 1), orders - 1) << "the last page ends with the last row";
+    refresh(board);
+    EXPECT_EQ(topRow(grid), 0) << "back to the first page after the last";
+    EXPECT_EQ(frame->title(), QStringLiteral("현황판  1 / %1").arg(pages));
+}
+
 TEST_P(OrderBoardScreen, ClockShowsDesignTextsUntilItsFirstTick)
 {
     frm_S_ImgSHow_One board(terminal.db, terminal.notifier, terminal.clock);
@@ -150,6 +239,75 @@ TEST_P(OrderBoardScreen, ClockShowsDesignTextsUntilItsFirstTick)
     QMetaObject::invokeMethod(board.findChild<QTimer*>(QStringLiteral("Timer2")), "timeout", Qt::DirectConnection);
     EXPECT_EQ(date->text(), QStringLiteral("2026-12-15"));
     EXPECT_EQ(time->text(), QStringLiteral("09:30:00"));
+}
+
+// The server goes away under a running wall board that nobody attends: the board keeps its rows,
+// says they are stale, and finds the server again by itself once it is back.
+TEST(OrderBoardPostgres, RecoversByItselfAfterTheServerWasAway)
+{
+    const QByteArray stop = qgetenv("MES_TEST_PG_STOP");
+    const QByteArray start = qgetenv("MES_TEST_PG_START");
+    if (!postgresAvailable() || stop.isEmpty() || qgetenv("MES_TEST_SERIAL") != "1")
+        GTEST_SKIP() << "runs alone (ctest entry tests_boards_server_restart) with the server test.sh started";
+    const auto run = [](const QByteArray& command) {
+        return QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromLocal8Bit(command)});
+    };
+
+    TestDatabase database(DbEngine::Postgres);
+    TestTerminal board{database};
+    ASSERT_TRUE(createSchema(board.db));
+    ASSERT_TRUE(board.db.ExecSqlList(
+        {{QStringLiteral("INSERT INTO B_CUSTOMER (customer_code, customer_name) VALUES ('C1', '현대모비스')"), {}},
+         {QStringLiteral("INSERT INTO B_PRODUCT_MASTER (product_code, pumbun, product_name, standard) "
+                         "VALUES ('P1', '86511-AA000', '프론트 범퍼 커버', '1800x450')"),
+          {}}},
+        {}));
+    for (int i = 0; i < 25; ++i) {
+        ASSERT_TRUE(board.db.ExecSql(
+            {QStringLiteral(
+                 "INSERT INTO P_PRODUCT_SUJU (Order_no, No, customer_code, Order_Date, Demand_date, "
+                 "product_code, Demand_su, Nabpum_su, bigo, last_date, user_id, fin) "
+                 "VALUES (?, '1', 'C1', '2026-12-01', '2026-12-20', 'P1', 1200, 0, '', '2026-12-01', 'E1', 0)"),
+             {QStringLiteral("SO-%1").arg(i)}},
+            {}));
+    }
+
+    frm_S_ImgSHow_One screen(board.db, board.notifier, board.clock);
+    auto* grid = screen.findChild<QTableWidget*>(QStringLiteral("ss"));
+    auto* stale = screen.findChild<QLabel*>(QStringLiteral("lblStale"));
+    auto* progress = screen.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+    const QColor normalBar = progress->palette().color(QPalette::Highlight);
+    screen.lsQuery();
+    ASSERT_EQ(grid->rowCount(), 25);
+    EXPECT_TRUE(stale->isHidden());
+
+    ASSERT_EQ(run(stop), 0);
+    board.clock.advanceSeconds(10);
+    screen.lsQuery();
+    EXPECT_EQ(grid->rowCount(), 25) << "the last rows stay";
+    EXPECT_FALSE(stale->isHidden());
+    EXPECT_EQ(stale->text(), QStringLiteral("데이터베이스 연결 끊김 - 마지막 갱신 09:30:00"));
+    EXPECT_EQ(progress->palette().color(QPalette::Highlight), QColor(255, 0, 0));
+    EXPECT_EQ(board.notifier.questions.size(), 1) << "the reconnect question, once, unanswered";
+    const qsizetype boxes = board.notifier.shown.size();
+
+    // While the server is away, the refreshes try again quietly.
+    board.clock.advanceSeconds(10);
+    screen.lsQuery();
+    EXPECT_FALSE(stale->isHidden());
+    EXPECT_EQ(board.notifier.shown.size(), boxes);
+    EXPECT_EQ(board.notifier.questions.size(), 1);
+
+    // Back, and meanwhile another terminal finished every order.
+    ASSERT_EQ(run(start), 0);
+    TestTerminal office{database};
+    ASSERT_TRUE(office.db.ExecSql({QStringLiteral("UPDATE P_PRODUCT_SUJU SET fin = 1"), {}}, {}));
+    board.clock.advanceSeconds(10);
+    screen.lsQuery();
+    EXPECT_EQ(grid->rowCount(), 0);
+    EXPECT_TRUE(stale->isHidden());
+    EXPECT_EQ(progress->palette().color(QPalette::Highlight), normalBar);
+    EXPECT_EQ(board.notifier.shown.size(), boxes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OrderBoardScreen, ::testing::ValuesIn(availableEngines()),

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,15 +36,15 @@ protected:
 TEST_P(DatabaseTest, ListCommitsTogetherOrRollsBackTogether)
 {
     Database& db = terminal.db;
-    EXPECT_TRUE(db.ExecSqlList({insert(QStringLiteral("A"), QStringLiteral("a"), 1),
-                                insert(QStringLiteral("B"), QStringLiteral("b"), 2)},
-                               QStringLiteral("목록")));
+    EXPECT_TRUE(db.ExecSqlList(
+        {insert(QStringLiteral("A"), QStringLiteral("a"), 1), insert(QStringLiteral("B"), QStringLiteral("b"), 2)},
+        QStringLiteral("목록")));
     EXPECT_EQ(count().toInt(), 2);
 
     // The second statement breaks the key: the first one's row must not stay.
-    EXPECT_FALSE(db.ExecSqlList({insert(QStringLiteral("C"), QStringLiteral("c"), 3),
-                                 insert(QStringLiteral("A"), QStringLiteral("dup"), 4)},
-                                QStringLiteral("목록")));
+    EXPECT_FALSE(db.ExecSqlList(
+        {insert(QStringLiteral("C"), QStringLiteral("c"), 3), insert(QStringLiteral("A"), QStringLiteral("dup"), 4)},
+        QStringLiteral("목록")));
     EXPECT_EQ(count().toInt(), 2);
     ASSERT_EQ(terminal.notifier.shown.size(), 1) << "the error's description is shown";
     EXPECT_FALSE(terminal.notifier.shown.first().text.isEmpty());
@@ -51,7 +52,9 @@ TEST_P(DatabaseTest, ListCommitsTogetherOrRollsBackTogether)
     EXPECT_FALSE(terminal.notifier.busy());
 }
 
-TEST_P(DatabaseTest, BatchRowCountMismatchRollsBackWithoutMessage)
+// A change that hits another number of rows than it must (the row was changed or removed by
+// another terminal since the screen read it) is reported like a failing statement.
+TEST_P(DatabaseTest, BatchRowCountMismatchRollsBackAndSaysWhy)
 {
     Database& db = terminal.db;
     ASSERT_TRUE(db.ExecSql(insert(QStringLiteral("A"), QStringLiteral("a"), 1), {}));
@@ -61,11 +64,46 @@ TEST_P(DatabaseTest, BatchRowCountMismatchRollsBackWithoutMessage)
     };
     EXPECT_FALSE(db.ExecSqlBatch(batch, QStringLiteral("일보"), 1));
     EXPECT_EQ(db.QueryValue({QStringLiteral("SELECT qty FROM T_ITEM WHERE code = 'A'"), {}}, {}).toInt(), 1);
-    EXPECT_TRUE(terminal.notifier.shown.isEmpty());
-    EXPECT_EQ(logText(), QStringLiteral("ERR LOCATION : 일보 / \r\n\r\n\r\n"));
+    ASSERT_EQ(terminal.notifier.shown.size(), 1);
+    EXPECT_EQ(terminal.notifier.shown.first().text,
+              QStringLiteral("저장할 자료가 그사이 바뀌어 저장하지 않았습니다 (예상 1건, 실제 0건).\n"
+                             "화면을 다시 조회한 후 시도하여 주십시오."));
+    const QString log = logText();
+    EXPECT_TRUE(log.contains(QStringLiteral("ERR NO(-1) : 행 수가 다릅니다 (예상 1, 실제 0): "
+                                            "UPDATE T_ITEM SET qty = 20 WHERE code = ?")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("ERR LOCATION : 일보 / 저장할 자료가"))) << log.toStdString();
+    EXPECT_FALSE(terminal.notifier.busy());
 
     EXPECT_TRUE(db.ExecSqlBatch(batch.mid(0, 1), QStringLiteral("일보"), 1));
     EXPECT_EQ(db.QueryValue({QStringLiteral("SELECT qty FROM T_ITEM WHERE code = 'A'"), {}}, {}).toInt(), 10);
+}
+
+// A server that reports a refused lock as a status (SQL Server's sp_getapplock) must not let the
+// transaction go on without the lock.
+TEST_P(DatabaseTest, ALockThatIsNotGrantedFailsTheTransaction)
+{
+    const struct {
+        const char* status;
+        bool granted;
+    } cases[] = {{"0", true}, {"1", true}, {"-1", false}, {"-3", false}};
+    for (const auto& c : cases) {
+        terminal.notifier.shown.clear();
+        const Statement lock{QStringLiteral("SELECT ") + QString::fromLatin1(c.status), {}};
+        const TxResult result = terminal.db.RunTransaction(QStringLiteral("작업시작"), [&](Transaction& tx) {
+            return tx.takeLock(lock, QStringLiteral("B_EQUIPMENT:R001")) &&
+                   tx.exec(insert(QStringLiteral("L") + QString::fromLatin1(c.status), QStringLiteral("l"), 1));
+        });
+        EXPECT_EQ(result.committed, c.granted) << c.status;
+        EXPECT_EQ(terminal.notifier.shown.size(), c.granted ? 0 : 1) << c.status;
+    }
+    EXPECT_EQ(count().toInt(), 2) << "only the granted ones wrote";
+    EXPECT_TRUE(logText().contains(QStringLiteral("ERR NO(-3) : 잠금을 얻지 못했습니다 (상태 -3): B_EQUIPMENT:R001")))
+        << logText().toStdString();
+    EXPECT_TRUE(logText().contains(QStringLiteral("ERR LOCATION : 작업시작 / 다른 단말기의 저장을 기다리다")));
+
+    // The engine's own lock answers with no status and is granted.
+    EXPECT_TRUE(terminal.db.RunTransaction({}, [](Transaction& tx) { return tx.lock(QStringLiteral("T:1")); }));
 }
 
 TEST_P(DatabaseTest, NullsMissingRowsAndFailuresOfLookups)
@@ -101,8 +139,9 @@ TEST_P(DatabaseTest, ValuesAreStoredVerbatim)
 {
     const QString nasty = QStringLiteral("O'Brien; DROP TABLE T_ITEM; -- \"따옴표\" ?");
     ASSERT_TRUE(terminal.db.ExecSql(insert(QStringLiteral("Q"), nasty, 1), {}));
-    EXPECT_EQ(terminal.db.QueryValue({QStringLiteral("SELECT name FROM T_ITEM WHERE name = ?"), {nasty}}, {}).toString(),
-              nasty);
+    EXPECT_EQ(
+        terminal.db.QueryValue({QStringLiteral("SELECT name FROM T_ITEM WHERE name = ?"), {nasty}}, {}).toString(),
+        nasty);
     EXPECT_EQ(count().toInt(), 1);
 }
 
@@ -138,6 +177,18 @@ TEST_P(DatabaseTest, KeptStatementsSeeOtherTerminalsWritesAndLetTheTableChange)
 
 INSTANTIATE_TEST_SUITE_P(Engines, DatabaseTest, ::testing::ValuesIn(availableEngines()),
                          [](const auto& info) { return engineTestName(info.param); });
+
+// Every new connection gets the engine's session set-up (the command time-out on the servers).
+TEST_P(DatabaseTest, NewConnectionsGetTheSessionSetUp)
+{
+    const Statement setting{GetParam() == DbEngine::Postgres ? QStringLiteral("SHOW statement_timeout")
+                                                             : QStringLiteral("PRAGMA journal_mode"),
+                            {}};
+    const QString expected = GetParam() == DbEngine::Postgres ? QStringLiteral("100s") : QStringLiteral("wal");
+    EXPECT_EQ(terminal.db.QueryValue(setting, {}).toString(), expected);
+    ASSERT_TRUE(terminal.db.ConnectDb());
+    EXPECT_EQ(terminal.db.QueryValue(setting, {}).toString(), expected);
+}
 
 TEST(DatabaseConnect, MissingSqliteFileFailsWithBothLines)
 {
@@ -183,7 +234,8 @@ TEST(DatabasePostgres, ReconnectsAfterServerRestart)
     ASSERT_EQ(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromLocal8Bit(restart)}), 0);
 
     terminal.notifier.retryAnswers = {true};
-    EXPECT_EQ(terminal.db.QueryValue({QStringLiteral("SELECT v FROM T_KEEP"), {}}, QStringLiteral("조회")), QVariant(QString()));
+    EXPECT_EQ(terminal.db.QueryValue({QStringLiteral("SELECT v FROM T_KEEP"), {}}, QStringLiteral("조회")),
+              QVariant(QString()));
     ASSERT_EQ(terminal.notifier.questions.size(), 1);
     EXPECT_TRUE(terminal.notifier.texts().contains(QStringLiteral("접속되었습니다.")));
     EXPECT_TRUE(terminal.db.isOpen());

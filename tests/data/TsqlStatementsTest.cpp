@@ -33,14 +33,18 @@ TEST(ParsesAsTsql, NamesTheStatementThatDoesNotParse)
 TEST(TsqlStatements, EveryBuiltStatementParsesAsTsql)
 {
     const SqlServerDialect dialect;
-    const StatementList statements{
-        highestNumberQuery({QStringLiteral("B_JAKUPJISI_MASTER"), QStringLiteral("prod_no"), QStringLiteral("20260331"), {}, {}}),
-        highestNumberQuery({QStringLiteral("Q_CHOJUNGJONGTEST_RESULT"), QStringLiteral("process_num"), QStringLiteral("20260331"),
-                            QStringLiteral("process_test_date"), QStringLiteral("2026-03-31")}),
+    StatementList statements{
+        highestNumberQuery(
+            {QStringLiteral("B_JAKUPJISI_MASTER"), QStringLiteral("prod_no"), QStringLiteral("20260331"), {}, {}}),
+        highestNumberQuery({QStringLiteral("Q_CHOJUNGJONGTEST_RESULT"), QStringLiteral("process_num"),
+                            QStringLiteral("20260331"), QStringLiteral("process_test_date"),
+                            QStringLiteral("2026-03-31")}),
         {dialect.clockQuery(), {}},
         {dialect.useDatabase(QStringLiteral("MES_VELK")), {}},
         dialect.numberLock(QStringLiteral("P_SANGSAN_MASTER:20260331")),
     };
+    for (const QString& setup : dialect.sessionSetup())
+        statements.push_back({setup, {}});
     QStringList rendered;
     for (const Statement& statement : statements)
         rendered << renderForSqlServer(statement);

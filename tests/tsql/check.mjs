@@ -7,9 +7,13 @@ const { Parser } = sqlParser;
 const parser = new Parser();
 const sqls = JSON.parse(readFileSync(0, 'utf8'));
 const failures = [];
+// "EXEC @status = procedure ..." (a procedure's return status into a variable) is T-SQL that the
+// parser lacks: it reads the call without the assignment.
+const withoutStatusAssignment = (sql) => sql.replace(/\bEXEC(UTE)?\s+@\w+\s*=\s*/gi, 'EXEC ');
+
 sqls.forEach((sql, index) => {
   try {
-    parser.astify(sql, { database: 'TransactSQL' });
+    parser.astify(withoutStatusAssignment(sql), { database: 'TransactSQL' });
   } catch (e) {
     failures.push({ index, error: String(e.message ?? e) });
   }
