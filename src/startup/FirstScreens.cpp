@@ -1,6 +1,7 @@
 #include "startup/FirstScreens.h"
 
 #include "boards/frm_S_ImgSHow_One.h"
+#include "startup/ExitCodes.h"
 #include "startup/TerminalContext.h"
 #include "workorders/FrmLogIn.h"
 #include "workorders/OperatorTerminal.h"
@@ -15,7 +16,7 @@ namespace {
 void openOperatorTerminal(TerminalContext& context)
 {
     auto terminal = std::make_unique<OperatorTerminal>(context.services());
-    QObject::connect(terminal.get(), &OperatorTerminal::exitRequested, [] { QCoreApplication::exit(0); });
+    QObject::connect(terminal.get(), &OperatorTerminal::exitRequested, [] { QCoreApplication::exit(kExitNormal); });
     terminal->start();
     context.operatorTerminal = std::move(terminal);
 }

@@ -1,6 +1,7 @@
 #include "startup/FrmSplash.h"
 
 #include "input/TouchStyle.h"
+#include "startup/ExitCodes.h"
 #include "startup/SingleInstance.h"
 #include "startup/StartupSequence.h"
 #include "startup/TerminalContext.h"

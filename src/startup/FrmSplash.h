@@ -26,7 +26,3 @@ private:
     FirstScreen m_openFirstScreen;
     int m_exitCode = 0;
 };
-
-// Exit codes of the program.
-inline constexpr int kExitAlreadyRunning = 3;
-inline constexpr int kExitNoConnection = 1;

@@ -172,7 +172,7 @@ int runScreenshotMode(const QString& folder)
     Shooter shooter(folder);
     {
         TerminalContext context(work.path());
-        SingleInstance instance(QDir(work.path()).filePath(QStringLiteral("shot.lock")));
+        SingleInstance instance; // only drawn: the form's load, which takes the lock, never runs
         FrmSplash splash(context, instance, firstscreen::orderStatusBoard);
         shooter.shoot(splash, QStringLiteral("FrmSplash"));
     }

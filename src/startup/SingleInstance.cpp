@@ -1,12 +1,33 @@
 #include "startup/SingleInstance.h"
 
-#include <QDir>
+#include "startup/MachineLock.h"
 
-SingleInstance::SingleInstance(const QString& lockPath) : m_lock(lockPath)
+SingleInstance::SingleInstance(const QString& lockName) : m_location(lockLocation(lockName)) {}
+
+SingleInstance::~SingleInstance()
 {
-    m_lock.setStaleLockTime(0);
+    if (m_handle)
+        machinelock::release(*m_handle);
 }
 
-bool SingleInstance::acquire() { return m_lock.tryLock(0); }
+bool SingleInstance::acquire()
+{
+    if (m_handle)
+        return true;
+    std::intptr_t handle = 0;
+    switch (machinelock::take(m_location.toStdString(), handle)) {
+    case machinelock::Outcome::Taken:
+        m_handle = handle;
+        return true;
+    case machinelock::Outcome::HeldElsewhere:
+        return false;
+    case machinelock::Outcome::Unavailable:
+        break;
+    }
+    return true;
+}
 
-QString SingleInstance::defaultLockPath() { return QDir::temp().filePath(QStringLiteral("mes-terminal.lock")); }
+QString SingleInstance::lockLocation(const QString& lockName)
+{
+    return QString::fromStdString(machinelock::location(lockName.toStdString()));
+}

@@ -4,6 +4,7 @@
 // conf.ini when it is missing.
 #include "data/DemoPlant.h"
 #include "input/TouchStyle.h"
+#include "startup/ExitCodes.h"
 #include "startup/FirstScreens.h"
 #include "startup/FrmSplash.h"
 #include "startup/ProgramFolder.h"
@@ -23,12 +24,12 @@ int createDemo(TerminalContext& context)
     const AppSettings settings = ReadSettings(context.programFolder);
     const QString file = settings.connection.sqliteFile;
     if (settings.connection.engine != DbEngine::Sqlite || QFileInfo::exists(file))
-        return 0;
+        return kExitNormal;
     const QString ip = settings.install.terminalIp.isEmpty() ? QStringLiteral("127.0.0.1") : settings.install.terminalIp;
     if (!createDemoDatabase(file, {ip, context.clock.today()}, context.notifier, context.log))
-        return 1;
+        return kExitNoConnection;
     std::printf("demo database created: %s\n", qPrintable(file));
-    return 0;
+    return kExitNormal;
 }
 
 int runStartup(QApplication& app, TerminalContext& context, FrmSplash::FirstScreen firstScreen)
@@ -63,5 +64,5 @@ int main(int argc, char** argv)
     if (args.size() == 2 && args[1] == QStringLiteral("--plant"))
         return runStartup(app, context, firstscreen::plantSelection);
     std::fprintf(stderr, "usage: mes-terminal [--terminal | --plant | --screenshots DIR | --create-demo]\n");
-    return 2;
+    return kExitWrongArguments;
 }

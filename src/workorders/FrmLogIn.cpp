@@ -2,6 +2,7 @@
 
 #include "input/ImeMode.h"
 #include "input/TouchStyle.h"
+#include "startup/ExitCodes.h"
 #include "workorders/KeyboardField.h"
 #include "workorders/SignInBackdrop.h"
 #include "workorders/TerminalServices.h"
@@ -89,7 +90,7 @@ FrmLogIn::FrmLogIn(const TerminalServices& services, const QString& maintenanceC
     btn_ok = panelButton(QStringLiteral("btn_ok"), QStringLiteral("확 인"), touchstyle::kConfirmFace, panel);
     btn_exit = panelButton(QStringLiteral("btn_exit"), QStringLiteral("종 료"), touchstyle::kCancelFace, panel);
     connect(btn_ok, &QPushButton::clicked, this, &FrmLogIn::onOk);
-    connect(btn_exit, &QPushButton::clicked, this, [this] { Q_EMIT programEndRequested(0); });
+    connect(btn_exit, &QPushButton::clicked, this, [this] { Q_EMIT programEndRequested(kExitNormal); });
 
     auto* fields = new QGridLayout(panel);
     fields->setContentsMargins(48, 36, 48, 40);
@@ -126,7 +127,7 @@ void FrmLogIn::onOk()
     case SignIn::Outcome::Failed:
         break;
     case SignIn::Outcome::EndProgram:
-        Q_EMIT programEndRequested(1);
+        Q_EMIT programEndRequested(kExitSignInRefused);
         break;
     }
 }

@@ -11,8 +11,8 @@ struct TerminalServices;
 // The operator terminal's sign-in: employee number and password typed on the letter and digit
 // keyboard, checked against the employee table. Success sets the sign-in state and emits
 // signedIn() before the screen closes; the third failure closes the connection and emits
-// programEndRequested(1); btn_exit emits programEndRequested(0). The program's end and the next
-// screen are the caller's.
+// programEndRequested(kExitSignInRefused); btn_exit emits programEndRequested(kExitNormal). The
+// program's end and the next screen are the caller's.
 class FrmLogIn final : public QWidget {
     Q_OBJECT
 public:

@@ -1,18 +1,20 @@
-#include "startup/SingleInstance.h"
 #include "startup/StartupSequence.h"
+
 #include "fixtures/TestDatabase.h"
+#include "startup/SingleInstance.h"
 
 #include <QFile>
-#include <unistd.h>
-#include <QTemporaryDir>
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
 TEST(Startup, SecondCopyIsRefusedAndTheFirstKeepsRunning)
 {
-    QTemporaryDir dir;
-    const QString lock = dir.filePath(QStringLiteral("terminal.lock"));
+    const QString lock = QStringLiteral("mes-terminal-test-%1").arg(getpid());
+    const auto removeLockFile = qScopeGuard([&] { QFile::remove(SingleInstance::lockLocation(lock)); });
     SingleInstance first(lock);
     SingleInstance second(lock);
     RecordingNotifier notifier;

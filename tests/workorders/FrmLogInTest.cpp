@@ -5,6 +5,7 @@
 #include "fixtures/ModalAnswer.h"
 #include "fixtures/TestDatabase.h"
 #include "input/TouchLabel.h"
+#include "startup/ExitCodes.h"
 #include "workorders/TerminalServices.h"
 #include "workorders/frm_S_Login.h"
 
@@ -103,7 +104,7 @@ TEST_P(FrmLogInTest, TheBoxesKeepTheirLengthAndACancelledKeyboardChangesNothing)
     EXPECT_EQ(box("txt_member_code")->text(), "ABCDEFGHIJ");
 }
 
-TEST_P(FrmLogInTest, TheThirdFailedTryAsksTheProgramToEndWithAnErrorCode)
+TEST_P(FrmLogInTest, TheThirdFailedTryAsksTheProgramToEndWithItsOwnCode)
 {
     box("txt_member_code")->setText(QStringLiteral("E1001"));
     box("txt_member_pass")->setText(QStringLiteral("WRONG"));
@@ -113,7 +114,7 @@ TEST_P(FrmLogInTest, TheThirdFailedTryAsksTheProgramToEndWithAnErrorCode)
     click("btn_ok");
 
     ASSERT_EQ(endRequested.count(), 1);
-    EXPECT_NE(endRequested[0][0].toInt(), 0);
+    EXPECT_EQ(endRequested[0][0].toInt(), kExitSignInRefused) << "not the code of a lost database connection";
     EXPECT_FALSE(terminal.db.isOpen());
     EXPECT_EQ(signedIn.count(), 0);
     EXPECT_EQ(terminal.notifier.texts().last(), "비밀번호 3회 오류입니다. 프로그램을 종료합니다.");
@@ -123,7 +124,7 @@ TEST_P(FrmLogInTest, ExitEndsTheProgramAtOnce)
 {
     click("btn_exit");
     ASSERT_EQ(endRequested.count(), 1);
-    EXPECT_EQ(endRequested[0][0].toInt(), 0);
+    EXPECT_EQ(endRequested[0][0].toInt(), kExitNormal);
     EXPECT_TRUE(terminal.notifier.shown.isEmpty());
 }
 
