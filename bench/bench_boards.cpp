@@ -6,6 +6,9 @@
 #include "fixtures/TestDatabase.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTableWidget>
+
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <map>
@@ -28,22 +31,37 @@ struct BoardPlant {
                                         "VALUES (?, ?, ?, ?)"),
                          {QStringLiteral("P%1").arg(i), QStringLiteral("86511-A%1").arg(i, 4, 10, QLatin1Char('0')),
                           QStringLiteral("프론트 범퍼 커버 %1").arg(i), QStringLiteral("1800x450")}});
-            tx.exec({QStringLiteral("INSERT INTO B_EMPLOYEE (employee_no, employee_name) VALUES ('E1', '김영업')"), {}});
+            tx.exec(
+                {QStringLiteral("INSERT INTO B_EMPLOYEE (employee_no, employee_name) VALUES ('E1', '김영업')"), {}});
             const QDate today = terminal.clock.today();
             for (int i = 0; i < orders; ++i)
-                tx.exec({QStringLiteral("INSERT INTO P_PRODUCT_SUJU (Order_no, No, customer_code, Order_Date, Demand_date, "
-                                        "product_code, Demand_su, Nabpum_su, bigo, last_date, user_id, fin) "
-                                        "VALUES (?, ?, ?, ?, ?, ?, ?, 0, '', ?, 'E1', 0)"),
-                         {QStringLiteral("SO%1").arg(i), QString::number(i % 10 + 1), QStringLiteral("C%1").arg(i % 200),
-                          today.addDays(-30 + i % 20).toString(Qt::ISODate),
-                          today.addDays(-5 + i % 20).toString(Qt::ISODate), QStringLiteral("P%1").arg(i % 500),
-                          100 + i % 900, today.toString(Qt::ISODate)}});
+                tx.exec(
+                    {QStringLiteral("INSERT INTO P_PRODUCT_SUJU (Order_no, No, customer_code, Order_Date, Demand_date, "
+                                    "product_code, Demand_su, Nabpum_su, bigo, last_date, user_id, fin) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, 0, '', ?, 'E1', 0)"),
+                     {QStringLiteral("SO%1").arg(i), QString::number(i % 10 + 1), QStringLiteral("C%1").arg(i % 200),
+                      today.addDays(-30 + i % 20).toString(Qt::ISODate),
+                      today.addDays(-5 + i % 20).toString(Qt::ISODate), QStringLiteral("P%1").arg(i % 500),
+                      100 + i % 900, today.toString(Qt::ISODate)}});
             return true;
         });
     }
     TestDatabase database;
     TestTerminal terminal;
 };
+
+// The process's resident memory (Linux), with the board and its plant's database open.
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
 
 // Plants by order count, built on first use. Owned by main so that they go before the QApplication
 // their database connections need.
@@ -76,9 +94,16 @@ void BM_BareSelect(benchmark::State& state, Plants& plants)
 void BM_BoardRefresh(benchmark::State& state, Plants& plants)
 {
     BoardPlant& p = plants(int(state.range(0)));
+    state.counters["rss_before"] = residentMegabytes();
     frm_S_ImgSHow_One board(p.terminal.db, p.terminal.notifier, p.terminal.clock);
     for (auto _ : state)
         board.lsQuery();
+    // A refresh that failed would be fast: the figure counts only with every row on the board.
+    const auto* grid = board.findChild<QTableWidget*>(QStringLiteral("ss"));
+    state.counters["rows"] = grid->rowCount();
+    state.counters["rss_MB"] = residentMegabytes();
+    if (grid->rowCount() != state.range(0))
+        state.SkipWithError("the board does not show every open order");
 }
 
 } // namespace

@@ -1,5 +1,28 @@
 #include "boards/OrderBoard.h"
 
+namespace {
+
+// A date written "yyyy-mm-dd", read by hand: a board of many thousand rows reads one per row, and
+// a format-string parse costs more than the rest of its colouring together.
+std::optional<QDate> isoDate(QStringView text)
+{
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+        return std::nullopt;
+    const auto number = [&](int from, int length) {
+        int value = 0;
+        for (int i = from; i < from + length; ++i) {
+            if (!text[i].isDigit())
+                return -1;
+            value = value * 10 + text[i].digitValue();
+        }
+        return value;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+} // namespace
+
 Statement orderBoardQuery(const SqlDialect& d)
 {
     const auto as = [&](const char* alias) { return QStringLiteral(" AS ") + d.alias(QString::fromUtf8(alias)); };
@@ -29,10 +52,10 @@ std::optional<int> orderBoardRowColor(const QString& status, const QString& requ
 {
     if (status != orderboard::kOpen)
         return orderboard::kOnTimeColor;
-    const QDate requested = QDate::fromString(requestDate.trimmed(), QStringLiteral("yyyy-MM-dd"));
-    if (!requested.isValid())
+    const std::optional<QDate> requested = isoDate(requestDate.trimmed());
+    if (!requested)
         return std::nullopt;
-    return today > requested ? orderboard::kOverdueColor : orderboard::kOnTimeColor;
+    return today > *requested ? orderboard::kOverdueColor : orderboard::kOnTimeColor;
 }
 
 BoardPage nextBoardPage(int rows, int rowsPerPage, int previous)

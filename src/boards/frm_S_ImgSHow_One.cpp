@@ -145,6 +145,7 @@ void frm_S_ImgSHow_One::lsGridInit()
         m_grid.SetColType(i + 1, QString::fromUtf8(c.header), QString::fromUtf8(c.id), c.width, QString(), c.type, 60,
                           0, true, c.halign, 2, c.hidden, locked, false, false, QStringLiteral("-1000"));
     }
+    m_grid.SetColor(1, kColumnCount, -1, -1, orderboard::kOnTimeColor);
 }
 
 // The board is laid out for a 1900-pixel window; on a smaller screen the grid's fonts and rows
@@ -242,6 +243,9 @@ void frm_S_ImgSHow_One::colourRows()
             }
             return;
         }
-        m_grid.SetColor(1, kColumnCount, row, row, *colour);
+        // Rows are white through their columns (lsGridInit) and every fill makes them anew: only
+        // the overdue ones need a colour of their own.
+        if (*colour != orderboard::kOnTimeColor)
+            m_grid.SetColor(1, kColumnCount, row, row, *colour);
     }
 }

@@ -51,7 +51,7 @@ QVariant valueFromText(const QString& text, const CellFormat& format)
     return trimmed.toInt() != 0 || trimmed.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0 ? 1 : 0;
 }
 
-QVariant valueFromField(const QVariant& field, const CellFormat& format)
+QVariant valueFromField(QVariant field, const CellFormat& format)
 {
     if (field.isNull())
         return QString();
@@ -60,7 +60,7 @@ QVariant valueFromField(const QVariant& field, const CellFormat& format)
         return field.toDouble();
     // The common case of a fill, spared a copy: text that a text cell stores as it stands.
     if (text && format.type != CheckBox && !format.isNumeric())
-        return field;
+        return std::move(field);
     return valueFromText(fieldText(field), format);
 }
 

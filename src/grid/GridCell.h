@@ -50,8 +50,8 @@ CellFormat format(const QTableWidgetItem& item);
 // The value a cell stores for a text typed or written into it: numbers and check marks parsed,
 // anything else as it stands. Empty text (and text that is no number, in a number cell) stores empty.
 QVariant valueFromText(const QString& text, const CellFormat& format);
-// The value a cell stores for a field of a query result.
-QVariant valueFromField(const QVariant& field, const CellFormat& format);
+// The value a cell stores for a field of a query result (taken over, not copied, where it can be).
+QVariant valueFromField(QVariant field, const CellFormat& format);
 // The text a cell shows for its value: numbers with their decimals and thousands separator.
 QString displayText(const QVariant& value, const CellFormat& format);
 

@@ -15,12 +15,12 @@ int storedRole(int role)
 
 } // namespace
 
-GridItem::GridItem(std::shared_ptr<const QTableWidgetItem> columnTemplate, const QVariant& content)
+GridItem::GridItem(std::shared_ptr<const QTableWidgetItem> columnTemplate, QVariant content)
     : QTableWidgetItem(kType), m_template(std::move(columnTemplate))
 {
     setFlags(m_template->flags());
     if (content.isValid())
-        m_own.append({storedRole(Qt::EditRole), content});
+        m_own.append({storedRole(Qt::EditRole), std::move(content)});
 }
 
 QVariant GridItem::data(int role) const

@@ -16,7 +16,7 @@ public:
     static constexpr int kType = QTableWidgetItem::UserType;
 
     // content: the cell's value (Qt::EditRole), if any; templates hold none.
-    explicit GridItem(std::shared_ptr<const QTableWidgetItem> columnTemplate, const QVariant& content = {});
+    explicit GridItem(std::shared_ptr<const QTableWidgetItem> columnTemplate, QVariant content = {});
 
     QVariant data(int role) const override;
     // A value equal to the one the cell shows already (its own or its column's) stores nothing; an

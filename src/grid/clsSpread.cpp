@@ -241,7 +241,7 @@ long clsSpread::SetbindRS(const Statement& argSql, const QString& argCaption)
     if (!m_db.useCurrentDatabase())
         error = Database::notConnectedError();
     else if (m_db.RunQuery(argSql, rows, error)) {
-        fill(rows);
+        fill(std::move(rows));
         m_lastFillFailed = false;
         return MaxRows();
     }
@@ -251,15 +251,16 @@ long clsSpread::SetbindRS(const Statement& argSql, const QString& argCaption)
     return 0;
 }
 
-void clsSpread::fill(const Rows& rows)
+void clsSpread::fill(Rows rows)
 {
     m_grid->clearSpans();
     m_grid->setRowCount(0);
-    appendRows(int(rows.size()), rows.rows);
+    const int count = int(rows.size());
+    appendRows(count, std::move(rows.rows));
     applyColumnMerges();
 }
 
-void clsSpread::appendRows(int count, const QList<QVariantList>& fields)
+void clsSpread::appendRows(int count, QList<QVariantList> fields)
 {
     if (count <= 0)
         return;
@@ -272,13 +273,13 @@ void clsSpread::appendRows(int count, const QList<QVariantList>& fields)
 
     DrawingPause batch(*m_grid);
     for (int r = 0; r < count; ++r) {
-        const QVariantList* record = r < fields.size() ? &fields[r] : nullptr;
+        QVariantList* record = r < fields.size() ? &fields[r] : nullptr;
         for (int c = 0; c < columns; ++c) {
             // Query column i fills grid column i; the row-header column takes no field.
-            const QVariant content = record && c >= 1 && c <= record->size()
-                                         ? gridcell::valueFromField(record->at(c - 1), formats[c])
-                                         : QVariant();
-            m_grid->setItem(first + r, c, new GridItem(m_templates[c], content));
+            QVariant content = record && c >= 1 && c <= record->size()
+                                   ? gridcell::valueFromField(std::move((*record)[c - 1]), formats[c])
+                                   : QVariant();
+            m_grid->setItem(first + r, c, new GridItem(m_templates[c], std::move(content)));
         }
     }
 }

@@ -186,9 +186,9 @@ private:
     static int gridColumn(int col);
     // n of header row -1000 + n; -1 when it is no header row.
     int headerRow(int row) const;
-    void fill(const Rows& rows);
+    void fill(Rows rows);
     // Appends rows of cells reading the column templates; row k takes the fields of record k by position.
-    void appendRows(int count, const QList<QVariantList>& fields = {});
+    void appendRows(int count, QList<QVariantList> fields = {});
     void applyColumnMerges();
     // Joins runs of adjacent cells of equal, non-empty text along one column or one row.
     void mergeRuns(int index, Qt::Orientation along);
