@@ -58,11 +58,12 @@ std::optional<int> orderBoardRowColor(const QString& status, const QString& requ
     return today > *requested ? orderboard::kOverdueColor : orderboard::kOnTimeColor;
 }
 
-BoardPage nextBoardPage(int rows, int rowsPerPage, int previous)
+BoardPage boardPage(int rows, int rowsPerPage, int number)
 {
     const int perPage = qMax(1, rowsPerPage);
     const int pages = qMax(1, (rows + perPage - 1) / perPage);
-    const int number = previous >= 1 && previous < pages ? previous + 1 : 1;
+    if (number < 1 || number > pages)
+        number = 1;
     return {(number - 1) * perPage + 1, number, pages};
 }
 

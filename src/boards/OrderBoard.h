@@ -30,10 +30,10 @@ struct BoardPage {
     bool operator==(const BoardPage&) const = default;
 };
 
-// The page after page `previous` (0: none shown yet) of `rows` rows, `rowsPerPage` to a page: one
-// page further at each refresh and back to the first after the last, so that every row, overdue
-// ones above all, comes on screen in turn.
-BoardPage nextBoardPage(int rows, int rowsPerPage, int previous);
+// Page `number` (from 1) of `rows` rows, `rowsPerPage` to a page; the first page when there is no
+// such page. The board asks for one page further at each refresh, and so comes back to the first
+// after the last: every row, overdue ones above all, comes on screen in turn.
+BoardPage boardPage(int rows, int rowsPerPage, int number);
 
 // The frame caption: "현황판", with "n / m" when the rows take several pages.
 QString orderBoardCaption(const BoardPage& page);

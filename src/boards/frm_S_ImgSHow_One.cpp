@@ -114,6 +114,7 @@ frm_S_ImgSHow_One::frm_S_ImgSHow_One(Database& db, Notifier& notifier, const Clo
     root->addWidget(ProgressBar1);
 
     m_grid.setSpr(ss);
+    ss->viewport()->installEventFilter(this);
     lsGridInit();
     // A proportional layout: the shown columns share the grid's width as the window changes size.
     m_grid.keepColumnsFitted();
@@ -163,12 +164,22 @@ void frm_S_ImgSHow_One::resizeEvent(QResizeEvent* event)
         lsQuery();
 }
 
+// As many rows make a page as the grid shows whole: a new size shows the page anew.
+bool frm_S_ImgSHow_One::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ss->viewport() && event->type() == QEvent::Resize && m_page.number > 0)
+        showPage(m_page.number);
+    return QWidget::eventFilter(watched, event);
+}
+
 void frm_S_ImgSHow_One::onRefreshTick()
 {
     ProgressBar1->setValue(ProgressBar1->value() + 1);
     if (ProgressBar1->value() < ProgressBar1->maximum())
         return;
+    const int nextPage = m_page.number + 1;
     lsQuery();
+    showPage(nextPage);
     ProgressBar1->setValue(0);
 }
 
@@ -198,7 +209,8 @@ void frm_S_ImgSHow_One::lsQuery()
     if (fresh)
         m_lastGoodRefresh = m_clock.now();
     showFreshness(fresh);
-    showNextPage();
+    // A fill starts at the top: the page shown stays the page shown until the next tick.
+    showPage(qMax(1, m_page.number));
 }
 
 void frm_S_ImgSHow_One::showFreshness(bool fresh)
@@ -212,11 +224,11 @@ void frm_S_ImgSHow_One::showFreshness(bool fresh)
     ProgressBar1->setPalette(progress);
 }
 
-void frm_S_ImgSHow_One::showNextPage()
+void frm_S_ImgSHow_One::showPage(int number)
 {
     const int rowHeight = ss->verticalHeader()->defaultSectionSize();
     const int rowsPerPage = rowHeight > 0 ? ss->viewport()->height() / rowHeight : 1;
-    m_page = nextBoardPage(m_grid.MaxRows(), rowsPerPage, m_page.number);
+    m_page = boardPage(m_grid.MaxRows(), rowsPerPage, number);
     m_frame->setTitle(orderBoardCaption(m_page));
     if (m_grid.MaxRows() > 0)
         ss->scrollTo(ss->model()->index(m_page.firstRow - 1, 0), QAbstractItemView::PositionAtTop);

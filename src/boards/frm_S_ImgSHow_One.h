@@ -32,6 +32,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void lsGridInit();
@@ -39,7 +40,8 @@ private:
     void onClockTick();
     void colourRows();
     void showFreshness(bool fresh);
-    void showNextPage();
+    // Scrolls page `number` (the first when there is none such) to the top and names it.
+    void showPage(int number);
 
     Database& m_db;
     Notifier& m_notifier;
@@ -55,7 +57,7 @@ private:
     clsSpread m_grid;
     bool m_errorShown = false;
     QPalette m_progressPalette;
-    BoardPage m_page{1, 0, 1};
+    BoardPage m_page{1, 0, 1}; // page 0: none shown yet, the first refresh shows page 1
     std::optional<QDateTime> m_lastGoodRefresh;
     // Refreshes started and the latest one drawn: a refresh can run while an earlier one waits on
     // its message box, and the earlier one must not draw over it afterwards.

@@ -30,6 +30,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -178,12 +179,33 @@ int runScreenshotMode(const QString& folder)
     }
     {
         frm_S_ImgSHow_One board(db, notifier, clock);
-        board.lsQuery();
         QMetaObject::invokeMethod(board.findChild<QTimer*>(QStringLiteral("Timer2")), "timeout");
         board.setFixedSize(1900, 1040);
+        board.lsQuery();
         shooter.shoot(board, QStringLiteral("frm_S_ImgSHow_One"));
         board.setFixedSize(1280, 1024);
         shooter.shoot(board, QStringLiteral("frm_S_ImgSHow_One@1280x1024"));
+    }
+    {
+        // The database gone under a running board: a plant of its own that disappears after the
+        // first refresh.
+        const QString awayFile = QDir(work.path()).filePath(QStringLiteral("away.sqlite"));
+        if (!createDemoDatabase(awayFile, {kShotIp, clock.today()}, notifier, log))
+            return 1;
+        ConnectionSettings awaySettings = settings;
+        awaySettings.sqliteFile = awayFile;
+        Database away(awaySettings, notifier, log);
+        FixedClock boardClock(kShotTime);
+        frm_S_ImgSHow_One board(away, notifier, boardClock);
+        board.setFixedSize(1280, 1024);
+        board.grab(); // lays the board out at its size, as showing it would
+        board.lsQuery();
+        away.close();
+        QFile::remove(awayFile);
+        boardClock.advanceSeconds(70);
+        QMetaObject::invokeMethod(board.findChild<QTimer*>(QStringLiteral("Timer2")), "timeout");
+        board.lsQuery();
+        shooter.shoot(board, QStringLiteral("frm_S_ImgSHow_One_stale@1280x1024"));
     }
     {
         frmImgShow viewer;

@@ -41,19 +41,18 @@ TEST(OrderBoardRowColor, LightRedOnlyOnceTheRequestedDayHasPassed)
     }
 }
 
-TEST(OrderBoardPages, OnePageFurtherAtEachRefreshThenBackToTheFirst)
+TEST(OrderBoardPages, PagesOfTheRowsAndTheFirstWhenThereIsNoSuchPage)
 {
     const struct {
-        int rows, perPage, previous;
+        int rows, perPage, number;
         BoardPage page;
     } cases[] = {
-        {0, 10, 0, {1, 1, 1}},  {9, 10, 0, {1, 1, 1}},   {10, 10, 1, {1, 1, 1}},
-        {25, 10, 0, {1, 1, 3}}, {25, 10, 1, {11, 2, 3}}, {25, 10, 2, {21, 3, 3}},
-        {25, 10, 3, {1, 1, 3}}, {12, 10, 3, {1, 1, 2}},  {25, 0, 0, {1, 1, 25}},
+        {0, 10, 1, {1, 1, 1}},  {9, 10, 1, {1, 1, 1}},   {10, 10, 2, {1, 1, 1}},
+        {25, 10, 1, {1, 1, 3}}, {25, 10, 2, {11, 2, 3}}, {25, 10, 3, {21, 3, 3}},
+        {25, 10, 4, {1, 1, 3}}, {12, 10, 3, {1, 1, 2}},  {25, 0, 1, {1, 1, 25}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(nextBoardPage(c.rows, c.perPage, c.previous), c.page)
-            << c.rows << " " << c.perPage << " " << c.previous;
+        EXPECT_EQ(boardPage(c.rows, c.perPage, c.number), c.page) << c.rows << " " << c.perPage << " " << c.number;
     EXPECT_EQ(orderBoardCaption({1, 1, 1}), QStringLiteral("현황판"));
     EXPECT_EQ(orderBoardCaption({11, 2, 3}), QStringLiteral("현황판  2 / 3"));
 }
