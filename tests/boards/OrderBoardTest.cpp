@@ -39,7 +39,7 @@ TEST(OrderBoardRowColor, LightRedOnlyOnceTheRequestedDayHasPassed)
 
 TEST(OrderBoardQuery, ParsesAsTsql)
 {
-    EXPECT_TRUE(parsesAsTsql({renderForSqlServer(orderBoardQuery(SqlServerDialect()))}));
+    EXPECT_TRUE(isStrictTsql(StatementList{orderBoardQuery(SqlServerDialect())}));
 }
 
 class OrderBoardScreen : public ::testing::TestWithParam<DbEngine> {
