@@ -349,13 +349,10 @@ QList<TableDef> stockTables(const SqlDialect& dialect)
                        {},
                        {}});
     }
-    // A name starting with "#" is a SQL Server temporary table: it lives with the session of the
-    // system that fills it, so it cannot be created here.
-    const QString lotTable = TEMP_REAL_LOT::table(dialect);
-    if (!lotTable.startsWith(u'#')) {
+    {
         namespace T = TEMP_REAL_LOT;
         tables.append(
-            {lotTable,
+            {T::table(dialect),
              {text(T::op_seq_sub, kCode), text(T::product_code, kCode), text(T::lot_no, kLot), decimal(T::lot_su)},
              {},
              {},
@@ -522,6 +519,10 @@ QStringList createSchemaStatements(const SqlDialect& dialect)
 {
     QStringList statements;
     for (const TableDef& table : schemaTables(dialect)) {
+        // A name starting with "#" is a SQL Server temporary table: it lives with the session of
+        // the system that fills it, so it cannot be created here.
+        if (table.name.startsWith(u'#'))
+            continue;
         statements << createTable(table, dialect);
         for (const QStringList& key : table.uniqueKeys)
             statements << createIndex(table, key, true);

@@ -27,11 +27,12 @@ struct TableDef {
     QList<QStringList> indexes;
 };
 
-// The tables as they exist on the dialect's engine: the lot table of running jobs carries the
-// dialect's name and is left out where it is a session's temporary table that another system makes.
+// The tables as statements name them on the dialect's engine: the lot table of running jobs
+// carries the dialect's name.
 QList<TableDef> schemaTables(const SqlDialect& dialect);
 
-// CREATE TABLE and CREATE INDEX statements of every table. Names are rendered lower case and
+// CREATE TABLE and CREATE INDEX statements of every table, except the lot table where it is a
+// session's temporary table that another system makes. Names are rendered lower case and
 // unquoted, so that any spelling in a query matches on every engine.
 QStringList createSchemaStatements(const SqlDialect& dialect);
 

@@ -69,7 +69,7 @@ TEST(OrderBoardStaleNote, SaysHowOldTheRowsAre)
 
 TEST(OrderBoardQuery, ParsesAsTsql)
 {
-    EXPECT_TRUE(parsesAsTsql({renderForSqlServer(orderBoardQuery(SqlServerDialect()))}));
+    EXPECT_TRUE(isStrictTsql(StatementList{orderBoardQuery(SqlServerDialect())}));
 }
 
 class OrderBoardScreen : public ::testing::TestWithParam<DbEngine> {

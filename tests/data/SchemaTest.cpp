@@ -26,7 +26,7 @@ TEST(SchemaStatements, SqlServerLeavesOutTheSessionLotTableAndParses)
                         .contains(QStringLiteral("CREATE TABLE TEMP_REAL_LOT (")))
             << engineTestName(engine);
     }
-    EXPECT_TRUE(parsesAsTsql(statements));
+    EXPECT_TRUE(isStrictTsql(statements));
 }
 
 TEST(SchemaNames, NumberedColumns)

@@ -26,10 +26,7 @@ TEST(DayReportStatements, ParseAsTsql)
         mouldShotsQuery(d, any, any, QString()),
         mouldShotsQuery(d, any, any, QStringLiteral("2026-11-15")),
     };
-    QStringList rendered;
-    for (const Statement& statement : statements)
-        rendered << renderForSqlServer(statement);
-    EXPECT_TRUE(parsesAsTsql(rendered));
+    EXPECT_TRUE(isStrictTsql(statements));
 }
 
 TEST(MouldNeedsCheck, OnlyOncePastTheLimit)

@@ -1,21 +1,38 @@
-// Reads a JSON array of SQL texts on stdin and prints a JSON array of {index, error} for every text
-// that does not parse as T-SQL. Always exits 0 so that the caller reports the failures itself.
+// The strict SQL Server check of the terminal's statements. Reads on stdin
+//   { "schema": { "tables": [{ "name", "columns": [...] }], "procedures": [...] }, "statements": [sql, ...] }
+// and prints a JSON array of { index, faults: [{ rule, message }] } for every statement that SQL
+// Server would refuse: one that does not parse as T-SQL (node-sql-parser), uses a construct of
+// another engine's dialect, or names a table, column, alias or procedure the schema does not have.
+// Always exits 0 so that the caller reports the faults itself.
 import { readFileSync } from 'node:fs';
-import sqlParser from 'node-sql-parser';
+import { createRequire } from 'node:module';
 
-const { Parser } = sqlParser;
+import { foreignConstructs } from './constructs.mjs';
+import { nameFaults, schemaIndex } from './names.mjs';
+import { parseableText, tokenize } from './tokens.mjs';
+
+// Only the T-SQL grammar: loading every dialect's parser would take most of the run.
+const { Parser } = createRequire(import.meta.url)('node-sql-parser/build/transactsql');
 const parser = new Parser();
-const sqls = JSON.parse(readFileSync(0, 'utf8'));
-const failures = [];
-// "EXEC @status = procedure ..." (a procedure's return status into a variable) is T-SQL that the
-// parser lacks: it reads the call without the assignment.
-const withoutStatusAssignment = (sql) => sql.replace(/\bEXEC(UTE)?\s+@\w+\s*=\s*/gi, 'EXEC ');
 
-sqls.forEach((sql, index) => {
+function faultsOf(sql, schema) {
+  const tokens = tokenize(sql);
+  const faults = foreignConstructs(tokens);
+  const { text, realName } = parseableText(sql, tokens);
+  let ast;
   try {
-    parser.astify(withoutStatusAssignment(sql), { database: 'TransactSQL' });
+    ast = parser.astify(text, { database: 'TransactSQL' });
   } catch (e) {
-    failures.push({ index, error: String(e.message ?? e) });
+    return [...faults, { rule: 'parse', message: `does not parse as T-SQL: ${e.message ?? e}` }];
   }
+  return [...faults, ...nameFaults(ast, schema, realName)];
+}
+
+const input = JSON.parse(readFileSync(0, 'utf8'));
+const schema = schemaIndex(input.schema);
+const results = [];
+input.statements.forEach((sql, index) => {
+  const faults = faultsOf(sql, schema);
+  if (faults.length > 0) results.push({ index, faults });
 });
-process.stdout.write(JSON.stringify(failures));
+process.stdout.write(JSON.stringify(results));

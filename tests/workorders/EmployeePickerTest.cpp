@@ -15,9 +15,9 @@ namespace {
 
 TEST(EmployeePickerStatements, ParseAsTsql)
 {
-    EXPECT_TRUE(parsesAsTsql({renderForSqlServer(employeeSearchQuery(QString(), QString())),
-                              renderForSqlServer(employeeSearchQuery(QStringLiteral("김"), QStringLiteral("E1"))),
-                              renderForSqlServer(jobWorkerUpdate(QStringLiteral("1"), QStringLiteral("E1")))}));
+    EXPECT_TRUE(isStrictTsql(StatementList{employeeSearchQuery(QString(), QString()),
+                                           employeeSearchQuery(QStringLiteral("김"), QStringLiteral("E1")),
+                                           jobWorkerUpdate(QStringLiteral("1"), QStringLiteral("E1"))}));
 }
 
 // The day report with a job loaded and the picker opened from its worker's name.

@@ -27,11 +27,11 @@ TEST(NewWorkOrderStatements, ParseAsTsql)
     EXPECT_FALSE(withSearch.sql.contains(QStringLiteral("6511")));
     const NewWorkOrder order{QStringLiteral("PR10"), QStringLiteral("R002"), QStringLiteral("FG1003"),
                              QStringLiteral("86611-AA000"), 205};
-    EXPECT_TRUE(parsesAsTsql({
-        renderForSqlServer(withSearch),
-        renderForSqlServer(newWorkOrderProductQuery(d, QStringLiteral("PR10"), QStringLiteral("R002"), {}, day)),
-        renderForSqlServer(newWorkOrderInsert(order, QStringLiteral("20261205001"), QDateTime(day, QTime(9, 5, 7)),
-                                              QStringLiteral("E1001"))),
+    EXPECT_TRUE(isStrictTsql(StatementList{
+        withSearch,
+        newWorkOrderProductQuery(d, QStringLiteral("PR10"), QStringLiteral("R002"), {}, day),
+        newWorkOrderInsert(order, QStringLiteral("20261205001"), QDateTime(day, QTime(9, 5, 7)),
+                           QStringLiteral("E1001")),
     }));
 }
 

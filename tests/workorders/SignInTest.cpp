@@ -48,7 +48,7 @@ TEST(MemberCheckQuery, BindsTheNumberAndPasswordAndParsesAsTsql)
     const Statement query = memberCheckQuery(QStringLiteral("E1001"), QStringLiteral("ADMIN1"));
     EXPECT_FALSE(query.sql.contains(QStringLiteral("ADMIN1")));
     EXPECT_EQ(query.values, (QVariantList{QStringLiteral("E1001"), QStringLiteral("ADMIN1")}));
-    EXPECT_TRUE(parsesAsTsql({renderForSqlServer(query)}));
+    EXPECT_TRUE(isStrictTsql(StatementList{query}));
 }
 
 const QString kLocation = QStringLiteral(" 로그인");

@@ -32,13 +32,11 @@ TEST(WorkListStatements, ParseAsTsqlWithEveryValueBound)
     statements << lsStartStatements(request, {QStringLiteral("20261214004"), QStringLiteral("20261214004001")},
                                     QDateTime(today, QTime(9, 30)), hostile);
 
-    QStringList rendered;
     for (const Statement& statement : statements) {
         EXPECT_FALSE(statement.sql.contains(QStringLiteral("DROP"))) << statement.sql.toStdString();
         EXPECT_TRUE(statement.values.contains(hostile)) << statement.sql.toStdString();
-        rendered << renderForSqlServer(statement);
     }
-    EXPECT_TRUE(parsesAsTsql(rendered));
+    EXPECT_TRUE(isStrictTsql(statements));
 }
 
 } // namespace

@@ -1,0 +1,91 @@
+// Constructs of the other engines' dialects that SQL Server refuses or reads differently, and a
+// LIKE escape that is not one character (the parser is spared that clause). The parser accepts
+// several of them in its T-SQL mode, so they are looked for in the tokens, outside quoted text and
+// quoted names.
+
+const isWord = (token, word) => token?.kind === 'word' && token.value.toUpperCase() === word;
+const isOp = (token, op) => token?.kind === 'op' && token.value === op;
+// A function call: the name followed by "(".
+const isCall = (tokens, i, name) => isWord(tokens[i], name.toUpperCase()) && isOp(tokens[i + 1], '(');
+
+export const constructs = [
+  {
+    rule: 'LIMIT',
+    found: (t, i) => isWord(t[i], 'LIMIT'),
+    why: 'SQL Server has no LIMIT; the first rows are kept with TOP (n)',
+  },
+  {
+    rule: '||',
+    found: (t, i) => isOp(t[i], '||'),
+    why: 'SQL Server joins texts with +, not ||',
+  },
+  {
+    rule: 'strftime',
+    found: (t, i) => isCall(t, i, 'strftime'),
+    why: "strftime is SQLite's; SQL Server formats dates with CONVERT",
+  },
+  {
+    rule: "'now'",
+    found: (t, i) => t[i].kind === 'string' && ['now', 'localtime'].includes(t[i].value.toLowerCase()),
+    why: "'now' and 'localtime' are SQLite's date modifiers; SQL Server's clock is GETDATE()",
+  },
+  {
+    rule: 'to_char',
+    found: (t, i) => isCall(t, i, 'to_char'),
+    why: "to_char is PostgreSQL's; SQL Server formats dates with CONVERT",
+  },
+  {
+    rule: 'LOCALTIMESTAMP',
+    found: (t, i) => isWord(t[i], 'LOCALTIMESTAMP'),
+    why: "LOCALTIMESTAMP is PostgreSQL's; SQL Server's clock is GETDATE()",
+  },
+  {
+    rule: 'pg_advisory_xact_lock',
+    found: (t, i) => isCall(t, i, 'pg_advisory_xact_lock'),
+    why: "pg_advisory_xact_lock is PostgreSQL's; SQL Server locks with sp_getapplock",
+  },
+  {
+    rule: 'hashtext',
+    found: (t, i) => isCall(t, i, 'hashtext'),
+    why: "hashtext is PostgreSQL's; SQL Server has no such function",
+  },
+  {
+    rule: 'BEGIN IMMEDIATE',
+    found: (t, i) => isWord(t[i], 'BEGIN') && isWord(t[i + 1], 'IMMEDIATE'),
+    why: "BEGIN IMMEDIATE is SQLite's; SQL Server opens a transaction with BEGIN TRANSACTION",
+  },
+  {
+    rule: 'AUTOINCREMENT',
+    found: (t, i) => isWord(t[i], 'AUTOINCREMENT'),
+    why: "AUTOINCREMENT is SQLite's; SQL Server numbers rows with IDENTITY(1,1)",
+  },
+  {
+    // GENERATED { ALWAYS | BY DEFAULT } AS IDENTITY
+    rule: 'GENERATED AS IDENTITY',
+    found: (t, i) =>
+      isWord(t[i], 'GENERATED') &&
+      [2, 3].some((n) => isWord(t[i + n], 'AS') && isWord(t[i + n + 1], 'IDENTITY')),
+    why: 'GENERATED … AS IDENTITY is PostgreSQL\'s; SQL Server numbers rows with IDENTITY(1,1)',
+  },
+  {
+    rule: 'ESCAPE',
+    found: (t, i) => isWord(t[i], 'ESCAPE') && !(t[i + 1]?.kind === 'string' && [...t[i + 1].value].length === 1),
+    why: "LIKE's escape character must be one character in quotes",
+  },
+  {
+    rule: 'double-quoted identifier',
+    found: (t, i) => t[i].kind === 'dquote',
+    why: 'SQL Server names are quoted in brackets; a double-quoted name depends on the session\'s QUOTED_IDENTIFIER',
+  },
+];
+
+// Every construct of another engine among the tokens, once per rule, with where it was found.
+export function foreignConstructs(tokens) {
+  const faults = [];
+  for (const construct of constructs) {
+    const at = tokens.findIndex((_, i) => construct.found(tokens, i));
+    if (at >= 0)
+      faults.push({ rule: construct.rule, message: `${construct.why} (at "${tokens[at].text}")` });
+  }
+  return faults;
+}
