@@ -47,6 +47,17 @@ void GridItem::setData(int role, const QVariant& value)
     notifyChanged(role);
 }
 
+void GridItem::reset(std::shared_ptr<const QTableWidgetItem> columnTemplate, QVariant content)
+{
+    if (m_template != columnTemplate)
+        m_template = std::move(columnTemplate);
+    m_own.clear();
+    if (content.isValid())
+        m_own.append({storedRole(Qt::EditRole), std::move(content)});
+    if (flags() != m_template->flags())
+        setFlags(m_template->flags());
+}
+
 QTableWidgetItem* GridItem::clone() const
 {
     return new GridItem(m_template);

@@ -24,6 +24,9 @@ public:
     void setData(int role, const QVariant& value) override;
     // A fresh cell of the same column: the column's settings, none of this cell's own values.
     QTableWidgetItem* clone() const override;
+    // Makes this cell a fresh one of the given column holding `content`, without telling the view
+    // (the caller repaints).
+    void reset(std::shared_ptr<const QTableWidgetItem> columnTemplate, QVariant content);
 
 private:
     struct OwnValue {

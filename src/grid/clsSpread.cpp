@@ -254,18 +254,36 @@ long clsSpread::SetbindRS(const Statement& argSql, const QString& argCaption)
 void clsSpread::fill(Rows rows)
 {
     m_grid->clearSpans();
-    m_grid->setRowCount(0);
+    // The rows that a fill keeps get their cells made anew in place: a large grid refreshed every
+    // few seconds (a wall board) would otherwise free and allocate every cell each time. A cell being
+    // edited is the exception: dropping its row closes the editor.
     const int count = int(rows.size());
-    appendRows(count, std::move(rows.rows));
+    const int kept = editorOpen() ? 0 : qMin(count, m_grid->rowCount());
+    m_grid->setRowCount(kept);
+    m_grid->selectionModel()->clear();
+    const int defaultHeight = m_grid->verticalHeader()->defaultSectionSize();
+    for (int row = 0; row < kept; ++row) {
+        if (m_grid->isRowHidden(row))
+            m_grid->setRowHidden(row, false);
+        if (m_grid->rowHeight(row) != defaultHeight)
+            m_grid->setRowHeight(row, defaultHeight);
+    }
+    m_grid->setRowCount(count);
+    setRowCells(0, count, std::move(rows.rows));
     applyColumnMerges();
 }
 
-void clsSpread::appendRows(int count, QList<QVariantList> fields)
+void clsSpread::appendRows(int count)
 {
     if (count <= 0)
         return;
     const int first = m_grid->rowCount();
     m_grid->setRowCount(first + count);
+    setRowCells(first, count, {});
+}
+
+void clsSpread::setRowCells(int firstRow, int count, QList<QVariantList> fields)
+{
     std::vector<CellFormat> formats;
     for (const auto& column : m_templates)
         formats.push_back(gridcell::format(*column));
@@ -279,7 +297,10 @@ void clsSpread::appendRows(int count, QList<QVariantList> fields)
             QVariant content = record && c >= 1 && c <= record->size()
                                    ? gridcell::valueFromField(std::move((*record)[c - 1]), formats[c])
                                    : QVariant();
-            m_grid->setItem(first + r, c, new GridItem(m_templates[c], std::move(content)));
+            if (auto* cell = dynamic_cast<GridItem*>(m_grid->item(firstRow + r, c)))
+                cell->reset(m_templates[c], std::move(content));
+            else
+                m_grid->setItem(firstRow + r, c, new GridItem(m_templates[c], std::move(content)));
         }
     }
 }
@@ -407,6 +428,13 @@ clsSpread::DrawingPause::~DrawingPause()
     m_grid.viewport()->update();
 }
 
+bool clsSpread::editorOpen() const
+{
+    // While a cell is being edited its editor has the focus.
+    QWidget* focus = QApplication::focusWidget();
+    return focus && focus != m_grid && m_grid->isAncestorOf(focus);
+}
+
 clsSpread::DrawingPause clsSpread::pauseDrawing() const
 {
     return DrawingPause(*m_grid);
@@ -427,9 +455,8 @@ bool clsSpread::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched != m_grid || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
-    // While a cell is being edited its editor has the focus; keys it passes on are not the grid's.
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && focus != m_grid && m_grid->isAncestorOf(focus))
+    // Keys an open editor passes on are not the grid's.
+    if (editorOpen())
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

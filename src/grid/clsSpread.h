@@ -187,12 +187,16 @@ private:
     // n of header row -1000 + n; -1 when it is no header row.
     int headerRow(int row) const;
     void fill(Rows rows);
-    // Appends rows of cells reading the column templates; row k takes the fields of record k by position.
-    void appendRows(int count, QList<QVariantList> fields = {});
+    // Appends empty rows of cells reading the column templates.
+    void appendRows(int count);
+    // Makes the cells of `count` rows from `firstRow` (from 0) anew; row k takes the fields of
+    // record k by position.
+    void setRowCells(int firstRow, int count, QList<QVariantList> fields);
     void applyColumnMerges();
     // Joins runs of adjacent cells of equal, non-empty text along one column or one row.
     void mergeRuns(int index, Qt::Orientation along);
     void moveToCellBelow();
+    bool editorOpen() const;
 
     Database& m_db;
     QPointer<QTableWidget> m_grid;

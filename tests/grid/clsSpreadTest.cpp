@@ -182,6 +182,37 @@ TEST_P(GridFillTest, EmptyFailedAndClosedFills)
 }
 
 // Its speed is measured by the board benchmark, not here: a loaded machine would make a timed test flaky.
+// A refill keeps the rows' cells but must leave them as a fill of an empty grid would: nothing of
+// the rows before (colours, locks, notes, hidden rows, heights, the chosen cell) stays.
+TEST_P(GridFillTest, ARefillLeavesNothingOfTheRowsBefore)
+{
+    ASSERT_EQ(spread.SetbindRS(itemQuery(), kCaption), 3);
+    const QString columnBack = spread.GetColor(col("qty"), 2);
+    spread.SetColor(1, kColumnCount, 1, 1, 0x8080FF);
+    spread.SetLock(col("qty"), 2, col("qty"), 2, false);
+    spread.SetCellNote(col("code"), 3, QStringLiteral("확인"));
+    spread.SetRowHidden(2, true);
+    table.setRowHeight(2, 90);
+    spread.SetFocus(col("code"), 3);
+
+    const Statement fewer{
+        QStringLiteral("SELECT code, qty, price, day, who FROM T_ITEM WHERE code <> ? ORDER BY code DESC"),
+        {QStringLiteral("B2")}};
+    ASSERT_EQ(spread.SetbindRS(fewer, kCaption), 2);
+    EXPECT_EQ(spread.TextWithColID(QStringLiteral("code"), 1), QStringLiteral("C3"));
+    EXPECT_EQ(spread.TextWithColID(QStringLiteral("who"), 2), QStringLiteral("김반장"));
+    EXPECT_EQ(spread.GetColor(col("qty"), 1), columnBack);
+    EXPECT_TRUE(gridcell::isLocked(*item("qty", 2)));
+    EXPECT_EQ(spread.GetCellNote(col("code"), 2), QString());
+    EXPECT_FALSE(table.isRowHidden(1));
+    EXPECT_EQ(table.rowHeight(1), table.verticalHeader()->defaultSectionSize());
+    EXPECT_EQ(table.currentRow(), -1);
+
+    ASSERT_EQ(spread.SetbindRS(itemQuery(), kCaption), 3) << "more rows than before";
+    EXPECT_EQ(spread.TextWithColID(QStringLiteral("code"), 3), QStringLiteral("C3"));
+    EXPECT_EQ(spread.GetText(col("qty"), 2), QString()) << "the null of another system stays empty";
+}
+
 TEST_P(GridFillTest, TwentyThousandRowsFillCompletely)
 {
     spread.SetInit(0, 16, 30, 0, 12, false, true, false, QStringLiteral("1"), true);
