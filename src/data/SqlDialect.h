@@ -29,6 +29,20 @@ public:
     virtual QString top(int) const { return {}; }
     virtual QString limit(int n) const { return QStringLiteral(" LIMIT ") + QString::number(n); }
 
+    // A "contains" text search: the condition on `column` with one placeholder, and the value to
+    // bind there, in which the search text's wildcard characters ("%", "_") stand for themselves.
+    virtual QString containsLike(const QString& column) const { return column + QStringLiteral(" LIKE ? ESCAPE '!'"); }
+    virtual QString containsPattern(const QString& text) const
+    {
+        QString escaped;
+        for (const QChar c : text) {
+            if (c == u'%' || c == u'_' || c == u'!')
+                escaped += u'!';
+            escaped += c;
+        }
+        return u'%' + escaped + u'%';
+    }
+
     // The server's clock: date "yyyy-mm-dd", time "hh:mm:ss" and compact time "hhmmss" as text.
     virtual QString serverDate() const = 0;
     virtual QString serverTime() const = 0;

@@ -13,6 +13,19 @@ public:
     QString concat(const QStringList& parts) const override { return parts.join(QStringLiteral(" + ")); }
     QString top(int n) const override { return QStringLiteral("TOP ") + QString::number(n) + u' '; }
     QString limit(int) const override { return {}; }
+    // "[" is a wildcard too; a wildcard character in brackets stands for itself, no ESCAPE needed.
+    QString containsLike(const QString& column) const override { return column + QStringLiteral(" LIKE ?"); }
+    QString containsPattern(const QString& text) const override
+    {
+        QString escaped;
+        for (const QChar c : text) {
+            if (c == u'%' || c == u'_' || c == u'[')
+                escaped += u'[' + QString(c) + u']';
+            else
+                escaped += c;
+        }
+        return u'%' + escaped + u'%';
+    }
     QString serverDate() const override { return QStringLiteral("CONVERT(VARCHAR(10), GETDATE(), 120)"); }
     QString serverTime() const override { return QStringLiteral("CONVERT(VARCHAR(8), GETDATE(), 108)"); }
     QString serverTimeCompact() const override
