@@ -6,8 +6,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <optional>
-
 class Clock;
 struct SignInState;
 
@@ -33,11 +31,16 @@ struct JobNumbers {
     QString opSeqSub;
 };
 
-// The two statements of a start: the new running production row (no counts, no end, started
-// `now`, written by `userId`) and the order's change from not started to running, which affects
-// exactly one row only while the order is still not started.
+// The two statements of a start: the new running production row (no counts, end date and time
+// and a missing worker written as empty text, started `now`, written by `userId`) and the order's
+// change from not started to running, which affects exactly one row only while the order is still
+// not started.
 StatementList lsStartStatements(const JobStartRequest& request, const JobNumbers& numbers, const QDateTime& now,
                                 const QString& userId);
+// The two statements of a continued job: the same production row, and the order (by its seq alone)
+// made running whatever its state, so that a finished order is reopened.
+StatementList continueStatements(const JobStartRequest& request, const JobNumbers& numbers, const QDateTime& now,
+                                 const QString& userId);
 
 // The running orders of a machine: one column end_yn.
 Statement machineBusyQuery(const QString& equipmentCode);
@@ -47,9 +50,8 @@ Statement orderStateQuery(const QString& seq);
 // jisi_date, employee_No, employee_su, equipment_code.
 Statement workOrderForStartQuery(const QString& seq);
 
-// Reads the order of `seq` for a start; nothing when there is no such order or the query failed
-// (a failure is logged and shown by the data layer).
-std::optional<JobStartRequest> readWorkOrderForStart(Database& db, const QString& seq, const QString& location);
+// The order of `seq` for a start, from the first row of workOrderForStartQuery().
+JobStartRequest jobRequestFromOrder(const Rows& order, const QString& seq);
 
 struct JobStartResult {
     TxResult result;
@@ -64,3 +66,12 @@ struct JobStartResult {
 // never both pass them.
 JobStartResult startJob(Database& db, const JobStartRequest& request, const SignInState& signIn, const Clock& clock,
                         const QString& location);
+
+// Starts the next job of the order `seq` whatever the order's state or its machine's, as the
+// continue-input dialog does: in one transaction it reads the order, numbers the job from the order
+// date, inserts its production row and makes the order running (a finished order is reopened).
+// Refuses (nothing written, a Korean reason in result.refusal) only what cannot be numbered or
+// written: an order that is not there, an order without a usable date, a date whose numbers are
+// used up.
+JobStartResult continueJob(Database& db, const QString& seq, const SignInState& signIn, const Clock& clock,
+                           const QString& location);
