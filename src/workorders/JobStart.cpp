@@ -79,6 +79,23 @@ bool numberAndWriteJob(Transaction& tx, const JobStartRequest& request, QDate or
     return true;
 }
 
+// The order of `seq` for a start, from the first row of workOrderForStartQuery().
+JobStartRequest jobRequestFromOrder(const Rows& order, const QString& seq)
+{
+    const auto text = [&](const QString& column) { return CleanText(order.value(0, column)); };
+    JobStartRequest request;
+    request.prodNo = text(JAK::prod_no);
+    request.seq = seq;
+    request.processCode = text(JAK::process_code);
+    request.productCode = text(JAK::product_code);
+    request.equipmentCode = text(JAK::equipment_code);
+    request.orderQty = order.value(0, JAK::order_qty).toInt();
+    request.jisiDate = text(JAK::jisi_date);
+    request.employeeNo = text(JAK::employee_No);
+    request.employeeSu = order.value(0, JAK::employee_Su).toInt();
+    return request;
+}
+
 Statement productionRowInsert(const JobStartRequest& r, const JobNumbers& numbers, const QDateTime& now,
                               const QString& userId)
 {
@@ -158,20 +175,12 @@ Statement workOrderForStartQuery(const QString& seq)
             {seq}};
 }
 
-JobStartRequest jobRequestFromOrder(const Rows& order, const QString& seq)
+std::optional<JobStartRequest> readWorkOrderForStart(Database& db, const QString& seq, const QString& location)
 {
-    const auto text = [&](const QString& column) { return CleanText(order.value(0, column)); };
-    JobStartRequest request;
-    request.prodNo = text(JAK::prod_no);
-    request.seq = seq;
-    request.processCode = text(JAK::process_code);
-    request.productCode = text(JAK::product_code);
-    request.equipmentCode = text(JAK::equipment_code);
-    request.orderQty = order.value(0, JAK::order_qty).toInt();
-    request.jisiDate = text(JAK::jisi_date);
-    request.employeeNo = text(JAK::employee_No);
-    request.employeeSu = order.value(0, JAK::employee_Su).toInt();
-    return request;
+    Rows order;
+    if (!db.OpenRows(workOrderForStartQuery(seq), location, order))
+        return std::nullopt;
+    return jobRequestFromOrder(order, seq);
 }
 
 JobStartResult startJob(Database& db, const JobStartRequest& request, const SignInState& signIn, const Clock& clock,

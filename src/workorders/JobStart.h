@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 class Clock;
 struct SignInState;
 
@@ -50,8 +52,9 @@ Statement orderStateQuery(const QString& seq);
 // jisi_date, employee_No, employee_su, equipment_code.
 Statement workOrderForStartQuery(const QString& seq);
 
-// The order of `seq` for a start, from the first row of workOrderForStartQuery().
-JobStartRequest jobRequestFromOrder(const Rows& order, const QString& seq);
+// Reads the order of `seq` for a start; nothing when there is no such order or the query failed
+// (a failure is logged and shown by the data layer).
+std::optional<JobStartRequest> readWorkOrderForStart(Database& db, const QString& seq, const QString& location);
 
 struct JobStartResult {
     TxResult result;

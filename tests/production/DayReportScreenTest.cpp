@@ -237,10 +237,9 @@ TEST_P(DayReportTest, ATerminalCreatedOrderShowsItsOrderedQuantity)
         saveNewWorkOrder(terminal.db, entered, terminal.clock.now(), QStringLiteral("E1001"), QStringLiteral("test"));
     ASSERT_TRUE(saved.result);
     const QString seq = saved.prodNo + QStringLiteral("001");
-    Rows order;
-    ASSERT_TRUE(terminal.db.OpenRows(workOrderForStartQuery(seq), QStringLiteral("test"), order));
-    const JobStartResult started =
-        startJob(terminal.db, jobRequestFromOrder(order, seq), signIn, terminal.clock, QStringLiteral("test"));
+    const std::optional<JobStartRequest> order = readWorkOrderForStart(terminal.db, seq, QStringLiteral("test"));
+    ASSERT_TRUE(order.has_value());
+    const JobStartResult started = startJob(terminal.db, *order, signIn, terminal.clock, QStringLiteral("test"));
     ASSERT_TRUE(started.result.committed) << terminal.notifier.texts().join(u'|').toStdString();
 
     const QByteArray opSeqSub = started.numbers.opSeqSub.toUtf8();

@@ -14,10 +14,9 @@ class JobStartTest : public PlantTest {
 protected:
     JobStartRequest read(const QString& seq)
     {
-        Rows order;
-        EXPECT_TRUE(terminal.db.OpenRows(workOrderForStartQuery(seq), QStringLiteral("test"), order))
-            << seq.toStdString();
-        return jobRequestFromOrder(order, seq);
+        const std::optional<JobStartRequest> request = readWorkOrderForStart(terminal.db, seq, QStringLiteral("test"));
+        EXPECT_TRUE(request.has_value()) << seq.toStdString();
+        return request.value_or(JobStartRequest{});
     }
     JobStartResult start(const JobStartRequest& request)
     {
