@@ -10,6 +10,18 @@ QString SqlDialect::clockQuery() const
         .arg(serverDate(), alias(QStringLiteral("SDATE")), serverTime(), alias(QStringLiteral("STIME")));
 }
 
+QString SqlDialect::containsPattern(const QString& text) const
+{
+    const QString wildcards = likeWildcards();
+    QString escaped;
+    for (const QChar c : text) {
+        if (c == u'!' || wildcards.contains(c))
+            escaped += u'!';
+        escaped += c;
+    }
+    return u'%' + escaped + u'%';
+}
+
 std::unique_ptr<SqlDialect> SqlDialect::create(DbEngine engine)
 {
     switch (engine) {

@@ -33,6 +33,13 @@ public:
     virtual QString top(int) const { return {}; }
     virtual QString limit(int n) const { return QStringLiteral(" LIMIT ") + QString::number(n); }
 
+    // A "contains" text search: the condition on `column` with one placeholder, and the value to
+    // bind there, in which the search text's wildcard characters stand for themselves.
+    QString containsLike(const QString& column) const { return column + QStringLiteral(" LIKE ? ESCAPE '!'"); }
+    QString containsPattern(const QString& text) const;
+    // The characters LIKE reads as wildcards.
+    virtual QString likeWildcards() const { return QStringLiteral("%_"); }
+
     // The server's clock: date "yyyy-mm-dd", time "hh:mm:ss" and compact time "hhmmss" as text.
     virtual QString serverDate() const = 0;
     virtual QString serverTime() const = 0;

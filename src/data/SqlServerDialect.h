@@ -13,6 +13,9 @@ public:
     QString concat(const QStringList& parts) const override { return parts.join(QStringLiteral(" + ")); }
     QString top(int n) const override { return QStringLiteral("TOP ") + QString::number(n) + u' '; }
     QString limit(int) const override { return {}; }
+    // "[" is a wildcard too; a wildcard character in brackets stands for itself, no ESCAPE needed.
+    // "[" opens a set of characters ("[A-C]").
+    QString likeWildcards() const override { return QStringLiteral("%_["); }
     QString serverDate() const override { return QStringLiteral("CONVERT(VARCHAR(10), GETDATE(), 120)"); }
     QString serverTime() const override { return QStringLiteral("CONVERT(VARCHAR(8), GETDATE(), 108)"); }
     QString serverTimeCompact() const override

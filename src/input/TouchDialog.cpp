@@ -13,7 +13,7 @@ TouchDialog::TouchDialog(QSize sizeInTwips, quint32 backgroundBgr, double placem
     : QDialog(parent)
 {
     frameTouchWindow(*this, sizeInTwips, touchstyle::fromBgr(backgroundBgr), Qt::WindowStaysOnTopHint);
-    placeTouchWindow(*this, reference, placement);
+    placeTouchWindow(*this, reference, placement, parent);
 
     Lb_msg = new QLabel(message, this);
     Lb_msg->setObjectName(QStringLiteral("Lb_msg"));

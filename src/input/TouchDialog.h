@@ -6,8 +6,9 @@ class QLabel;
 class QPushButton;
 
 // Common frame of the terminal's message dialogs: borderless, on top of every window, not in the
-// task bar, a fixed size, placed over the work order list (`reference`) or centred on the screen,
-// with the message label `Lb_msg` and large buttons with the confirm and cancel faces.
+// task bar, a fixed size, placed over the work order list (`reference`) or centred on the screen
+// and kept clear of the window that opened it (`parent`), with the message label `Lb_msg` and
+// large buttons with the confirm and cancel faces.
 class TouchDialog : public QDialog {
     Q_OBJECT
 public:

@@ -16,16 +16,42 @@ void frameTouchWindow(QWidget& window, QSize sizeInTwips, const QColor& backgrou
     window.setAutoFillBackground(true);
 }
 
-void placeTouchWindow(QWidget& window, const QWidget* reference, double fraction)
+namespace {
+
+// Moves `window` off `owner` to just above or just below it, whichever is the smaller move and
+// stays inside `room`; where neither has room it stays.
+void keepClearOf(QWidget& window, const QWidget& owner, const QRect& room)
 {
-    if (reference) {
-        const QPoint origin = reference->mapToGlobal(QPoint(0, 0));
-        window.move(origin + QPoint(int(reference->width() * fraction), int(reference->height() * fraction)));
+    const QRect frame(window.pos(), window.size());
+    const QRect ownerFrame(owner.mapToGlobal(QPoint(0, 0)), owner.size());
+    if (!frame.intersects(ownerFrame))
         return;
-    }
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect above = frame;
+    above.moveBottom(ownerFrame.top() - 1);
+    QRect below = frame;
+    below.moveTop(ownerFrame.bottom() + 1);
+    const bool aboveFits = room.contains(above);
+    const bool belowFits = room.contains(below);
+    if (aboveFits && (!belowFits || frame.top() - above.top() <= below.top() - frame.top()))
+        window.move(above.topLeft());
+    else if (belowFits)
+        window.move(below.topLeft());
+}
+
+} // namespace
+
+void placeTouchWindow(QWidget& window, const QWidget* reference, double fraction, const QWidget* opener)
+{
+    QRect room;
+    if (reference) {
+        room = QRect(reference->mapToGlobal(QPoint(0, 0)), reference->size());
+        window.move(room.topLeft() + QPoint(int(room.width() * fraction), int(room.height() * fraction)));
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        room = screen->availableGeometry();
         QRect frame(QPoint(0, 0), window.size());
-        frame.moveCenter(screen->availableGeometry().center());
+        frame.moveCenter(room.center());
         window.move(frame.topLeft());
     }
+    if (opener && opener->window() != reference)
+        keepClearOf(window, *opener->window(), room);
 }

@@ -31,8 +31,9 @@ Statement dayReportJobQuery(const SqlDialect& d, const QString& equipment, const
         as("제품코드") + QStringLiteral(", B_C.car_code") + as("차종코드") + QStringLiteral(", B_C.car_name") +
         as("차종명") + QStringLiteral(", B_PM.pumbun") + as("품번") + QStringLiteral(", B_PM.eono") + as("Rev.No") +
         QStringLiteral(", B_PM.product_name") + as("품명") + QStringLiteral(", B_PM.standard") + as("규격") +
-        QStringLiteral(", CASE WHEN B_JAK.order_qty - B_JAK.qty >= 0"
-                       " THEN B_JAK.order_qty - B_JAK.qty - B_JAK.bad_qty ELSE 0 END") +
+        // An order entered at a terminal has no quantities yet (NULL): they count as 0.
+        QStringLiteral(", CASE WHEN B_JAK.order_qty - COALESCE(B_JAK.qty, 0) >= 0"
+                       " THEN B_JAK.order_qty - COALESCE(B_JAK.qty, 0) - COALESCE(B_JAK.bad_qty, 0) ELSE 0 END") +
         as("지시수량") + QStringLiteral(", COALESCE(P_SAN.qty, 0)") + as("양품수량") +
         QStringLiteral(", COALESCE(P_SAN.bad_qty, 0)") + as("불량수량") + QStringLiteral(", P_SAN.employee_su") +
         as("작업인원") + QStringLiteral(", COALESCE(B_EM.employee_name, '')") + as("작업자") +

@@ -121,15 +121,16 @@ struct LotColumn {
     bool locked;
 };
 
-// The materials the job consumes, one row per component (and lot).
+// The materials the job consumes, one row per component (and lot). "usage" is wider and 품명
+// narrower than the original's 7 and 35, so that the header shows whole on a 1280 pixel screen.
 const LotColumn kLotColumns[] = {
     {"제품코드", "제품코드", 6, 1, 0, true, true},
     {"차종명", "차종명", 12, 1, 0, false, true},
     {"구분", "구분", 8, 1, 0, false, true},
     {"품번", "품번", 32, 1, 0, false, true},
     {"Rev.No", "Rev.No", 8, 1, 0, true, true},
-    {"품명", "제품명", 35, 1, 0, false, true},
-    {"usage", "usage", 7, 1, 0, false, true},
+    {"품명", "제품명", 33, 1, 0, false, true},
+    {"usage", "usage", 9, 1, 0, false, true},
     {"LOT NO", "LOT NO", 25, 1, 0, false, true},
     {"LOT\r\n재고", "LOT재고", 12, 13, 1, false, true},
     {"투입수량", "투입수량", 12, 13, 1, false, false},
@@ -352,6 +353,8 @@ void frm_S_dayReport::addHiddenFields()
 void frm_S_dayReport::lsGridInit()
 {
     m_lotGrid.SetInit(0, int(std::size(kLotColumns)), 35, 0, 12, true, true, false, QStringLiteral("1"), true);
+    // Smaller than the styled default, so that the narrow columns show their whole header.
+    m_lotGrid.SetHeadInit(0, 14, true, 50);
     int col = 1;
     for (const LotColumn& c : kLotColumns) {
         m_lotGrid.SetColType(col++, u(c.header), u(c.id), c.width, QString(), c.type, 60, 0, true, c.halign, 2,

@@ -1,17 +1,17 @@
 #include "workorders/EmployeePicker.h"
 
-Statement employeeSearchQuery(const QString& namePart, const QString& numberPart)
+Statement employeeSearchQuery(const SqlDialect& dialect, const QString& namePart, const QString& numberPart)
 {
     QString sql = QStringLiteral("SELECT B_EMP.idx, B_EMP.employee_no, B_EMP.employee_name FROM B_EMPLOYEE B_EMP");
     QStringList filters;
     QVariantList values;
     if (!namePart.isEmpty()) {
-        filters << QStringLiteral("B_EMP.employee_name LIKE ?");
-        values << u'%' + namePart + u'%';
+        filters << dialect.containsLike(QStringLiteral("B_EMP.employee_name"));
+        values << dialect.containsPattern(namePart);
     }
     if (!numberPart.isEmpty()) {
-        filters << QStringLiteral("B_EMP.employee_no LIKE ?");
-        values << u'%' + numberPart + u'%';
+        filters << dialect.containsLike(QStringLiteral("B_EMP.employee_no"));
+        values << dialect.containsPattern(numberPart);
     }
     if (!filters.isEmpty())
         sql += QStringLiteral(" WHERE ") + filters.join(QStringLiteral(" AND "));

@@ -10,6 +10,8 @@
 #include <QDate>
 #include <QStringList>
 
+#include <optional>
+
 namespace {
 
 namespace JAK = schema::B_JAKUPJISI_MASTER;
@@ -27,6 +29,13 @@ const QString kOrderRunning = QStringLiteral("이미 진행중인 작업입니�
 const QString kOrderFinished = QStringLiteral("이미 완료된 작업입니다.");
 const QString kOrderMissing = QStringLiteral("작업지시를 찾을 수 없습니다.");
 const QString kBadOrderDate = QStringLiteral("지시일자가 올바르지 않아 작업번호를 만들 수 없습니다.");
+// Written where a column is to be empty: a null text would reach the server as NULL.
+const QString kEmptyText = QStringLiteral("");
+
+QString orderLockName(const QString& seq)
+{
+    return JAK::table + QStringLiteral(":seq:") + seq;
+}
 
 // The refusal for an order that is not (or no longer) waiting to start; empty when it may start.
 QString orderStateRefusal(const Rows& state)
@@ -39,6 +48,82 @@ QString orderStateRefusal(const Rows& state)
     return endYn == orderFinished ? kOrderFinished : kOrderRunning;
 }
 
+// The order date from which the job is numbered; invalid when the order has no usable date.
+QDate orderDateOf(const JobStartRequest& request)
+{
+    return QDate::fromString(request.jisiDate.trimmed(), QStringLiteral("yyyy-MM-dd"));
+}
+
+using JobStatements = StatementList (*)(const JobStartRequest&, const JobNumbers&, const QDateTime&, const QString&);
+
+// Takes the job's number from the order date and runs the job's statements, each of which must
+// affect one row; false when one fails or the date's numbers are used up (then refused).
+bool numberAndWriteJob(Transaction& tx, const JobStartRequest& request, QDate orderDate, JobStatements statements,
+                       const QDateTime& now, const QString& userId, JobNumbers& numbers)
+{
+    const std::optional<QString> opSeq =
+        takeNextNumber(tx, {SM::table, SM::Op_Seq, orderDate.toString(QStringLiteral("yyyyMMdd")), {}, {}});
+    if (!opSeq)
+        return false;
+    numbers = {*opSeq, *opSeq + QStringLiteral("001")};
+    for (const Statement& statement : statements(request, numbers, now, userId)) {
+        if (!tx.exec(statement, 1))
+            return false;
+    }
+    return true;
+}
+
+// The order of `seq` for a start, from the first row of workOrderForStartQuery().
+JobStartRequest jobRequestFromOrder(const Rows& order, const QString& seq)
+{
+    const auto text = [&](const QString& column) { return CleanText(order.value(0, column)); };
+    JobStartRequest request;
+    request.prodNo = text(JAK::prod_no);
+    request.seq = seq;
+    request.processCode = text(JAK::process_code);
+    request.productCode = text(JAK::product_code);
+    request.equipmentCode = text(JAK::equipment_code);
+    request.orderQty = order.value(0, JAK::order_qty).toInt();
+    request.jisiDate = text(JAK::jisi_date);
+    request.employeeNo = text(JAK::employee_No);
+    request.employeeSu = order.value(0, JAK::employee_Su).toInt();
+    return request;
+}
+
+Statement productionRowInsert(const JobStartRequest& r, const JobNumbers& numbers, const QDateTime& now,
+                              const QString& userId)
+{
+    const QString today = now.date().toString(QStringLiteral("yyyy-MM-dd"));
+    return insertStatement(SM::table,
+                           {SM::Prod_no,        SM::Seq,          SM::Op_Seq,      SM::Op_Seq_sub,  SM::Process_Code,
+                            SM::Equipment_Code, SM::Product_Code, SM::JisiQty,     SM::Qty,         SM::Bad_Qty,
+                            SM::Sdate,          SM::Edate,        SM::Stime,       SM::Etime,       SM::Min,
+                            SM::JISI_DATE,      SM::jakup_Date,   SM::employee_Su, SM::employee_No, SM::Last_date,
+                            SM::Last_time,      SM::User_id},
+                           {r.prodNo,
+                            r.seq,
+                            numbers.opSeq,
+                            numbers.opSeqSub,
+                            r.processCode,
+                            r.equipmentCode,
+                            r.productCode,
+                            r.orderQty,
+                            0,
+                            0,
+                            today,
+                            kEmptyText,
+                            now.time().toString(QStringLiteral("HH:mm")),
+                            kEmptyText,
+                            0,
+                            r.jisiDate,
+                            r.jisiDate,
+                            r.employeeSu,
+                            r.employeeNo.isNull() ? kEmptyText : r.employeeNo,
+                            today,
+                            now.time().toString(QStringLiteral("HHmmss")),
+                            userId});
+}
+
 } // namespace
 
 bool runsSeveralJobs(const QString& equipmentCode)
@@ -49,39 +134,18 @@ bool runsSeveralJobs(const QString& equipmentCode)
 StatementList lsStartStatements(const JobStartRequest& r, const JobNumbers& numbers, const QDateTime& now,
                                 const QString& userId)
 {
-    const QString today = now.date().toString(QStringLiteral("yyyy-MM-dd"));
-    const Statement insert = insertStatement(
-        SM::table,
-        {SM::Prod_no,      SM::Seq,       SM::Op_Seq,    SM::Op_Seq_sub, SM::Process_Code, SM::Equipment_Code,
-         SM::Product_Code, SM::JisiQty,   SM::Qty,       SM::Bad_Qty,    SM::Sdate,        SM::Edate,
-         SM::Stime,        SM::Etime,     SM::Min,       SM::JISI_DATE,  SM::jakup_Date,   SM::employee_Su,
-         SM::employee_No,  SM::Last_date, SM::Last_time, SM::User_id},
-        {r.prodNo,
-         r.seq,
-         numbers.opSeq,
-         numbers.opSeqSub,
-         r.processCode,
-         r.equipmentCode,
-         r.productCode,
-         r.orderQty,
-         0,
-         0,
-         today,
-         QString(),
-         now.time().toString(QStringLiteral("HH:mm")),
-         QString(),
-         0,
-         r.jisiDate,
-         r.jisiDate,
-         r.employeeSu,
-         r.employeeNo,
-         today,
-         now.time().toString(QStringLiteral("HHmmss")),
-         userId});
     const Statement update{QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %4 = ? AND %2 = ?")
                                .arg(JAK::table, JAK::end_yn, JAK::prod_no, JAK::seq),
                            {orderRunning, r.prodNo, r.seq, orderNotStarted}};
-    return {insert, update};
+    return {productionRowInsert(r, numbers, now, userId), update};
+}
+
+StatementList continueStatements(const JobStartRequest& r, const JobNumbers& numbers, const QDateTime& now,
+                                 const QString& userId)
+{
+    const Statement update{QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(JAK::table, JAK::end_yn, JAK::seq),
+                           {orderRunning, r.seq}};
+    return {productionRowInsert(r, numbers, now, userId), update};
 }
 
 Statement machineBusyQuery(const QString& equipmentCode)
@@ -107,28 +171,17 @@ Statement workOrderForStartQuery(const QString& seq)
 
 std::optional<JobStartRequest> readWorkOrderForStart(Database& db, const QString& seq, const QString& location)
 {
-    Rows rows;
-    if (!db.OpenRows(workOrderForStartQuery(seq), location, rows))
+    Rows order;
+    if (!db.OpenRows(workOrderForStartQuery(seq), location, order))
         return std::nullopt;
-    const auto text = [&](const QString& column) { return CleanText(rows.value(0, column)); };
-    JobStartRequest request;
-    request.prodNo = text(JAK::prod_no);
-    request.seq = seq;
-    request.processCode = text(JAK::process_code);
-    request.productCode = text(JAK::product_code);
-    request.equipmentCode = text(JAK::equipment_code);
-    request.orderQty = rows.value(0, JAK::order_qty).toInt();
-    request.jisiDate = text(JAK::jisi_date);
-    request.employeeNo = text(JAK::employee_No);
-    request.employeeSu = rows.value(0, JAK::employee_Su).toInt();
-    return request;
+    return jobRequestFromOrder(order, seq);
 }
 
 JobStartResult startJob(Database& db, const JobStartRequest& request, const SignInState& signIn, const Clock& clock,
                         const QString& location)
 {
     // Numbers are prefixed by the order date: without one there is no number to take.
-    const QDate orderDate = QDate::fromString(request.jisiDate.trimmed(), QStringLiteral("yyyy-MM-dd"));
+    const QDate orderDate = orderDateOf(request);
     if (!orderDate.isValid())
         return {{false, kBadOrderDate}, {}};
 
@@ -145,22 +198,34 @@ JobStartResult startJob(Database& db, const JobStartRequest& request, const Sign
                 return tx.refuse(kMachineBusy);
         }
         Rows state;
-        if (!tx.lock(JAK::table + QStringLiteral(":seq:") + request.seq) ||
-            !tx.query(orderStateQuery(request.seq), state))
+        if (!tx.lock(orderLockName(request.seq)) || !tx.query(orderStateQuery(request.seq), state))
             return false;
         if (const QString refusal = orderStateRefusal(state); !refusal.isEmpty())
             return tx.refuse(refusal);
+        return numberAndWriteJob(tx, request, orderDate, lsStartStatements, now, signIn.gEmployeeNo, numbers);
+    });
+    if (!result)
+        numbers = {};
+    return {result, numbers};
+}
 
-        const std::optional<QString> opSeq =
-            takeNextNumber(tx, {SM::table, SM::Op_Seq, orderDate.toString(QStringLiteral("yyyyMMdd")), {}, {}});
-        if (!opSeq)
+JobStartResult continueJob(Database& db, const QString& seq, const SignInState& signIn, const Clock& clock,
+                           const QString& location)
+{
+    const QDateTime now = clock.now();
+    JobNumbers numbers;
+    const TxResult result = db.RunTransaction(location, [&](Transaction& tx) {
+        // The order lock keeps a start of the same order from passing its state check meanwhile.
+        Rows order;
+        if (!tx.lock(orderLockName(seq)) || !tx.query(workOrderForStartQuery(seq), order))
             return false;
-        numbers = {*opSeq, *opSeq + QStringLiteral("001")};
-        for (const Statement& statement : lsStartStatements(request, numbers, now, signIn.gEmployeeNo)) {
-            if (!tx.exec(statement, 1))
-                return false;
-        }
-        return true;
+        if (order.isEmpty())
+            return tx.refuse(kOrderMissing);
+        const JobStartRequest request = jobRequestFromOrder(order, seq);
+        const QDate orderDate = orderDateOf(request);
+        if (!orderDate.isValid())
+            return tx.refuse(kBadOrderDate);
+        return numberAndWriteJob(tx, request, orderDate, continueStatements, now, signIn.gEmployeeNo, numbers);
     });
     if (!result)
         numbers = {};

@@ -33,11 +33,16 @@ struct JobNumbers {
     QString opSeqSub;
 };
 
-// The two statements of a start: the new running production row (no counts, no end, started
-// `now`, written by `userId`) and the order's change from not started to running, which affects
-// exactly one row only while the order is still not started.
+// The two statements of a start: the new running production row (no counts, end date and time
+// and a missing worker written as empty text, started `now`, written by `userId`) and the order's
+// change from not started to running, which affects exactly one row only while the order is still
+// not started.
 StatementList lsStartStatements(const JobStartRequest& request, const JobNumbers& numbers, const QDateTime& now,
                                 const QString& userId);
+// The two statements of a continued job: the same production row, and the order (by its seq alone)
+// made running whatever its state, so that a finished order is reopened.
+StatementList continueStatements(const JobStartRequest& request, const JobNumbers& numbers, const QDateTime& now,
+                                 const QString& userId);
 
 // The running orders of a machine: one column end_yn.
 Statement machineBusyQuery(const QString& equipmentCode);
@@ -64,3 +69,12 @@ struct JobStartResult {
 // never both pass them.
 JobStartResult startJob(Database& db, const JobStartRequest& request, const SignInState& signIn, const Clock& clock,
                         const QString& location);
+
+// Starts the next job of the order `seq` whatever the order's state or its machine's, as the
+// continue-input dialog does: in one transaction it reads the order, numbers the job from the order
+// date, inserts its production row and makes the order running (a finished order is reopened).
+// Refuses (nothing written, a Korean reason in result.refusal) only what cannot be numbered or
+// written: an order that is not there, an order without a usable date, a date whose numbers are
+// used up.
+JobStartResult continueJob(Database& db, const QString& seq, const SignInState& signIn, const Clock& clock,
+                           const QString& location);

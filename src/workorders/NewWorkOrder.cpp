@@ -8,6 +8,8 @@
 namespace {
 
 const QString kFirstSequence = QStringLiteral("001");
+// Written where a column is to be empty: a null text would reach the server as NULL.
+const QString kEmptyText = QStringLiteral("");
 
 QString isoDate(QDate date)
 {
@@ -52,8 +54,8 @@ Statement newWorkOrderProductQuery(const SqlDialect& d, const QString& processCo
         QStringLiteral(" WHERE B_ET.%1 = ? AND B_ET.%2 = ?").arg(ET::process_code, ET::equipment_code);
     QVariantList values{today.toString(QStringLiteral("yyyy-MM")), isoDate(today), processCode, equipmentCode};
     if (!pumbunSearch.isEmpty()) {
-        sql += QStringLiteral(" AND B_PM.%1 LIKE ?").arg(PM::pumbun);
-        values << u'%' + pumbunSearch + u'%';
+        sql += QStringLiteral(" AND ") + d.containsLike(QStringLiteral("B_PM.") + PM::pumbun);
+        values << d.containsPattern(pumbunSearch);
     }
     return {sql, values};
 }
@@ -82,16 +84,16 @@ Statement newWorkOrderInsert(const NewWorkOrder& order, const QString& prodNo, c
                               order.productCode,
                               order.productCode,
                               order.pumbun,
-                              QString(),
+                              kEmptyText,
                               0,
                               orderedQuantity(order.remaining),
                               schema::code::orderNotStarted,
                               1,
-                              QString(),
-                              QString(),
-                              QString(),
+                              kEmptyText,
+                              kEmptyText,
+                              kEmptyText,
                               schema::code::shiftDay,
-                              QString(),
+                              kEmptyText,
                               QStringLiteral("1"),
                               today,
                               now.time().toString(QStringLiteral("HHmmss")),

@@ -11,7 +11,7 @@
 // The products a machine makes in a process, each with what remains of today's production plan:
 // columns car_code, car_name, product_code, pumbun, product_name and jisi_su (today's plan minus
 // today's production, 0 when nothing remains). A non-empty `pumbunSearch` keeps the part numbers
-// that contain it.
+// that contain it, taken literally.
 Statement newWorkOrderProductQuery(const SqlDialect& dialect, const QString& processCode, const QString& equipmentCode,
                                    const QString& pumbunSearch, QDate today);
 
@@ -29,7 +29,8 @@ struct NewWorkOrder {
 int orderedQuantity(double remaining);
 
 // The insert of a new, not started day-shift work order numbered `prodNo` (its seq is prodNo + "001"),
-// dated and stamped by `now` and written by `userId`.
+// dated and stamped by `now` and written by `userId`. Pallet, workers, bill of materials and order
+// time are written as empty text; the produced quantities qty and bad_qty are left out (NULL).
 Statement newWorkOrderInsert(const NewWorkOrder& order, const QString& prodNo, const QDateTime& now,
                              const QString& userId);
 

@@ -57,9 +57,15 @@ Statement workOrderListQuery(const SqlDialect& d, const ListFilter& filter, cons
                              ? QStringLiteral("COALESCE(%1, B_JAK.%2)")
                                    .arg(ofJobs(QStringLiteral("MAX(P_SM.") + SM::employee_Su + u')'), JAK::employee_Su)
                              : QStringLiteral("B_JAK.") + JAK::employee_Su;
-    const QString jobWorkerName = QStringLiteral("(SELECT B_EM2.%1 FROM %2 B_EM2 WHERE B_EM2.%3 = %4)")
-                                      .arg(EM::employee_name, EM::table, EM::employee_no,
-                                           ofJobs(QStringLiteral("MAX(P_SM.") + SM::employee_No + u')'));
+    // Employee numbers are not unique in every plant database: one name per number, so that the
+    // name stays one value (SQL Server refuses a subquery of two rows) and no order is listed twice.
+    const auto nameOf = [&](const QString& alias, const QString& number) {
+        return QStringLiteral("(SELECT MAX(%1.%2) FROM %3 %1 WHERE %1.%4 = %5)")
+            .arg(alias, EM::employee_name, EM::table, EM::employee_no, number);
+    };
+    const QString orderWorkerName = nameOf(QStringLiteral("B_EM"), QStringLiteral("B_JAK.") + JAK::employee_No);
+    const QString jobWorkerName =
+        nameOf(QStringLiteral("B_EM2"), ofJobs(QStringLiteral("MAX(P_SM.") + SM::employee_No + u')'));
 
     const QString columns = selectList({
         as(d, QStringLiteral("B_JAK.") + JAK::prod_no, QStringLiteral("작업지시번호")),
@@ -79,7 +85,7 @@ Statement workOrderListQuery(const SqlDialect& d, const ListFilter& filter, cons
         as(d, QStringLiteral("COALESCE(B_JAK.%1, 0) + COALESCE(B_JAK.%2, 0)").arg(JAK::qty, JAK::bad_qty),
            QStringLiteral("생산수량")),
         as(d, crew, QStringLiteral("작업인원")),
-        as(d, QStringLiteral("COALESCE(B_EM.%1, %2)").arg(EM::employee_name, jobWorkerName), QStringLiteral("작업자")),
+        as(d, QStringLiteral("COALESCE(%1, %2)").arg(orderWorkerName, jobWorkerName), QStringLiteral("작업자")),
         as(d, QStringLiteral("B_JAK.") + JAK::employee_No, QStringLiteral("작업그룹코드")),
         as(d, status, QStringLiteral("완료여부")),
         as(d, QStringLiteral("B_JAK.") + JAK::jisi_date, QStringLiteral("지시일자")),
@@ -94,7 +100,6 @@ Statement workOrderListQuery(const SqlDialect& d, const ListFilter& filter, cons
         QStringLiteral(" INNER JOIN %1 B_C ON B_C.%2 = B_PM.%3").arg(CAR::table, CAR::car_code, PM::car_code) +
         QStringLiteral(" INNER JOIN %1 B_E ON B_E.%2 = B_JAK.%3")
             .arg(EQ::table, EQ::equipment_code, JAK::equipment_code) +
-        QStringLiteral(" LEFT JOIN %1 B_EM ON B_EM.%2 = B_JAK.%3").arg(EM::table, EM::employee_no, JAK::employee_No) +
         QStringLiteral(" LEFT JOIN %1 B_PR ON B_PR.%2 = B_JAK.%3").arg(PR::table, PR::process_code, JAK::process_code) +
         // One mould per product, so that a product with two moulds does not list its orders twice.
         QStringLiteral(" LEFT JOIN (SELECT %1, MAX(%2) AS %2 FROM %3 GROUP BY %1) B_ME ON B_ME.%1 = B_JAK.%4")

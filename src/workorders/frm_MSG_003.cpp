@@ -16,7 +16,7 @@ const QString kName = QStringLiteral("frm_MSG_003");
 frm_MSG_003::frm_MSG_003(TerminalServices& services, const QWidget* reference, QWidget* parent)
     : TouchDialog(QSize(5955, 2820), touchstyle::kTouchWindowBgr, 0.35, QStringLiteral("계속 입력을 하시겠습니까?"),
                   reference, parent),
-      m_services(services)
+      m_services(services), m_reference(reference)
 {
     setObjectName(kName);
     setWindowTitle(kName);
@@ -45,10 +45,8 @@ void frm_MSG_003::reject()
 
 void frm_MSG_003::onConfirm()
 {
-    const std::optional<JobStartRequest> order = readWorkOrderForStart(m_services.db, lblseq->text(), kName);
-    if (!order)
-        return showInformation(QStringLiteral("작업지시를 찾을 수 없습니다."));
-    const JobStartResult started = startJob(m_services.db, *order, m_services.signIn, m_services.clock, kName);
+    const JobStartResult started =
+        continueJob(m_services.db, lblseq->text(), m_services.signIn, m_services.clock, kName);
     if (started.result.committed)
         return accept();
     if (!started.result.refusal.isEmpty())
@@ -58,7 +56,8 @@ void frm_MSG_003::onConfirm()
 
 void frm_MSG_003::showInformation(const QString& text)
 {
-    frm_MSG_001 info(this, this);
+    // Placed by the work order list, as every message, and clear of this dialog.
+    frm_MSG_001 info(m_reference, this);
     info.setMessage(text);
     info.exec();
 }

@@ -5,10 +5,10 @@
 class QLabel;
 struct TerminalServices;
 
-// "계속 입력을 하시겠습니까?": confirming starts a new job on the work order whose sequence the
-// caller wrote into the hidden label lblseq (findChild<QLabel*>("lblseq")), with the same checks
-// and transaction as the work order list's start, and closes on success (no hand-over). Cancel
-// sets AA to "Cancel" and closes; confirm leaves AA as it was.
+// "계속 입력을 하시겠습니까?": confirming starts the next job of the work order whose sequence the
+// caller wrote into the hidden label lblseq (findChild<QLabel*>("lblseq")), whatever the order's
+// state, and closes on success (no hand-over); see continueJob(). Cancel sets AA to "Cancel" and
+// closes; confirm leaves AA as it was.
 class frm_MSG_003 final : public TouchDialog {
     Q_OBJECT
 public:
@@ -24,5 +24,7 @@ private:
     void showInformation(const QString& text);
 
     TerminalServices& m_services;
+    // The work order list, by which the dialog and its messages are placed; may be null.
+    const QWidget* m_reference = nullptr;
     QLabel* lblseq = nullptr;
 };

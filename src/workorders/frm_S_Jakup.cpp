@@ -142,6 +142,17 @@ frm_S_Jakup::frm_S_Jakup(const TerminalServices& services, QWidget* parent)
     lsQuery();
 }
 
+void frm_S_Jakup::openFor(const QString& processCode, const QString& processName, const QString& equipmentCode,
+                          const QString& equipmentName)
+{
+    txtPumbun->clear();
+    show();
+    raise();
+    activateWindow();
+    setProcessAndMachine(processCode, processName, equipmentCode, equipmentName);
+    lsQuery();
+}
+
 void frm_S_Jakup::setProcessAndMachine(const QString& processCode, const QString& processName,
                                        const QString& equipmentCode, const QString& equipmentName)
 {

@@ -12,13 +12,16 @@ class QTableWidget;
 
 // New work order entry for one process and machine: lists the products the machine makes in the
 // process with what remains of today's plan, and creates a not started work order for the chosen
-// product. The work order list opens it, fills the process and machine through
-// setProcessAndMachine() and runs lsQuery().
+// product. The work order list opens it through openFor(); the screen is kept and shown again.
 class frm_S_Jakup final : public QWidget {
     Q_OBJECT
 public:
     explicit frm_S_Jakup(const TerminalServices& services, QWidget* parent = nullptr);
 
+    // Shows the screen as newly opened for a process and machine: an empty part-number search, no
+    // product chosen, and every product of the machine listed.
+    void openFor(const QString& processCode, const QString& processName, const QString& equipmentCode,
+                 const QString& equipmentName);
     // The process and machine the new work order is for (codes hidden, names shown).
     void setProcessAndMachine(const QString& processCode, const QString& processName, const QString& equipmentCode,
                               const QString& equipmentName);

@@ -7,6 +7,7 @@
 #include "input/frm_MSG_001.h"
 #include "production/frm_S_dayReport.h"
 #include "workorders/EmployeePicker.h"
+#include "workorders/KeyboardField.h"
 #include "workorders/TerminalServices.h"
 
 #include <QGridLayout>
@@ -70,10 +71,13 @@ frm_S_employee::frm_S_employee(TerminalServices& services, frm_S_dayReport& dayR
     setWindowTitle(kCaption);
     frameTouchWindow(*this, QSize(10500, 12600), touchstyle::fromBgr(touchstyle::kTouchWindowBgr),
                      Qt::WindowStaysOnTopHint);
-    placeTouchWindow(*this, nullptr, 0);
+    // Across the top of the day report, leaving room below for its information boxes.
+    move(dayReport.mapToGlobal(QPoint((dayReport.width() - width()) / 2, 0)));
 
     txtemployee_name = searchBox(QStringLiteral("txtemployee_name"), this);
     txtemployee_no = searchBox(QStringLiteral("txtemployee_no"), this);
+    openKeyboardOnTouch(*txtemployee_name);
+    openKeyboardOnTouch(*txtemployee_no);
     TouchButton* query = button(QStringLiteral("cmd_query_0"), QStringLiteral("조회"), touchstyle::kFunctionFace, this);
     query->setMinimumHeight(2 * touchstyle::kMinTouchTarget + 6);
     lblProcess_code =
@@ -133,7 +137,8 @@ void frm_S_employee::lsGridInit()
 
 void frm_S_employee::lsQuery()
 {
-    m_grid.SetbindRS(employeeSearchQuery(txtemployee_name->text(), txtemployee_no->text()), kName);
+    m_grid.SetbindRS(employeeSearchQuery(m_services.db.dialect(), txtemployee_name->text(), txtemployee_no->text()),
+                     kName);
 }
 
 void frm_S_employee::showEvent(QShowEvent* event)
@@ -147,23 +152,24 @@ void frm_S_employee::onSave()
     // Only a row the operator has touched counts: a grid that merely has a current cell from
     // gaining focus would otherwise make its first employee the worker.
     const QModelIndex current = ss->currentIndex();
-    if (!current.isValid() || !ss->selectionModel()->isSelected(current)) {
-        frm_MSG_001 info(this, this);
-        info.setMessage(QStringLiteral("목록에서 작업자를 먼저 선택하세요."));
-        info.exec();
-        return;
-    }
+    if (!current.isValid() || !ss->selectionModel()->isSelected(current))
+        return showInformation(QStringLiteral("목록에서 작업자를 먼저 선택하세요."));
     const int row = current.row() + 1;
     const QString employeeNo = m_grid.TextWithColID(QStringLiteral("사번"), row);
     const QString name = m_grid.TextWithColID(QStringLiteral("작업자명"), row);
-    if (!m_services.db.ExecSql(jobWorkerUpdate(lblOp_seq_sub->text(), employeeNo), kCaption)) {
-        frm_MSG_001 info(this, this);
-        info.setMessage(QStringLiteral("저장 실패"));
-        info.exec();
-    }
+    if (!m_services.db.ExecSql(jobWorkerUpdate(lblOp_seq_sub->text(), employeeNo), kCaption))
+        showInformation(QStringLiteral("저장 실패"));
     // The job's next save writes the worker again, so the screen follows the choice even when
     // this update failed.
     m_dayReport.field(QStringLiteral("lblEmployee_name"))->setText(name);
     m_dayReport.field(QStringLiteral("lblemployee_no"))->setText(employeeNo);
     accept();
+}
+
+void frm_S_employee::showInformation(const QString& text)
+{
+    // Placed by the screen behind (the day report) and clear of this picker.
+    frm_MSG_001 info(&m_dayReport, this);
+    info.setMessage(text);
+    info.exec();
 }

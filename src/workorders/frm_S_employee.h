@@ -12,7 +12,8 @@ struct TerminalServices;
 
 // The employee picker of the day report: lists the employees, narrowed by part of a name or an
 // employee number, and makes the chosen one the running job's worker, in the database and in the
-// day report's lblEmployee_name and lblemployee_no.
+// day report's lblEmployee_name and lblemployee_no. Its search boxes open the on-screen keyboard
+// when touched.
 class frm_S_employee final : public QDialog {
     Q_OBJECT
 public:
@@ -25,6 +26,7 @@ private:
     void lsGridInit();
     void lsQuery();
     void onSave();
+    void showInformation(const QString& text);
 
     TerminalServices& m_services;
     frm_S_dayReport& m_dayReport;

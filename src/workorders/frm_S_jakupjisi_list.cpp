@@ -38,7 +38,9 @@ struct ListColumn {
 };
 
 // In query order; a two-line header is its two words with a line feed between them (the crew
-// header too, so that it shows whole in its narrow column).
+// header too, so that it shows whole in its narrow column). 설비명 and the crew are wider and 품명
+// narrower than the original's 20, 5 and 40, so that a machine name such as "사출기 2호기 (450T)"
+// and the crew header show whole on a 1280 pixel screen.
 const ListColumn kColumns[] = {
     {"작업지시번호", "작업지시번호", 13, 1, 2, true},
     {"작업번호", "지시순번", 12, 1, 0, true},
@@ -46,16 +48,16 @@ const ListColumn kColumns[] = {
     {"공정코드", "공정코드", 6, 1, 0, true},
     {"공정명", "공정명", 12, 1, 2, false},
     {"제품코드", "제품코드", 6, 1, 0, true},
-    {"설비명", "설비명", 20, 1, 0, false},
+    {"설비명", "설비명", 24, 1, 0, false},
     {"차종코드", "차종코드", 8, 1, 0, true},
     {"차종명", "차종명", 15, 1, 0, false},
     {"품번", "품번", 30, 1, 0, false},
     {"Rev.No", "Rev.No", 8, 1, 0, true},
-    {"품명", "품명", 40, 1, 0, false},
+    {"품명", "품명", 35, 1, 0, false},
     {"규격", "규격", 14, 1, 0, true},
     {"지시\n수량", "작업지시수량", 8, 13, 1, false},
     {"생산\n수량", "생산수량", 8, 13, 1, false},
-    {"작업\n인원", "작업인원", 5, 13, 2, false},
+    {"작업\n인원", "작업인원", 6, 13, 2, false},
     {"작업자", "작업자", 10, 1, 0, false},
     {"작업자코드", "작업자코드", 10, 1, 0, true},
     {"완료\n여부", "완료여부", 7, 1, 2, false},
@@ -427,10 +429,7 @@ void frm_S_jakupjisi_list::onNewWorkOrder()
         return showMessage(QStringLiteral("설비를 선택해주십시오."));
     if (!m_newWorkOrder)
         m_newWorkOrder = new frm_S_Jakup(m_services, this);
-    m_newWorkOrder->show();
-    m_newWorkOrder->raise();
-    m_newWorkOrder->setProcessAndMachine(lvJakup_procode, lvJakup_proname, lvJakup_equipcode, lvJakup_equipname);
-    m_newWorkOrder->lsQuery();
+    m_newWorkOrder->openFor(lvJakup_procode, lvJakup_proname, lvJakup_equipcode, lvJakup_equipname);
 }
 
 void frm_S_jakupjisi_list::onCancel()

@@ -3,6 +3,9 @@
 #include "input/TouchLabel.h"
 #include "input/TouchStyle.h"
 #include "production/DayReportFixture.h"
+#include "workorders/GridTextFit.h"
+#include "workorders/JobStart.h"
+#include "workorders/NewWorkOrder.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -80,6 +83,25 @@ TEST(DayReportLayout, NamedControlsShownAndHiddenAsTheScreenKeepsThem)
     auto* timer = screen.findChild<QTimer*>(QStringLiteral("Timer2"));
     ASSERT_TRUE(timer);
     EXPECT_EQ(timer->interval(), 5000);
+}
+
+// The lot grid's headers ("usage" among them) show whole on both screens the terminal is made for.
+TEST(DayReportLayout, LotGridHeadersShowWholeAtEitherScreenSize)
+{
+    TestDatabase database(DbEngine::Sqlite);
+    TestTerminal terminal(database);
+    SignInState signIn;
+    TerminalServices services{terminal.db, terminal.notifier, terminal.clock, signIn, QStringLiteral("127.0.0.1")};
+    ASSERT_TRUE(createSchema(terminal.db));
+    FakeNavigator navigator;
+    frm_S_dayReport screen(services, navigator);
+    screen.show();
+    for (const QSize size : {QSize(1280, 1024), QSize(1920, 1080)}) {
+        screen.setFixedSize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(clippedGridTexts(*screen.findChild<QTableWidget*>(QStringLiteral("ss"))), QStringList())
+            << size.width() << "x" << size.height();
+    }
 }
 
 TEST_P(DayReportTest, HandOverFillsEveryFieldFromTheRunningRow)
@@ -181,14 +203,18 @@ TEST_P(DayReportTest, JobsThatAreNotRunningOrHaveNoVehicleModelLoadAsNoJob)
     }
 }
 
+// Quantities not yet written (NULL, as an order entered at the terminal has them) count as 0.
 TEST_P(DayReportTest, RemainingOrderQuantityRule)
 {
+    const QVariant none = nullText();
     const struct {
-        int order, good, bad;
+        int order;
+        QVariant good, bad;
         const char* remaining;
     } cases[] = {
-        {100, 30, 5, "65"},  {100, 120, 0, "0"}, {100, 101, 7, "0"},
-        {100, 100, 5, "-5"}, {100, 98, 5, "-3"}, {100, 0, 0, "100"},
+        {100, 30, 5, "65"},      {100, 120, 0, "0"},    {100, 101, 7, "0"},       {100, 100, 5, "-5"},
+        {100, 98, 5, "-3"},      {100, 0, 0, "100"},    {500, none, none, "500"}, {500, none, 20, "480"},
+        {500, 120, none, "380"}, {500, 600, none, "0"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(
@@ -196,8 +222,37 @@ TEST_P(DayReportTest, RemainingOrderQuantityRule)
                  {c.order, c.good, c.bad, QString::fromUtf8(demojob::kToday002.seq)}));
         handOver(demojob::kToday002);
         EXPECT_EQ(text("lblJisi_Cnt"), QString::fromUtf8(c.remaining))
-            << "order " << c.order << " good " << c.good << " bad " << c.bad;
+            << "order " << c.order << " good " << c.good.toString().toStdString() << " bad "
+            << c.bad.toString().toStdString();
     }
+}
+
+// An order entered at the terminal, started from its own row and shown on the day report: its
+// ordered 500 remain to be made, and what its job end writes is taken off.
+TEST_P(DayReportTest, ATerminalCreatedOrderShowsItsOrderedQuantity)
+{
+    const NewWorkOrder entered{QStringLiteral("PR10"), QStringLiteral("R003"), QStringLiteral("FG1004"),
+                               QStringLiteral("86350-L1000"), 500};
+    const NewWorkOrderSave saved =
+        saveNewWorkOrder(terminal.db, entered, terminal.clock.now(), QStringLiteral("E1001"), QStringLiteral("test"));
+    ASSERT_TRUE(saved.result);
+    const QString seq = saved.prodNo + QStringLiteral("001");
+    const std::optional<JobStartRequest> order = readWorkOrderForStart(terminal.db, seq, QStringLiteral("test"));
+    ASSERT_TRUE(order.has_value());
+    const JobStartResult started = startJob(terminal.db, *order, signIn, terminal.clock, QStringLiteral("test"));
+    ASSERT_TRUE(started.result.committed) << terminal.notifier.texts().join(u'|').toStdString();
+
+    const QByteArray opSeqSub = started.numbers.opSeqSub.toUtf8();
+    const QByteArray seqText = seq.toUtf8();
+    const HandOver job{"R003", opSeqSub.constData(), seqText.constData(), "", "PR10"};
+    handOver(job);
+    ASSERT_TRUE(screen->hasJob());
+    EXPECT_EQ(text("lblJisi_Cnt"), QStringLiteral("500"));
+    EXPECT_EQ(text("lblJakup_Cnt"), QStringLiteral("0"));
+
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET qty = 180, bad_qty = 6 WHERE seq = ?"), {seq}));
+    handOver(job);
+    EXPECT_EQ(text("lblJisi_Cnt"), QStringLiteral("314"));
 }
 
 TEST_P(DayReportTest, EquipmentButtonsListTheRunningMachinesOfThisTerminalByName)

@@ -15,9 +15,12 @@ namespace {
 
 TEST(EmployeePickerStatements, ParseAsTsql)
 {
-    EXPECT_TRUE(isStrictTsql(StatementList{employeeSearchQuery(QString(), QString()),
-                                           employeeSearchQuery(QStringLiteral("김"), QStringLiteral("E1")),
-                                           jobWorkerUpdate(QStringLiteral("1"), QStringLiteral("E1"))}));
+    const SqlServerDialect d;
+    const Statement wildcards = employeeSearchQuery(d, QStringLiteral("김_"), QStringLiteral("10%["));
+    EXPECT_EQ(wildcards.values, (QVariantList{QStringLiteral("%김!_%"), QStringLiteral("%10!%![%")}));
+    EXPECT_TRUE(isStrictTsql(StatementList{employeeSearchQuery(d, QString(), QString()),
+                                           employeeSearchQuery(d, QStringLiteral("김"), QStringLiteral("E1")),
+                                           wildcards, jobWorkerUpdate(QStringLiteral("1"), QStringLiteral("E1"))}));
 }
 
 // The day report with a job loaded and the picker opened from its worker's name.
@@ -103,6 +106,90 @@ TEST_P(EmployeePicker, ListsEveryEmployeeByNameAndNarrowsByAnyPartOfNameOrNumber
         }
         EXPECT_EQ(column(picker, 2).first(), QStringLiteral("E1006")) << "강동원's number beside his name";
     });
+}
+
+// "%", "_" and "!" in a search text are what they are, in the name and in the number.
+TEST_P(EmployeePicker, SearchTextsAreTakenLiterally)
+{
+    for (const auto& [number, name] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"10%", "김_민"}, {"100", "김민준"}, {"A_1", "이!현"}, {"AB1", "이현우"}}) {
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO B_EMPLOYEE (employee_no, employee_name) VALUES (?, ?)"),
+                         {QString::fromUtf8(number), QString::fromUtf8(name)}));
+    }
+    const struct {
+        const char* name;
+        const char* number;
+        QStringList found;
+    } cases[] = {
+        {"", "10%", {"10%"}}, {"", "A_1", {"A_1"}}, {"", "1_", {}},         {"", "A", {"A_1", "AB1"}},
+        {"_", "", {"10%"}},   {"!", "", {"A_1"}},   {"김_", "10", {"10%"}},
+    };
+    for (const auto& c : cases) {
+        Rows rows;
+        terminal.db.OpenQuery(
+            employeeSearchQuery(terminal.db.dialect(), QString::fromUtf8(c.name), QString::fromUtf8(c.number)), rows);
+        QStringList found;
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            found << rows.value(r, QStringLiteral("employee_no")).toString();
+        found.sort();
+        QStringList expected = c.found;
+        expected.sort();
+        EXPECT_EQ(found, expected) << c.name << " / " << c.number;
+    }
+}
+
+// Both search boxes are typed on the on-screen keyboard, as the terminal has no keyboard of its own.
+TEST_P(EmployeePicker, TouchingASearchBoxOpensTheKeyboard)
+{
+    withPicker([&](QWidget& picker) {
+        auto* number = picker.findChild<QLineEdit*>(QStringLiteral("txtemployee_no"));
+        auto* name = picker.findChild<QLineEdit*>(QStringLiteral("txtemployee_name"));
+        QString keyboard;
+        answerNextModal([&](QWidget& keys) {
+            keyboard = keys.objectName();
+            clickButtons(keys, {QStringLiteral("cmde"), QStringLiteral("cmd1"), QStringLiteral("cmd0"),
+                                QStringLiteral("cmd0"), QStringLiteral("cmd7"), QStringLiteral("Command13")});
+        });
+        QTest::mouseClick(number, Qt::LeftButton);
+        EXPECT_EQ(keyboard, QStringLiteral("frmKey2_EnglishandNum"));
+        EXPECT_EQ(number->text(), QStringLiteral("E1007"));
+        clickButtons(picker, {QStringLiteral("cmd_query_0")});
+        EXPECT_EQ(column(picker, 3), QStringList{QStringLiteral("윤서연")});
+
+        keyboard.clear();
+        answerNextModal([&](QWidget& keys) {
+            keyboard = keys.objectName();
+            clickButtons(keys, {QStringLiteral("Command14")});
+        });
+        QTest::mouseClick(name, Qt::LeftButton);
+        EXPECT_EQ(keyboard, QStringLiteral("frmKey2_EnglishandNum"));
+        EXPECT_TRUE(name->text().isEmpty()) << "a cancelled keyboard leaves the box as it was";
+    });
+}
+
+// The picker's messages sit where every message of the terminal sits (a third into the screen
+// behind it) unless that would hide the picker: then just below it.
+TEST_P(EmployeePicker, InformationBoxesArePlacedByTheScreenBehindAndLeaveThePickerVisible)
+{
+    for (const QSize size : {QSize(1280, 1024), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        screen->setFixedSize(size);
+        QApplication::processEvents();
+        withPicker([&](QWidget& picker) {
+            QString message;
+            QRect info;
+            answerNextModal([&](QWidget& box) {
+                message = box.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text();
+                info = box.frameGeometry();
+                clickButtons(box, {QStringLiteral("Command14")});
+            });
+            clickButtons(picker, {QStringLiteral("cmdSave")});
+            EXPECT_EQ(message, QStringLiteral("목록에서 작업자를 먼저 선택하세요."));
+            EXPECT_EQ(info.left(), size.width() / 3) << "placed by the screen behind, not by the picker";
+            EXPECT_FALSE(info.intersects(picker.frameGeometry()));
+            EXPECT_TRUE(QRect(QPoint(0, 0), size).contains(info));
+        });
+    }
 }
 
 TEST_P(EmployeePicker, SaveMakesTheTouchedEmployeeTheJobsWorker)

@@ -112,6 +112,29 @@ TEST_P(JobStartTest, RefusesInsideTheTransactionAndWritesNothing)
     EXPECT_TRUE(terminal.notifier.shown.isEmpty()) << "a refusal is the caller's to show";
 }
 
+// A running job's end date and time, and the worker of an order that names none, are empty text:
+// plant programs look for running jobs with Edate = '', and NOT NULL columns refuse a NULL.
+TEST_P(JobStartTest, EndAndMissingWorkerAreWrittenAsEmptyText)
+{
+    ASSERT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM B_JAKUPJISI_MASTER"
+                                   " WHERE seq = '20261214004001' AND employee_No IS NULL"))
+                  .toInt(),
+              1)
+        << "the order names no worker";
+    const JobStartResult started = start(read(QStringLiteral("20261214004001")));
+    const JobStartResult continued =
+        continueJob(terminal.db, QStringLiteral("20261215006001"), signIn, terminal.clock, QStringLiteral("test"));
+    for (const JobStartResult& job : {started, continued}) {
+        ASSERT_TRUE(job.result.committed) << terminal.notifier.texts().join(u'|').toStdString();
+        for (const char* column : {"Edate", "Etime", "employee_No"}) {
+            const QString sql = QStringLiteral("SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE Op_Seq_sub = ? AND ") +
+                                QString::fromUtf8(column);
+            EXPECT_EQ(value(sql + QStringLiteral(" = ''"), {job.numbers.opSeqSub}).toInt(), 1) << column;
+            EXPECT_EQ(value(sql + QStringLiteral(" IS NULL"), {job.numbers.opSeqSub}).toInt(), 0) << column;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, JobStartTest, ::testing::ValuesIn(availableEngines()),
                          [](const auto& info) { return engineTestName(info.param); });
 

@@ -27,8 +27,13 @@ TEST(NewWorkOrderStatements, ParseAsTsql)
     EXPECT_FALSE(withSearch.sql.contains(QStringLiteral("6511")));
     const NewWorkOrder order{QStringLiteral("PR10"), QStringLiteral("R002"), QStringLiteral("FG1003"),
                              QStringLiteral("86611-AA000"), 205};
+    // Wildcards of the search text stand for themselves ("[" opens a character set on SQL Server).
+    const Statement wildcards =
+        newWorkOrderProductQuery(d, QStringLiteral("PR10"), QStringLiteral("R002"), QStringLiteral("10%_[!"), day);
+    EXPECT_EQ(wildcards.values.last().toString(), QStringLiteral("%10!%!_![!!%"));
     EXPECT_TRUE(isStrictTsql(StatementList{
         withSearch,
+        wildcards,
         newWorkOrderProductQuery(d, QStringLiteral("PR10"), QStringLiteral("R002"), {}, day),
         newWorkOrderInsert(order, QStringLiteral("20261205001"), QDateTime(day, QTime(9, 5, 7)),
                            QStringLiteral("E1001")),
@@ -103,6 +108,38 @@ TEST_P(NewWorkOrderTest, ListsTheMachinesProductsWithTodaysPlanLessTodaysProduct
     EXPECT_TRUE(products({}, {}).isEmpty());
 }
 
+// A search text finds the part numbers that contain it as typed: "%", "_" and "!" (the escape
+// character) are no wildcards.
+TEST_P(NewWorkOrderTest, APartNumberSearchTakesWildcardCharactersLiterally)
+{
+    for (const char* pumbun : {"AB-10%", "AB-100", "A_1-X", "AB1-X", "A!1-X", "[A]1-X"}) {
+        const QString code = QStringLiteral("P-") + QString::fromUtf8(pumbun);
+        exec(QStringLiteral("INSERT INTO B_PRODUCT_MASTER (product_code, pumbun, product_name, car_code)"
+                            " SELECT ?, ?, ?, car_code FROM B_PRODUCT_MASTER WHERE product_code = 'FG1003'"),
+             {code, QString::fromUtf8(pumbun), QStringLiteral("시험 부품")});
+        exec(QStringLiteral("INSERT INTO B_EQUIPMENT_TIME (equipment_code, process_code, product_code)"
+                            " VALUES ('R002', 'PR10', ?)"),
+             {code});
+    }
+    const struct {
+        const char* search;
+        QStringList found;
+    } cases[] = {
+        {"10%", {"AB-10%=0"}},
+        {"A_1", {"A_1-X=0"}},
+        {"A!1", {"A!1-X=0"}},
+        {"[A]", {"[A]1-X=0"}},
+        {"10", {"AB-10%=0", "AB-100=0"}},
+        {"1-X", {"A!1-X=0", "AB1-X=0", "A_1-X=0", "[A]1-X=0"}},
+    };
+    for (const auto& c : cases) {
+        QStringList expected = c.found;
+        expected.sort();
+        EXPECT_EQ(products(QStringLiteral("PR10"), QStringLiteral("R002"), QString::fromUtf8(c.search)), expected)
+            << c.search;
+    }
+}
+
 TEST_P(NewWorkOrderTest, TheFirstOrderOfADayIsNumber001AndTheNextOne002)
 {
     const QDateTime tomorrow(today.addDays(1), QTime(7, 5, 9));
@@ -141,6 +178,29 @@ TEST_P(NewWorkOrderTest, TheFirstOrderOfADayIsNumber001AndTheNextOne002)
 
     // Today already has orders 001 to 009.
     EXPECT_EQ(saveNewWorkOrder(db, order, terminal.clock.now(), {}, {}).prodNo, "20261215010");
+}
+
+// Plant programs find "no pallet", "no worker" and so on with = ''; a NULL is missed by them and
+// refused by NOT NULL columns. The produced quantities stay unwritten until the job end.
+TEST_P(NewWorkOrderTest, ColumnsToBeEmptyAreWrittenAsEmptyTextNotNull)
+{
+    const NewWorkOrder order{QStringLiteral("PR10"), QStringLiteral("R002"), QStringLiteral("FG1003"),
+                             QStringLiteral("86611-AA000"), 205};
+    const NewWorkOrderSave save = saveNewWorkOrder(db, order, terminal.clock.now(), QStringLiteral("E1003"), {});
+    ASSERT_TRUE(save.result);
+
+    const auto count = [&](const QString& condition) {
+        return db
+            .QueryValue({QStringLiteral("SELECT COUNT(*) FROM B_JAKUPJISI_MASTER WHERE prod_no = ? AND ") + condition,
+                         {save.prodNo}},
+                        {})
+            .toInt();
+    };
+    for (const char* column : {"palette_code", "employee", "employee_No", "Bom_Code", "jisi_time"}) {
+        EXPECT_EQ(count(QString::fromUtf8(column) + QStringLiteral(" = ''")), 1) << column;
+        EXPECT_EQ(count(QString::fromUtf8(column) + QStringLiteral(" IS NULL")), 0) << column;
+    }
+    EXPECT_EQ(count(QStringLiteral("qty IS NULL AND bad_qty IS NULL")), 1);
 }
 
 TEST_P(NewWorkOrderTest, TheThousandthOrderOfADayIsRefusedAndNothingIsWritten)

@@ -29,8 +29,9 @@ TEST(WorkListStatements, ParseAsTsqlWithEveryValueBound)
         orderStateQuery(hostile),
         workOrderForStartQuery(hostile),
     };
-    statements << lsStartStatements(request, {QStringLiteral("20261214004"), QStringLiteral("20261214004001")},
-                                    QDateTime(today, QTime(9, 30)), hostile);
+    const JobNumbers numbers{QStringLiteral("20261214004"), QStringLiteral("20261214004001")};
+    statements << lsStartStatements(request, numbers, QDateTime(today, QTime(9, 30)), hostile)
+               << continueStatements(request, numbers, QDateTime(today, QTime(9, 30)), hostile);
 
     for (const Statement& statement : statements) {
         EXPECT_FALSE(statement.sql.contains(QStringLiteral("DROP"))) << statement.sql.toStdString();

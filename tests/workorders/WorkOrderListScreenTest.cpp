@@ -2,11 +2,13 @@
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
 #include "production/frm_S_dayReport.h"
+#include "workorders/GridTextFit.h"
 #include "workorders/TerminalNavigator.h"
 #include "workorders/WorkListFixture.h"
 #include "workorders/frm_S_Jakup.h"
 #include "workorders/frm_S_jakupjisi_list.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -54,6 +56,7 @@ private:
 
 constexpr int kProdNoColumn = 1;
 constexpr int kPumbunColumn = 10;
+constexpr int kWorkerColumn = 17;
 
 class ListScreenTest : public PlantTest {
 protected:
@@ -373,6 +376,69 @@ TEST_P(ListScreenTest, NewWorkOrderOpensForTheChosenProcessAndMachine)
     clickRow(QStringLiteral("20261215005"));
     click(QStringLiteral("btnJakup"));
     EXPECT_EQ(opened(), QStringList({"PR30", "R007"})) << "the row's process and machine, as the buttons show";
+}
+
+// Each opening of the new work order screen starts afresh: an empty part-number search, no product
+// chosen, every product of the machine.
+TEST_P(ListScreenTest, NewWorkOrderOpensEachTimeWithAnEmptySearchAndTheFullList)
+{
+    clickProcess(QStringLiteral("PR10"));
+    clickMachine(QStringLiteral("R002"));
+    click(QStringLiteral("btnJakup"));
+    auto* entry = screen->findChild<frm_S_Jakup*>();
+    ASSERT_TRUE(entry && entry->isVisible());
+    auto* search = entry->findChild<QLineEdit*>(QStringLiteral("txtPumbun"));
+    auto* products = entry->findChild<QTableWidget*>(QStringLiteral("sprProduct"));
+    ASSERT_EQ(products->rowCount(), 2);
+    search->setText(QStringLiteral("6511"));
+    clickButtons(*entry, {QStringLiteral("cmd_query")});
+    ASSERT_EQ(products->rowCount(), 1);
+    QTest::mouseClick(products->viewport(), Qt::LeftButton, {},
+                      products->visualRect(products->model()->index(0, 4)).center());
+    clickButtons(*entry, {QStringLiteral("Command14")});
+    ASSERT_FALSE(entry->isVisible());
+
+    click(QStringLiteral("btnJakup"));
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_TRUE(search->text().isEmpty());
+    EXPECT_EQ(products->rowCount(), 2);
+    QString message;
+    answerNextModal([&](QWidget& info) {
+        message = info.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text();
+        clickButtons(info, {QStringLiteral("Command14")});
+    });
+    clickButtons(*entry, {QStringLiteral("cmdSave")});
+    EXPECT_EQ(message, QStringLiteral("작업지시를 등록할 품목을 선택하여 주십시요.")) << "no product chosen";
+}
+
+// Plant databases do not keep employee numbers unique: a worker's name is one value per order, and
+// no order is listed twice.
+TEST_P(ListScreenTest, TwoEmployeesSharingANumberListEachOrderOnceWithOneName)
+{
+    // The demo schema keeps them unique; a plant's does not.
+    ASSERT_TRUE(exec(QStringLiteral("DROP INDEX ux_b_employee_employee_no")));
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO B_EMPLOYEE (employee_no, employee_name) VALUES ('E1003', '박민호')")));
+    exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET employee_No = 'E1003' WHERE seq = '20261215004001'"));
+    click(QStringLiteral("btnFind"));
+    ASSERT_EQ(listed(), kFullList) << terminal.notifier.texts().join(u'|').toStdString();
+    // 002 by its running job's worker, 004 by the order's own.
+    for (const char* prodNo : {"20261215002", "20261215004"}) {
+        const QString worker = grid()->item(rowOf(QString::fromUtf8(prodNo)), kWorkerColumn)->text();
+        EXPECT_TRUE(worker == QStringLiteral("박민수") || worker == QStringLiteral("박민호"))
+            << prodNo << ": " << worker.toStdString();
+    }
+    EXPECT_TRUE(terminal.notifier.shown.isEmpty());
+}
+
+// Every shown header and cell of the demo plant's list shows whole on both screens the terminal is
+// made for ("사출기 2호기 (450T)" among them).
+TEST_P(ListScreenTest, NothingIsCutOffAtEitherScreenSize)
+{
+    for (const QSize size : {QSize(1280, 1024), QSize(1920, 1080)}) {
+        screen->setFixedSize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(clippedGridTexts(*grid()), QStringList()) << size.width() << "x" << size.height();
+    }
 }
 
 TEST_P(ListScreenTest, ExitAsksTheNavigator)

@@ -44,16 +44,55 @@ TEST_P(ContinueInputTest, ConfirmStartsTheOrdersJobAndCloses)
               QStringLiteral("R004"));
 }
 
-// The dialog stays open and writes nothing when there is no order or the start is refused.
-TEST_P(ContinueInputTest, StaysOpenWhenTheOrderIsMissingOrCannotStart)
+// The dialog exists to go on with an order: a running order gets a further production row, a
+// finished one is reopened, and a busy machine does not stand in the way. Each job is numbered
+// after the jobs of its order's date.
+TEST_P(ContinueInputTest, ConfirmStartsTheNextJobOfARunningOrFinishedOrder)
 {
+    const struct {
+        const char* seq;
+        const char* state;
+        const char* machine;
+        const char* nextJob;
+    } cases[] = {
+        {"20261215002001", "2", "R002", "20261215005001"}, // running on a one-job machine
+        {"20261215003001", "2", "R008", "20261215006001"}, // running on the multi-job paint line
+        {"20261215001001", "3", "R001", "20261215007001"}, // finished
+        {"20261214001001", "3", "R001", "20261214004001"}, // finished yesterday: numbered from its date
+    };
+    for (const auto& c : cases) {
+        const QString seq = QString::fromUtf8(c.seq);
+        SCOPED_TRACE(c.seq);
+        ASSERT_EQ(orderState(seq), QString::fromUtf8(c.state));
+        const int jobsOfTheOrder =
+            value(QStringLiteral("SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE Seq = ?"), {seq}).toInt();
+
+        frm_MSG_003 dialog(services);
+        confirm(dialog, seq, false);
+
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(orderState(seq), QStringLiteral("2"));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE Seq = ?"), {seq}).toInt(),
+                  jobsOfTheOrder + 1);
+        EXPECT_EQ(value(QStringLiteral("SELECT Equipment_Code FROM P_SANGSAN_MASTER WHERE Op_Seq_sub = ? AND Seq = ?"),
+                        {QString::fromUtf8(c.nextJob), seq})
+                      .toString(),
+                  QString::fromUtf8(c.machine));
+    }
+    EXPECT_TRUE(terminal.notifier.shown.isEmpty());
+}
+
+// What cannot be numbered or written is refused: the dialog says why, stays open and writes nothing.
+TEST_P(ContinueInputTest, StaysOpenWhenTheOrderIsMissingOrHasNoOrderDate)
+{
+    exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET jisi_date = NULL WHERE seq = '20261215007001'"));
     const struct {
         const char* seq;
         const char* message;
     } cases[] = {
         {"20261299999001", "작업지시를 찾을 수 없습니다."},
-        {"20261215003001", "이미 진행중인 작업입니다."}, // running on the multi-job paint line
-        {"20261215002001", "이미 가동중인 설비입니다."}, // running on R002, a one-job machine
+        {"", "작업지시를 찾을 수 없습니다."},
+        {"20261215007001", "지시일자가 올바르지 않아 작업번호를 만들 수 없습니다."},
     };
     const int jobs = jobCount();
     for (const auto& c : cases) {
@@ -62,6 +101,32 @@ TEST_P(ContinueInputTest, StaysOpenWhenTheOrderIsMissingOrCannotStart)
         EXPECT_TRUE(dialog.isVisible()) << c.seq;
     }
     EXPECT_EQ(jobCount(), jobs);
+    EXPECT_EQ(orderState(QStringLiteral("20261215007001")), QStringLiteral("1"));
+}
+
+// The dialog and its message are placed by the work order list; the message does not hide it.
+TEST_P(ContinueInputTest, TheMessageIsPlacedByTheListAndLeavesTheDialogVisible)
+{
+    for (const QSize size : {QSize(1280, 1024), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        QWidget list(nullptr, Qt::FramelessWindowHint);
+        list.setGeometry(QRect(QPoint(0, 0), size));
+        list.show();
+        frm_MSG_003 dialog(services, &list);
+        dialog.findChild<QLabel*>(QStringLiteral("lblseq"))->setText(QStringLiteral("20261299999001"));
+        dialog.show();
+        EXPECT_EQ(dialog.pos(), QPoint(int(size.width() * 0.35), int(size.height() * 0.35)));
+
+        QRect info;
+        answerNextModal([&](QWidget& box) {
+            info = box.frameGeometry();
+            clickButtons(box, {QStringLiteral("Command14")});
+        });
+        clickButtons(dialog, {QStringLiteral("Command14")});
+        EXPECT_EQ(info.left(), size.width() / 3);
+        EXPECT_FALSE(info.intersects(dialog.frameGeometry()));
+        EXPECT_TRUE(list.geometry().contains(info));
+    }
 }
 
 TEST_P(ContinueInputTest, CancelAnswersCancelAndStartsNothing)
