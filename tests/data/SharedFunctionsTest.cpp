@@ -22,8 +22,10 @@ TEST(CleanText, NullBecomesEmptyAnythingElseItsText)
         {"number", 42, QStringLiteral("42")},
         {"date", QDate(2026, 3, 31), QStringLiteral("2026-03-31")},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(CleanText(c.value).toStdString(), c.text.toStdString()) << c.name;
+        EXPECT_FALSE(CleanText(c.value).isNull()) << c.name << ": bound, it would be written as NULL";
+    }
 }
 
 TEST(ShowNotice, InformationBoxTitledNotice)
