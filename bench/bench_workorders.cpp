@@ -5,12 +5,13 @@
 #include "data/SchemaDefinition.h"
 #include "fixtures/TestDatabase.h"
 #include "production/frm_S_dayReport.h"
-#include "workorders/JobHandOver.h"
+#include "startup/OperatorTerminal.h"
+#include "terminal/JobHandOver.h"
 #include "workorders/JobStart.h"
-#include "workorders/OperatorTerminal.h"
 #include "workorders/WorkOrderListQueries.h"
 
 #include <QApplication>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -122,8 +123,8 @@ void BM_DayReportLoad(benchmark::State& state)
     TestTerminal& t = gPlant->terminal;
     SignInState signIn;
     OperatorTerminal terminal({t.db, t.notifier, t.clock, signIn, kIp});
-    handOverJob(terminal, {QStringLiteral("PR10"), QStringLiteral("R002"), QStringLiteral("20261215002001"),
-                           QStringLiteral("MD-86511-01"), QStringLiteral("20261215002001")});
+    terminal.showDayReport().load({QStringLiteral("PR10"), QStringLiteral("R002"), QStringLiteral("20261215002001"),
+                                   QStringLiteral("MD-86511-01"), QStringLiteral("20261215002001")});
     frm_S_dayReport& dayReport = terminal.showDayReport();
     if (!dayReport.hasJob())
         state.SkipWithError("the demo job did not load");

@@ -8,9 +8,10 @@
 #include "input/frm_MSG_001.h"
 #include "production/DayReportQueries.h"
 #include "production/MouldCheck.h"
-#include "workorders/TerminalNavigator.h"
-#include "workorders/TerminalServices.h"
-#include "workorders/frm_S_employee.h"
+#include "production/frm_S_employee.h"
+#include "terminal/JobHandOver.h"
+#include "terminal/TerminalNavigator.h"
+#include "terminal/TerminalServices.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -361,6 +362,18 @@ void frm_S_dayReport::lsGridInit()
                              c.hidden, c.locked, false, false, QStringLiteral("-1000"));
     }
     m_lotGrid.gsSprPopup(QStringLiteral("LOT NO"), -1, true);
+}
+
+void frm_S_dayReport::load(const JobHandOver& job)
+{
+    lvSerchSQL = job.processCode;
+    lvEquipment_code = job.equipmentCode;
+    setText(QStringLiteral("lblseq"), job.seq);
+    setText(QStringLiteral("lblMold_No"), job.moldNo);
+    if (!job.opSeqSub.isEmpty())
+        setText(QStringLiteral("lblOp_seq_sub"), job.opSeqSub);
+    setText(QStringLiteral("lblProcess_code"), job.processCode);
+    lsQuery();
 }
 
 QLabel* frm_S_dayReport::field(const QString& name) const

@@ -14,6 +14,7 @@ class QTableWidget;
 class QTimer;
 class TerminalNavigator;
 class TouchButton;
+struct JobHandOver;
 struct TerminalServices;
 
 // The day report of the running job: one production row of one work order on one machine. The
@@ -21,8 +22,7 @@ struct TerminalServices;
 // hidden labels), which lsQuery fills and the dialogs read back and write. A job counts as loaded
 // while lblOp_seq_sub is not empty.
 //
-// The work order list hands a job over by setting lvSerchSQL, lvEquipment_code and the fields
-// lblseq, lblMold_No, lblOp_seq_sub and lblProcess_code, then calling lsQuery().
+// The work order list hands a job over through load().
 class frm_S_dayReport final : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +33,12 @@ public:
     QString lvSerchSQL;
     // The machine whose job is shown.
     QString lvEquipment_code;
+
+    // Takes a job over from the work order list: its process, machine, order, mould, production row
+    // and process fields in that order, then lsQuery. The process travels as the code alone: no
+    // filter text is built from it. An empty production row number keeps the screen's own (a
+    // running job whose number could not be found).
+    void load(const JobHandOver& job);
 
     // Loads the job of lblOp_seq_sub on lvEquipment_code: the machine buttons, every field, the
     // work order totals, the mould fields and the title. A row that is not running empties the job.

@@ -1,10 +1,10 @@
 #include "startup/FirstScreens.h"
 
 #include "boards/frm_S_ImgSHow_One.h"
-#include "startup/ExitCodes.h"
+#include "startup/OperatorTerminal.h"
 #include "startup/TerminalContext.h"
+#include "terminal/ExitCodes.h"
 #include "workorders/FrmLogIn.h"
-#include "workorders/OperatorTerminal.h"
 #include "workorders/frm_S_Login.h"
 
 #include <QCoreApplication>
@@ -34,7 +34,8 @@ void operatorSignIn(TerminalContext& context)
 {
     auto login = std::make_unique<FrmLogIn>(context.services(), context.settings.install.maintenanceCode);
     QObject::connect(login.get(), &FrmLogIn::signedIn, [&context] { openOperatorTerminal(context); });
-    QObject::connect(login.get(), &FrmLogIn::programEndRequested, [](int exitCode) { QCoreApplication::exit(exitCode); });
+    QObject::connect(login.get(), &FrmLogIn::programEndRequested,
+                     [](int exitCode) { QCoreApplication::exit(exitCode); });
     login->show();
     context.screen = std::move(login);
 }

@@ -1,10 +1,10 @@
 #include "startup/FrmSplash.h"
 
 #include "input/TouchStyle.h"
-#include "startup/ExitCodes.h"
 #include "startup/SingleInstance.h"
 #include "startup/StartupSequence.h"
 #include "startup/TerminalContext.h"
+#include "terminal/ExitCodes.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -12,10 +12,8 @@
 #include <QVBoxLayout>
 
 FrmSplash::FrmSplash(TerminalContext& context, SingleInstance& instance, FirstScreen openFirstScreen)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_context(context),
-      m_instance(instance),
-      m_openFirstScreen(std::move(openFirstScreen))
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_context(context),
+      m_instance(instance), m_openFirstScreen(std::move(openFirstScreen))
 {
     setObjectName(QStringLiteral("FrmSplash"));
     setFixedSize(520, 260);

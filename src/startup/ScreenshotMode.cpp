@@ -13,18 +13,18 @@
 #include "input/frm_MSG_004.h"
 #include "input/frm_MSG_End.h"
 #include "input/frm_MSG_Start.h"
+#include "production/frm_S_dayReport.h"
+#include "production/frm_S_employee.h"
 #include "startup/FirstScreens.h"
 #include "startup/FrmSplash.h"
+#include "startup/OperatorTerminal.h"
 #include "startup/SingleInstance.h"
 #include "startup/TerminalContext.h"
-#include "production/frm_S_dayReport.h"
+#include "terminal/JobHandOver.h"
 #include "workorders/FrmLogIn.h"
-#include "workorders/JobHandOver.h"
-#include "workorders/OperatorTerminal.h"
 #include "workorders/frm_MSG_003.h"
 #include "workorders/frm_S_Jakup.h"
 #include "workorders/frm_S_Login.h"
-#include "workorders/frm_S_employee.h"
 #include "workorders/frm_S_jakupjisi_list.h"
 
 #include <QAbstractButton>
@@ -37,6 +37,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
+
 #include <cstdio>
 
 namespace {
@@ -144,8 +145,8 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
         frm_MSG_003 continueInput(services);
         shooter.shoot(continueInput, QStringLiteral("frm_MSG_003"));
     }
-    handOverJob(terminal, {QStringLiteral("PR10"), QStringLiteral("R002"), QStringLiteral("20261215002001"),
-                           QStringLiteral("MD-86511-01"), QStringLiteral("20261215002001")});
+    terminal.showDayReport().load({QStringLiteral("PR10"), QStringLiteral("R002"), QStringLiteral("20261215002001"),
+                                   QStringLiteral("MD-86511-01"), QStringLiteral("20261215002001")});
     frm_S_dayReport& dayReport = terminal.showDayReport();
     shooter.shootAtBothSizes(dayReport, QStringLiteral("frm_S_dayReport"));
     frm_S_employee picker(services, dayReport);
@@ -238,13 +239,14 @@ int runScreenshotMode(const QString& folder)
         shooter.shoot(autoEnd, QStringLiteral("frm_MSG_End"));
     }
     {
-        const auto box = makeMessageBox(QStringLiteral("연결오류"),
-                                        QStringLiteral("이미지 연결중에 오류가 발생하였습니다.\n이미지 로더 화면을 다시 켜주시기 바랍니다."),
-                                        Notifier::Icon::Error, QMessageBox::Ok);
+        const auto box = makeMessageBox(
+            QStringLiteral("연결오류"),
+            QStringLiteral("이미지 연결중에 오류가 발생하였습니다.\n이미지 로더 화면을 다시 켜주시기 바랍니다."),
+            Notifier::Icon::Error, QMessageBox::Ok);
         shooter.shoot(*box, QStringLiteral("msg_ImgSHow_One_error"));
-        const auto reconnect = makeMessageBox(kProgramTitle,
-                                              QStringLiteral("데이터베이스와의 접속이 끊여졌습니다.\n재시도 하시겠습니까?"),
-                                              Notifier::Icon::Question, QMessageBox::Retry | QMessageBox::Cancel);
+        const auto reconnect =
+            makeMessageBox(kProgramTitle, QStringLiteral("데이터베이스와의 접속이 끊여졌습니다.\n재시도 하시겠습니까?"),
+                           Notifier::Icon::Question, QMessageBox::Retry | QMessageBox::Cancel);
         shooter.shoot(*reconnect, QStringLiteral("msg_PromptReconnect"));
     }
     shootOperatorTerminal(shooter, db, notifier, clock);

@@ -5,10 +5,11 @@
 #include "data/ErrorLog.h"
 #include "input/MessageBoxNotifier.h"
 #include "startup/Settings.h"
-#include "workorders/SignInState.h"
-#include "workorders/TerminalServices.h"
+#include "terminal/SignInState.h"
+#include "terminal/TerminalServices.h"
 
 #include <QWidget>
+
 #include <memory>
 
 // What the running program owns for its whole life: the settings, the clock, the message boxes,

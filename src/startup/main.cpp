@@ -4,7 +4,6 @@
 // conf.ini when it is missing.
 #include "data/DemoPlant.h"
 #include "input/TouchStyle.h"
-#include "startup/ExitCodes.h"
 #include "startup/FirstScreens.h"
 #include "startup/FrmSplash.h"
 #include "startup/ProgramFolder.h"
@@ -12,9 +11,11 @@
 #include "startup/Settings.h"
 #include "startup/SingleInstance.h"
 #include "startup/TerminalContext.h"
+#include "terminal/ExitCodes.h"
 
 #include <QApplication>
 #include <QFileInfo>
+
 #include <cstdio>
 
 namespace {
@@ -25,7 +26,8 @@ int createDemo(TerminalContext& context)
     const QString file = settings.connection.sqliteFile;
     if (settings.connection.engine != DbEngine::Sqlite || QFileInfo::exists(file))
         return kExitNormal;
-    const QString ip = settings.install.terminalIp.isEmpty() ? QStringLiteral("127.0.0.1") : settings.install.terminalIp;
+    const QString ip =
+        settings.install.terminalIp.isEmpty() ? QStringLiteral("127.0.0.1") : settings.install.terminalIp;
     if (!createDemoDatabase(file, {ip, context.clock.today()}, context.notifier, context.log))
         return kExitNoConnection;
     std::printf("demo database created: %s\n", qPrintable(file));

@@ -1,11 +1,11 @@
 #include "workorders/FrmLogIn.h"
 
 #include "input/ImeMode.h"
+#include "input/KeyboardField.h"
 #include "input/TouchStyle.h"
-#include "startup/ExitCodes.h"
-#include "workorders/KeyboardField.h"
+#include "terminal/ExitCodes.h"
+#include "terminal/TerminalServices.h"
 #include "workorders/SignInBackdrop.h"
-#include "workorders/TerminalServices.h"
 
 #include <QFrame>
 #include <QGridLayout>

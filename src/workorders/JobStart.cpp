@@ -5,7 +5,7 @@
 #include "data/Schema.h"
 #include "data/SchemaDefinition.h"
 #include "data/SharedFunctions.h"
-#include "workorders/SignInState.h"
+#include "terminal/SignInState.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Statement.h"
-#include "workorders/SignInState.h"
+#include "terminal/SignInState.h"
 
 #include <QString>
 

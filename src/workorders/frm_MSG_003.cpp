@@ -3,8 +3,8 @@
 #include "input/ConfirmDialog.h"
 #include "input/TouchStyle.h"
 #include "input/frm_MSG_001.h"
+#include "terminal/TerminalServices.h"
 #include "workorders/JobStart.h"
-#include "workorders/TerminalServices.h"
 
 #include <QLabel>
 #include <QPushButton>

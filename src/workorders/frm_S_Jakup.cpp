@@ -2,9 +2,9 @@
 
 #include "data/SharedFunctions.h"
 #include "input/CaptionValueBox.h"
+#include "input/KeyboardField.h"
 #include "input/TouchStyle.h"
 #include "input/frm_MSG_001.h"
-#include "workorders/KeyboardField.h"
 #include "workorders/NewWorkOrder.h"
 
 #include <QEvent>

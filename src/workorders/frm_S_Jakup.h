@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grid/clsSpread.h"
-#include "workorders/TerminalServices.h"
+#include "terminal/TerminalServices.h"
 
 #include <QWidget>
 

@@ -5,10 +5,11 @@
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
 #include "input/frm_MSG_001.h"
-#include "workorders/JobHandOver.h"
+#include "production/frm_S_dayReport.h"
+#include "terminal/JobHandOver.h"
+#include "terminal/TerminalNavigator.h"
+#include "terminal/TerminalServices.h"
 #include "workorders/JobStart.h"
-#include "workorders/TerminalNavigator.h"
-#include "workorders/TerminalServices.h"
 #include "workorders/frm_S_Jakup.h"
 
 #include <QEvent>
@@ -399,8 +400,8 @@ void frm_S_jakupjisi_list::onStart()
         m_services.notifier.message(QStringLiteral("오류"), QStringLiteral("저장실패"), Notifier::Icon::Error);
         return;
     }
-    handOverJob(m_navigator, {request.processCode, request.equipmentCode, request.seq,
-                              rowText(QStringLiteral("금형번호"), row), started.numbers.opSeqSub});
+    m_navigator.showDayReport().load({request.processCode, request.equipmentCode, request.seq,
+                                      rowText(QStringLiteral("금형번호"), row), started.numbers.opSeqSub});
 }
 
 void frm_S_jakupjisi_list::onDayReport()
@@ -417,8 +418,9 @@ void frm_S_jakupjisi_list::onDayReport()
     const QString seq = rowText(QStringLiteral("지시순번"), row);
     const QString opSeqSub =
         CleanText(m_services.db.QueryValue(runningJobNumberQuery(m_services.db.dialect(), seq), kCaption));
-    handOverJob(m_navigator, {rowText(QStringLiteral("공정코드"), row), rowText(QStringLiteral("설비코드"), row), seq,
-                              rowText(QStringLiteral("금형번호"), row), opSeqSub});
+    m_navigator.showDayReport().load({rowText(QStringLiteral("공정코드"), row),
+                                      rowText(QStringLiteral("설비코드"), row), seq,
+                                      rowText(QStringLiteral("금형번호"), row), opSeqSub});
 }
 
 void frm_S_jakupjisi_list::onNewWorkOrder()

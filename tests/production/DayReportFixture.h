@@ -4,8 +4,8 @@
 #include "data/SchemaDefinition.h"
 #include "fixtures/TestDatabase.h"
 #include "production/frm_S_dayReport.h"
-#include "workorders/TerminalNavigator.h"
-#include "workorders/TerminalServices.h"
+#include "terminal/TerminalNavigator.h"
+#include "terminal/TerminalServices.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "startup/ExitCodes.h"
+#include "terminal/ExitCodes.h"
 
 #include <QFile>
 #include <QRegularExpression>

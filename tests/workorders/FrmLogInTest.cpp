@@ -5,8 +5,8 @@
 #include "fixtures/ModalAnswer.h"
 #include "fixtures/TestDatabase.h"
 #include "input/TouchLabel.h"
-#include "startup/ExitCodes.h"
-#include "workorders/TerminalServices.h"
+#include "terminal/ExitCodes.h"
+#include "terminal/TerminalServices.h"
 #include "workorders/frm_S_Login.h"
 
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 #include "data/Schema.h"
 #include "data/SchemaDefinition.h"
 #include "fixtures/TestDatabase.h"
-#include "workorders/SignInState.h"
-#include "workorders/TerminalServices.h"
+#include "terminal/SignInState.h"
+#include "terminal/TerminalServices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+
 #include <array>
 
 // Who is signed in at this terminal, for the whole run. The employee number is the `user_id` of

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "workorders/TerminalNavigator.h"
-#include "workorders/TerminalServices.h"
+#include "terminal/TerminalNavigator.h"
+#include "terminal/TerminalServices.h"
 
 #include <QObject>
+
 #include <memory>
 
 class frm_S_dayReport;

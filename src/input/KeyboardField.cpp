@@ -1,4 +1,4 @@
-#include "workorders/KeyboardField.h"
+#include "input/KeyboardField.h"
 
 #include "input/frmKey2_EnglishandNum.h"
 

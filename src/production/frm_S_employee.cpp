@@ -1,14 +1,14 @@
-#include "workorders/frm_S_employee.h"
+#include "production/frm_S_employee.h"
 
 #include "data/Database.h"
+#include "input/KeyboardField.h"
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
 #include "input/TouchWindow.h"
 #include "input/frm_MSG_001.h"
+#include "production/EmployeePicker.h"
 #include "production/frm_S_dayReport.h"
-#include "workorders/EmployeePicker.h"
-#include "workorders/KeyboardField.h"
-#include "workorders/TerminalServices.h"
+#include "terminal/TerminalServices.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "workorders/OperatorTerminal.h"
+#include "startup/OperatorTerminal.h"
 
 #include "input/ConfirmDialog.h"
 #include "input/frm_MSG_002.h"

@@ -1,4 +1,4 @@
-#include "workorders/EmployeePicker.h"
+#include "production/EmployeePicker.h"
 
 #include "data/SqlServerDialect.h"
 #include "fixtures/ModalAnswer.h"

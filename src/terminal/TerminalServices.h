@@ -4,7 +4,7 @@
 #include "data/Database.h"
 #include "data/LocalIp.h"
 #include "data/Notifier.h"
-#include "workorders/SignInState.h"
+#include "terminal/SignInState.h"
 
 // What every screen of the operator terminal works with: the connection, the message boxes, the
 // clock, who is signed in, and this terminal's own address (by which every machine list is filtered).

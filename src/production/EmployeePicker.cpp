@@ -1,4 +1,4 @@
-#include "workorders/EmployeePicker.h"
+#include "production/EmployeePicker.h"
 
 Statement employeeSearchQuery(const SqlDialect& dialect, const QString& namePart, const QString& numberPart)
 {

@@ -1,14 +1,16 @@
+#include "startup/OperatorTerminal.h"
+
 #include "data/DemoPlant.h"
 #include "data/SchemaDefinition.h"
 #include "fixtures/TestDatabase.h"
 #include "production/frm_S_dayReport.h"
-#include "workorders/JobHandOver.h"
-#include "workorders/OperatorTerminal.h"
+#include "terminal/JobHandOver.h"
 #include "workorders/frm_S_jakupjisi_list.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,12 +24,14 @@ TEST(OperatorTerminal, DayReportLoadsOnHandOverAndIsUnloadedOnClose)
     ASSERT_TRUE(createSchema(terminal.db));
     ASSERT_TRUE(seedDemoPlant(terminal.db, {QStringLiteral("127.0.0.1"), terminal.clock.today()}));
     SignInState signIn;
-    OperatorTerminal operatorTerminal({terminal.db, terminal.notifier, terminal.clock, signIn, QStringLiteral("127.0.0.1")});
+    OperatorTerminal operatorTerminal(
+        {terminal.db, terminal.notifier, terminal.clock, signIn, QStringLiteral("127.0.0.1")});
     operatorTerminal.start();
     EXPECT_TRUE(operatorTerminal.workOrderList().isVisible());
 
-    handOverJob(operatorTerminal, {QStringLiteral("PR10"), QStringLiteral("R002"), QStringLiteral("20261215002001"),
-                                   QStringLiteral("MD-86511-01"), QStringLiteral("20261215002001")});
+    operatorTerminal.showDayReport().load({QStringLiteral("PR10"), QStringLiteral("R002"),
+                                           QStringLiteral("20261215002001"), QStringLiteral("MD-86511-01"),
+                                           QStringLiteral("20261215002001")});
     QPointer<frm_S_dayReport> dayReport = &operatorTerminal.showDayReport();
     EXPECT_EQ(&operatorTerminal.showDayReport(), dayReport.data()) << "one day report per terminal";
     EXPECT_TRUE(dayReport->hasJob());
