@@ -128,29 +128,9 @@ QString Database::openConnection()
     QString failure;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(m_dialect->qtDriver(), m_connectionName);
-        switch (m_settings.engine) {
-        case DbEngine::Sqlite:
-            db.setDatabaseName(m_settings.sqliteFile);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-            break;
-        case DbEngine::Postgres: {
-            const QStringList hostPort = m_settings.server.split(u',');
-            db.setHostName(hostPort.value(0).trimmed());
-            if (hostPort.size() > 1)
-                db.setPort(hostPort.value(1).trimmed().toInt());
-            db.setUserName(m_settings.user);
-            db.setPassword(m_settings.password);
-            db.setDatabaseName(m_dbName);
-            db.setConnectOptions(QStringLiteral("connect_timeout=100"));
-            break;
-        }
-        case DbEngine::SqlServer:
-            db.setDatabaseName(odbcConnectionText(m_settings, m_dbName));
-            db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=100;SQL_ATTR_CONNECTION_TIMEOUT=100"));
-            break;
-        }
+        m_dialect->configure(db, m_settings, m_dbName);
         // An embedded database file that is missing is a wrong setting, not an empty plant.
-        if (m_settings.engine == DbEngine::Sqlite && !QFileInfo::exists(m_settings.sqliteFile))
+        if (m_dialect->isEmbedded() && !QFileInfo::exists(m_settings.sqliteFile))
             failure = QStringLiteral("파일이 없습니다: ") + m_settings.sqliteFile;
         else if (!db.open())
             failure = db.lastError().text().trimmed();

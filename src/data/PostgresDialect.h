@@ -7,6 +7,7 @@ public:
     DbEngine engine() const override { return DbEngine::Postgres; }
     QString name() const override { return QStringLiteral("PostgreSQL"); }
     QString qtDriver() const override { return QStringLiteral("QPSQL"); }
+    void configure(QSqlDatabase& db, const ConnectionSettings& settings, const QString& dbName) const override;
     QString serverDate() const override { return QStringLiteral("to_char(LOCALTIMESTAMP, 'YYYY-MM-DD')"); }
     QString serverTime() const override { return QStringLiteral("to_char(LOCALTIMESTAMP, 'HH24:MI:SS')"); }
     QString serverTimeCompact() const override { return QStringLiteral("to_char(LOCALTIMESTAMP, 'HH24MISS')"); }

@@ -1,8 +1,11 @@
 #include "data/SqlDialect.h"
 
+#include "data/ConnectionSettings.h"
 #include "data/PostgresDialect.h"
 #include "data/SqlServerDialect.h"
 #include "data/SqliteDialect.h"
+
+#include <QSqlDatabase>
 
 QString SqlDialect::clockQuery() const
 {
@@ -20,6 +23,30 @@ QString SqlDialect::containsPattern(const QString& text) const
         escaped += c;
     }
     return u'%' + escaped + u'%';
+}
+
+void SqliteDialect::configure(QSqlDatabase& db, const ConnectionSettings& settings, const QString&) const
+{
+    db.setDatabaseName(settings.sqliteFile);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+}
+
+void PostgresDialect::configure(QSqlDatabase& db, const ConnectionSettings& settings, const QString& dbName) const
+{
+    const QStringList hostPort = settings.server.split(u',');
+    db.setHostName(hostPort.value(0).trimmed());
+    if (hostPort.size() > 1)
+        db.setPort(hostPort.value(1).trimmed().toInt());
+    db.setUserName(settings.user);
+    db.setPassword(settings.password);
+    db.setDatabaseName(dbName);
+    db.setConnectOptions(QStringLiteral("connect_timeout=100"));
+}
+
+void SqlServerDialect::configure(QSqlDatabase& db, const ConnectionSettings& settings, const QString& dbName) const
+{
+    db.setDatabaseName(odbcConnectionText(settings, dbName));
+    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=100;SQL_ATTR_CONNECTION_TIMEOUT=100"));
 }
 
 std::unique_ptr<SqlDialect> SqlDialect::create(DbEngine engine)

@@ -9,6 +9,9 @@
 
 enum class DbEngine { Sqlite, Postgres, SqlServer };
 
+class QSqlDatabase;
+struct ConnectionSettings;
+
 // What differs between the database engines the terminal speaks to. Statements are written once in
 // portable SQL and ask the dialect only for these fragments.
 class SqlDialect {
@@ -19,6 +22,12 @@ public:
     virtual QString name() const = 0;
     // Qt SQL driver name.
     virtual QString qtDriver() const = 0;
+    // Points a new connection at the database `dbName` of the settings, with the engine's login and
+    // connection time-outs.
+    virtual void configure(QSqlDatabase& db, const ConnectionSettings& settings, const QString& dbName) const = 0;
+    // One file on this PC rather than a server: no clock to set the PC's from, and a missing file is
+    // a wrong setting rather than an empty plant.
+    virtual bool isEmbedded() const { return false; }
 
     // A column alias as the engine quotes it (aliases are the grid columns' identifiers).
     virtual QString alias(const QString& name) const { return u'"' + name + u'"'; }

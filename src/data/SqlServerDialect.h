@@ -8,6 +8,7 @@ public:
     DbEngine engine() const override { return DbEngine::SqlServer; }
     QString name() const override { return QStringLiteral("SQL Server"); }
     QString qtDriver() const override { return QStringLiteral("QODBC"); }
+    void configure(QSqlDatabase& db, const ConnectionSettings& settings, const QString& dbName) const override;
     QString alias(const QString& name) const override { return bracket(name); }
     QString textLiteral(const QString& text) const override { return u'N' + SqlDialect::textLiteral(text); }
     QString concat(const QStringList& parts) const override { return parts.join(QStringLiteral(" + ")); }

@@ -47,9 +47,10 @@ void syncClock(Database& db, const InstallSettings& install, const ErrorLog& log
     Rows rows;
     if (!db.OpenQuery({db.dialect().clockQuery(), {}}, rows) || rows.isEmpty())
         return;
-    if (!install.setClock || db.dialect().engine() == DbEngine::Sqlite)
+    if (!install.setClock || db.dialect().isEmbedded())
         return;
-    const QDate date = QDate::fromString(rows.value(0, QStringLiteral("SDATE")).toString(), QStringLiteral("yyyy-MM-dd"));
+    const QDate date =
+        QDate::fromString(rows.value(0, QStringLiteral("SDATE")).toString(), QStringLiteral("yyyy-MM-dd"));
     const QTime time = QTime::fromString(rows.value(0, QStringLiteral("STIME")).toString(), QStringLiteral("HH:mm:ss"));
     QString error;
     if (!date.isValid() || !time.isValid())

@@ -24,7 +24,7 @@ int createDemo(TerminalContext& context)
 {
     const AppSettings settings = ReadSettings(context.programFolder);
     const QString file = settings.connection.sqliteFile;
-    if (settings.connection.engine != DbEngine::Sqlite || QFileInfo::exists(file))
+    if (!SqlDialect::create(settings.connection.engine)->isEmbedded() || QFileInfo::exists(file))
         return kExitNormal;
     const QString ip =
         settings.install.terminalIp.isEmpty() ? QStringLiteral("127.0.0.1") : settings.install.terminalIp;
