@@ -12,6 +12,9 @@ public:
 
     void reject() override;
 
+    // Shows the question modally: true for confirm.
+    bool ask() { return exec() == QDialog::Accepted; }
+
 protected:
     ConfirmDialog(QString& answer, const QString& question, const QWidget* reference, QWidget* parent);
 

@@ -30,6 +30,8 @@ public:
 
     // What the display shows: the typed text, or a mask of it.
     QString shown() const;
+    // The typed text itself.
+    const QString& text() const { return m_text; }
 
 private:
     QString& m_answer;

@@ -23,6 +23,13 @@ KeyEntryDialog::KeyEntryDialog(QString& answer, KeyEntry::StaleAnswer staleAnswe
     Text2->setTextMargins(8, 0, 12, 0);
 }
 
+std::optional<QString> KeyEntryDialog::ask()
+{
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return m_entry.text();
+}
+
 void KeyEntryDialog::reject()
 {
     m_entry.cancel();

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -19,6 +20,9 @@ public:
     // Closing by any other way than confirm (Esc, the window manager) counts as cancel, so that a
     // caller never reads an answer left from an earlier use.
     void reject() override;
+
+    // Shows the entry modally: the typed text after confirm, nothing after cancel.
+    std::optional<QString> ask();
 
 protected:
     KeyEntryDialog(QString& answer, KeyEntry::StaleAnswer staleAnswer, KeyEcho echo, QSize sizeInTwips,

@@ -26,10 +26,8 @@ protected:
 private:
     void askKeyboard()
     {
-        frmKey2_EnglishandNum keyboard(m_echo, m_box.window());
-        keyboard.exec();
-        if (!frmKey2_EnglishandNum::KEYPAD_no.isEmpty())
-            m_box.setText(frmKey2_EnglishandNum::KEYPAD_no);
+        if (const std::optional<QString> typed = frmKey2_EnglishandNum(m_echo, m_box.window()).ask())
+            m_box.setText(*typed);
     }
 
     QLineEdit& m_box;

@@ -4,9 +4,8 @@
 
 // The letter and digit keyboard of the login screen's employee number and password. Calling
 // convention as the numeric keypad's:
-//     frmKey2_EnglishandNum keyboard(KeyEcho::Masked, this);   // Masked for the password
-//     keyboard.exec();
-//     if (!frmKey2_EnglishandNum::KEYPAD_no.isEmpty()) ...copy it into the field...
+//     if (const auto typed = frmKey2_EnglishandNum(KeyEcho::Masked, this).ask())   // Masked for the password
+//         ...copy *typed into the field...
 class frmKey2_EnglishandNum final : public LetterKeyboard {
     Q_OBJECT
 public:

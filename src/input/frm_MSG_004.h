@@ -6,8 +6,7 @@
 // writes its own question first:
 //     frm_MSG_004 question(workOrderList, this);
 //     question.setMessage(QStringLiteral("진행중인 작업을 취소합니다"));   // optional
-//     question.exec();
-//     if (frm_MSG_004::AA == ConfirmDialog::kConfirmed) ...go on...
+//     if (question.ask()) ...go on...
 // The inspection screen keeps its delete marker from the same answer: "OK" after confirm, empty
 // after cancel.
 class frm_MSG_004 final : public ConfirmDialog {

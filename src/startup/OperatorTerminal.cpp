@@ -46,8 +46,6 @@ void OperatorTerminal::closeDayReport()
 
 void OperatorTerminal::confirmExit()
 {
-    frm_MSG_002 confirmation(m_list.get());
-    confirmation.exec();
-    if (frm_MSG_002::AA == ConfirmDialog::kConfirmed)
+    if (frm_MSG_002(m_list.get()).ask())
         Q_EMIT exitRequested();
 }

@@ -74,18 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CancelEmptiesTheAnswer", {"cmd4", "Command14"}, "4", false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Keypad, ShownModallyTheAnswerOutlastsTheWindowUntilTheNextCancel)
+TEST(Keypad, AskedModallyItReturnsTheAnswerAndLeavesItsMirror)
 {
     {
         frmKey2 keypad;
-        QTimer::singleShot(0, &keypad, [&] { press(keypad, {"cmd4", "cmd2", "Command13"}); });
-        keypad.exec();
+        QTimer::singleShot(0, &keypad, [&] { press(keypad, {"cmd0", "cmd4", "cmd2", "Command13"}); });
+        EXPECT_EQ(keypad.ask(), std::optional<QString>(QStringLiteral("042")));
     }
-    EXPECT_EQ(frmKey2::KEYPAD_no, "42");
+    EXPECT_EQ(frmKey2::KEYPAD_no, "042") << "the mirror outlasts the window";
 
     frmKey2 next;
     QTimer::singleShot(0, &next, [&] { press(next, {"cmd7", "Command14"}); });
-    next.exec();
+    EXPECT_EQ(next.ask(), std::nullopt);
     EXPECT_EQ(frmKey2::KEYPAD_no, "");
 }
 

@@ -115,13 +115,13 @@ void PrintTo(const Answer& answer, std::ostream* os)
 
 class ConfirmationAnswer : public ::testing::TestWithParam<Answer> {};
 
-TEST_P(ConfirmationAnswer, IsLeftInAA)
+TEST_P(ConfirmationAnswer, IsReturnedAndLeftInAA)
 {
     const Answer& a = GetParam();
     a.aa() = QStringLiteral("unset");
     const auto dialog = a.open();
-    dialog->show();
-    a.act(*dialog);
+    QTimer::singleShot(0, dialog.get(), [&] { a.act(*dialog); });
+    EXPECT_EQ(dialog->ask(), a.expected == ConfirmDialog::kConfirmed);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(a.aa(), a.expected);
 }
