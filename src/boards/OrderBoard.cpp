@@ -1,27 +1,6 @@
 #include "boards/OrderBoard.h"
 
-namespace {
-
-// A date written "yyyy-mm-dd", read by hand: a board of many thousand rows reads one per row, and
-// a format-string parse costs more than the rest of its colouring together.
-std::optional<QDate> isoDate(QStringView text)
-{
-    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
-        return std::nullopt;
-    const auto number = [&](int from, int length) {
-        int value = 0;
-        for (int i = from; i < from + length; ++i) {
-            if (!text[i].isDigit())
-                return -1;
-            value = value * 10 + text[i].digitValue();
-        }
-        return value;
-    };
-    const QDate date(number(0, 4), number(5, 2), number(8, 2));
-    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
-}
-
-} // namespace
+#include "data/DateText.h"
 
 Statement orderBoardQuery(const SqlDialect& d)
 {
@@ -52,7 +31,7 @@ std::optional<int> orderBoardRowColor(const QString& status, const QString& requ
 {
     if (status != orderboard::kOpen)
         return orderboard::kOnTimeColor;
-    const std::optional<QDate> requested = isoDate(requestDate.trimmed());
+    const std::optional<QDate> requested = datetext::parseDate(requestDate.trimmed());
     if (!requested)
         return std::nullopt;
     return today > *requested ? orderboard::kOverdueColor : orderboard::kOnTimeColor;
@@ -80,7 +59,8 @@ QString orderBoardStaleNote(const std::optional<QDateTime>& lastGoodRefresh, QDa
     const QString lost = QStringLiteral("데이터베이스 연결 끊김");
     if (!lastGoodRefresh)
         return lost + QStringLiteral(" - 조회된 자료 없음");
-    const QString format =
-        lastGoodRefresh->date() == today ? QStringLiteral("HH:mm:ss") : QStringLiteral("yyyy-MM-dd HH:mm:ss");
-    return lost + QStringLiteral(" - 마지막 갱신 ") + lastGoodRefresh->toString(format);
+    const QDate day = lastGoodRefresh->date();
+    const QString when =
+        (day == today ? QString() : datetext::date(day) + u' ') + datetext::clock(lastGoodRefresh->time());
+    return lost + QStringLiteral(" - 마지막 갱신 ") + when;
 }

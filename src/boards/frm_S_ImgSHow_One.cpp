@@ -3,6 +3,7 @@
 #include "boards/OrderBoard.h"
 #include "data/Clock.h"
 #include "data/Database.h"
+#include "data/DateText.h"
 #include "input/TouchStyle.h"
 
 #include <QGroupBox>
@@ -186,8 +187,8 @@ void frm_S_ImgSHow_One::onRefreshTick()
 void frm_S_ImgSHow_One::onClockTick()
 {
     const QDateTime now = m_clock.now();
-    lblDate->setText(now.toString(QStringLiteral("yyyy-MM-dd")));
-    lblTime->setText(now.toString(QStringLiteral("HH:mm:ss")));
+    lblDate->setText(datetext::date(now.date()));
+    lblTime->setText(datetext::clock(now.time()));
 }
 
 void frm_S_ImgSHow_One::lsQuery()

@@ -1,6 +1,7 @@
 #include "data/DemoPlant.h"
 
 #include "data/Database.h"
+#include "data/DateText.h"
 #include "data/DemoPlantData.h"
 #include "data/Schema.h"
 #include "data/SchemaDefinition.h"
@@ -24,11 +25,11 @@ QString u(const char* text)
 }
 QString iso(const QDate& date)
 {
-    return date.toString(Qt::ISODate);
+    return datetext::date(date);
 }
 QString compact(const QDate& date)
 {
-    return date.toString(QStringLiteral("yyyyMMdd"));
+    return datetext::numberPrefix(date);
 }
 // "HH:MM" as the audit time "hhmmss".
 QString auditTime(const QString& hhmm)
@@ -470,7 +471,7 @@ void Seed::addPlanAndSales()
 {
     {
         namespace T = S_PRODUCTIONPLAN_TOTAL;
-        const QString month = m_today.toString(QStringLiteral("yyyy-MM"));
+        const QString month = datetext::month(m_today);
         for (const auto& [productCode, perDay] : kPlans) {
             QStringList columns{T::product_code, T::productionplan_month};
             QVariantList values{u(productCode), month};

@@ -1,5 +1,6 @@
 #include "grid/GridCell.h"
 
+#include "data/DateText.h"
 #include "grid/GridColors.h"
 
 #include <QDateTime>
@@ -14,11 +15,11 @@ QString fieldText(const QVariant& field)
 {
     switch (field.typeId()) {
     case QMetaType::QDate:
-        return field.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        return datetext::date(field.toDate());
     case QMetaType::QDateTime:
         return field.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     case QMetaType::QTime:
-        return field.toTime().toString(QStringLiteral("HH:mm:ss"));
+        return datetext::clock(field.toTime());
     default:
         return field.toString();
     }

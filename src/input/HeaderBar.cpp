@@ -1,6 +1,7 @@
 #include "input/HeaderBar.h"
 
 #include "data/Clock.h"
+#include "data/DateText.h"
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
 
@@ -79,7 +80,7 @@ void HeaderBar::showReportButtons()
 void HeaderBar::onClockTick()
 {
     const QDateTime now = m_clock.now();
-    m_lblDate->setText(now.toString(QStringLiteral("yyyy-MM-dd")));
-    m_lblTime->setText(now.toString(QStringLiteral("HH:mm:ss")));
+    m_lblDate->setText(datetext::date(now.date()));
+    m_lblTime->setText(datetext::clock(now.time()));
     Q_EMIT ticked();
 }

@@ -1,6 +1,7 @@
 #include "production/MouldCheck.h"
 
 #include "data/Database.h"
+#include "data/DateText.h"
 #include "data/SharedFunctions.h"
 
 #include <QDate>
@@ -12,12 +13,12 @@ namespace {
 QString isoDateText(const QVariant& value)
 {
     if (value.metaType().id() == QMetaType::QDate)
-        return value.toDate().toString(Qt::ISODate);
+        return datetext::date(value.toDate());
     if (value.metaType().id() == QMetaType::QDateTime)
-        return value.toDateTime().date().toString(Qt::ISODate);
+        return datetext::date(value.toDateTime().date());
     const QString text = CleanText(value).trimmed();
-    const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
-    return date.isValid() ? date.toString(Qt::ISODate) : text;
+    const std::optional<QDate> date = datetext::parseDate(QStringView(text).left(10));
+    return date ? datetext::date(*date) : text;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "startup/StartupSequence.h"
 
 #include "data/Database.h"
+#include "data/DateText.h"
 #include "startup/SystemClockSetter.h"
 
 namespace startup {
@@ -49,13 +50,12 @@ void syncClock(Database& db, const InstallSettings& install, const ErrorLog& log
         return;
     if (!install.setClock || db.dialect().isEmbedded())
         return;
-    const QDate date =
-        QDate::fromString(rows.value(0, QStringLiteral("SDATE")).toString(), QStringLiteral("yyyy-MM-dd"));
-    const QTime time = QTime::fromString(rows.value(0, QStringLiteral("STIME")).toString(), QStringLiteral("HH:mm:ss"));
+    const std::optional<QDate> date = datetext::parseDate(rows.value(0, QStringLiteral("SDATE")).toString());
+    const std::optional<QTime> time = datetext::parseClock(rows.value(0, QStringLiteral("STIME")).toString());
     QString error;
-    if (!date.isValid() || !time.isValid())
+    if (!date || !time)
         error = QStringLiteral("서버 시각을 읽을 수 없습니다.");
-    else if (setSystemClock(QDateTime(date, time), &error))
+    else if (setSystemClock(QDateTime(*date, *time), &error))
         return;
     log.append({}, kLocation, QStringLiteral("PC 시각을 서버 시각으로 맞추지 못했습니다: ") + error);
 }

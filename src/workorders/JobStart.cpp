@@ -1,6 +1,7 @@
 #include "workorders/JobStart.h"
 
 #include "data/Clock.h"
+#include "data/DateText.h"
 #include "data/Numbering.h"
 #include "data/Schema.h"
 #include "data/SchemaDefinition.h"
@@ -51,7 +52,7 @@ QString orderStateRefusal(const Rows& state)
 // The order date from which the job is numbered; invalid when the order has no usable date.
 QDate orderDateOf(const JobStartRequest& request)
 {
-    return QDate::fromString(request.jisiDate.trimmed(), QStringLiteral("yyyy-MM-dd"));
+    return datetext::parseDate(request.jisiDate.trimmed()).value_or(QDate());
 }
 
 using JobStatements = StatementList (*)(const JobStartRequest&, const JobNumbers&, const QDateTime&, const QString&);
@@ -62,7 +63,7 @@ bool numberAndWriteJob(Transaction& tx, const JobStartRequest& request, QDate or
                        const QDateTime& now, const QString& userId, JobNumbers& numbers)
 {
     const std::optional<QString> opSeq =
-        takeNextNumber(tx, {SM::table, SM::Op_Seq, orderDate.toString(QStringLiteral("yyyyMMdd")), {}, {}});
+        takeNextNumber(tx, {SM::table, SM::Op_Seq, datetext::numberPrefix(orderDate), {}, {}});
     if (!opSeq)
         return false;
     numbers = {*opSeq, *opSeq + QStringLiteral("001")};
@@ -93,7 +94,7 @@ JobStartRequest jobRequestFromOrder(const Rows& order, const QString& seq)
 Statement productionRowInsert(const JobStartRequest& r, const JobNumbers& numbers, const QDateTime& now,
                               const QString& userId)
 {
-    const QString today = now.date().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString today = datetext::date(now.date());
     return insertStatement(SM::table,
                            {SM::Prod_no,        SM::Seq,          SM::Op_Seq,      SM::Op_Seq_sub,  SM::Process_Code,
                             SM::Equipment_Code, SM::Product_Code, SM::JisiQty,     SM::Qty,         SM::Bad_Qty,
@@ -112,7 +113,7 @@ Statement productionRowInsert(const JobStartRequest& r, const JobNumbers& number
                             0,
                             today,
                             kEmptyText,
-                            now.time().toString(QStringLiteral("HH:mm")),
+                            datetext::hourMinute(now.time()),
                             kEmptyText,
                             0,
                             r.jisiDate,
@@ -120,7 +121,7 @@ Statement productionRowInsert(const JobStartRequest& r, const JobNumbers& number
                             r.employeeSu,
                             r.employeeNo.isNull() ? kEmptyText : r.employeeNo,
                             today,
-                            now.time().toString(QStringLiteral("HHmmss")),
+                            datetext::audit(now.time()),
                             userId});
 }
 

@@ -1,5 +1,6 @@
 #include "workorders/NewWorkOrder.h"
 
+#include "data/DateText.h"
 #include "data/Numbering.h"
 #include "data/Schema.h"
 
@@ -10,11 +11,6 @@ namespace {
 const QString kFirstSequence = QStringLiteral("001");
 // Written where a column is to be empty: a null text would reach the server as NULL.
 const QString kEmptyText = QStringLiteral("");
-
-QString isoDate(QDate date)
-{
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
-}
 
 } // namespace
 
@@ -52,7 +48,7 @@ Statement newWorkOrderProductQuery(const SqlDialect& d, const QString& processCo
                        " ON P_SM.%1 = B_ET.%5")
             .arg(SM::Product_Code, SM::Qty, SM::table, SM::jakup_Date, ET::product_code) +
         QStringLiteral(" WHERE B_ET.%1 = ? AND B_ET.%2 = ?").arg(ET::process_code, ET::equipment_code);
-    QVariantList values{today.toString(QStringLiteral("yyyy-MM")), isoDate(today), processCode, equipmentCode};
+    QVariantList values{datetext::month(today), datetext::date(today), processCode, equipmentCode};
     if (!pumbunSearch.isEmpty()) {
         sql += QStringLiteral(" AND ") + d.containsLike(QStringLiteral("B_PM.") + PM::pumbun);
         values << d.containsPattern(pumbunSearch);
@@ -70,7 +66,7 @@ Statement newWorkOrderInsert(const NewWorkOrder& order, const QString& prodNo, c
                              const QString& userId)
 {
     namespace T = schema::B_JAKUPJISI_MASTER;
-    const QString today = isoDate(now.date());
+    const QString today = datetext::date(now.date());
     const QStringList columns{T::prod_no,       T::seq,          T::process_code, T::jisi_date,    T::equipment_code,
                               T::cproduct_code, T::product_code, T::pumbun,       T::palette_code, T::Plan_Qty,
                               T::order_qty,     T::end_yn,       T::employee_Su,  T::employee,     T::employee_No,
@@ -96,7 +92,7 @@ Statement newWorkOrderInsert(const NewWorkOrder& order, const QString& prodNo, c
                               kEmptyText,
                               QStringLiteral("1"),
                               today,
-                              now.time().toString(QStringLiteral("HHmmss")),
+                              datetext::audit(now.time()),
                               userId};
     QStringList marks;
     marks.fill(QStringLiteral("?"), columns.size());
@@ -112,7 +108,7 @@ NewWorkOrderSave saveNewWorkOrder(Database& db, const NewWorkOrder& order, const
     NewWorkOrderSave save;
     save.result = db.RunTransaction(location, [&](Transaction& tx) {
         // Numbered by prefix alone: no filter column.
-        const NumberRule rule{T::table, T::prod_no, now.date().toString(QStringLiteral("yyyyMMdd")), {}, {}};
+        const NumberRule rule{T::table, T::prod_no, datetext::numberPrefix(now.date()), {}, {}};
         const std::optional<QString> prodNo = takeNextNumber(tx, rule);
         if (!prodNo)
             return false;

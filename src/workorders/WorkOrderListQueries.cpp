@@ -1,5 +1,6 @@
 #include "workorders/WorkOrderListQueries.h"
 
+#include "data/DateText.h"
 #include "data/Schema.h"
 
 #include <QStringList>
@@ -11,11 +12,6 @@ namespace EQ = schema::B_EQUIPMENT;
 namespace ET = schema::B_EQUIPMENT_TIME;
 namespace PR = schema::B_PROCESS;
 namespace SM = schema::P_SANGSAN_MASTER;
-
-QString isoDate(QDate date)
-{
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
-}
 
 QString selectList(const QStringList& columns)
 {
@@ -106,10 +102,11 @@ Statement workOrderListQuery(const SqlDialect& d, const ListFilter& filter, cons
             .arg(ME::product_code, ME::mold_no, ME::table, JAK::product_code) +
         // Running orders of any day, and every order of today and yesterday; drawn through the
         // state and date indexes, so that the many finished orders of the past are never read.
-        QStringLiteral(" WHERE B_JAK.%1 IN (SELECT %1 FROM %2 WHERE %3 = %4 UNION SELECT %1 FROM %2 WHERE %5 IN (?, ?))")
+        QStringLiteral(
+            " WHERE B_JAK.%1 IN (SELECT %1 FROM %2 WHERE %3 = %4 UNION SELECT %1 FROM %2 WHERE %5 IN (?, ?))")
             .arg(JAK::seq, JAK::table, JAK::end_yn, lit(orderRunning), JAK::jisi_date) +
         QStringLiteral(" AND B_E.%1 = ? AND B_JAK.%2 <> 0").arg(EQ::ipaddress, JAK::order_qty);
-    QVariantList values{isoDate(today), isoDate(today.addDays(-1)), terminalIp};
+    QVariantList values{datetext::date(today), datetext::date(today.addDays(-1)), terminalIp};
     if (!filter.processCode.isEmpty()) {
         sql += QStringLiteral(" AND B_PR.%1 = ?").arg(PR::process_code);
         values << filter.processCode;
