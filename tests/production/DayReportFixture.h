@@ -1,11 +1,9 @@
 #pragma once
 
-#include "data/DemoPlant.h"
-#include "data/SchemaDefinition.h"
-#include "fixtures/TestDatabase.h"
+#include "fixtures/DemoPlantFixture.h"
 #include "production/frm_S_dayReport.h"
+#include "terminal/JobHandOver.h"
 #include "terminal/TerminalNavigator.h"
-#include "terminal/TerminalServices.h"
 
 #include <QLabel>
 
@@ -48,28 +46,22 @@ inline constexpr HandOver kYesterday001Finished{"R001", "20261214001001", "20261
 } // namespace demojob
 
 // The demo plant on one engine with the day report open on this terminal's address.
-class DayReportTest : public ::testing::TestWithParam<DbEngine> {
+class DayReportTest : public DemoPlantFixture {
 protected:
-    static inline const QString kTerminalIp = QStringLiteral("127.0.0.1");
+    static inline const QString kTerminalIp = kIp;
 
     void SetUp() override
     {
-        ASSERT_TRUE(createSchema(terminal.db));
-        ASSERT_TRUE(seedDemoPlant(terminal.db, {kTerminalIp, terminal.clock.today()}));
+        DemoPlantFixture::SetUp();
         screen = std::make_unique<frm_S_dayReport>(services, navigator);
         navigator.dayReport = screen.get();
     }
 
-    // In the list's order: the members, the four fields, then lsQuery.
+    // As the work order list hands a job over.
     void handOver(const HandOver& job)
     {
-        screen->lvSerchSQL = QStringLiteral(" AND B_PR.process_code = '%1'").arg(QString::fromUtf8(job.process));
-        screen->lvEquipment_code = QString::fromUtf8(job.equipment);
-        label("lblseq")->setText(QString::fromUtf8(job.seq));
-        label("lblMold_No")->setText(QString::fromUtf8(job.mold));
-        label("lblOp_seq_sub")->setText(QString::fromUtf8(job.opSeqSub));
-        label("lblProcess_code")->setText(QString::fromUtf8(job.process));
-        screen->lsQuery();
+        const auto text = [](const char* value) { return QString::fromUtf8(value); };
+        screen->load({text(job.process), text(job.equipment), text(job.seq), text(job.mold), text(job.opSeqSub)});
     }
 
     QLabel* label(const char* name) const
@@ -84,15 +76,6 @@ protected:
         return found ? found->text() : QStringLiteral("<missing>");
     }
 
-    bool exec(const QString& sql, const QVariantList& values = {})
-    {
-        return terminal.db.ExecSql({sql, values}, QStringLiteral("test"));
-    }
-
-    TestDatabase database{GetParam()};
-    TestTerminal terminal{database};
-    SignInState signIn;
-    TerminalServices services{terminal.db, terminal.notifier, terminal.clock, signIn, kTerminalIp};
     FakeNavigator navigator;
     std::unique_ptr<frm_S_dayReport> screen;
 };
