@@ -288,9 +288,10 @@ QWidget* frm_S_dayReport::buildCommandBand()
     auto* layout = new QHBoxLayout(band);
     layout->setContentsMargins(6, 0, 6, 0);
     layout->setSpacing(8);
+    TouchButton* btnProcess_test = commandButton("btnProcess_test", "초중종검사 등록", band);
+    layout->addWidget(btnProcess_test);
     for (const auto& [name, text] :
-         {std::pair{"btnProcess_test", "초중종검사 등록"}, std::pair{"btnCancel", "작업취소"},
-          std::pair{"btnBigadong", "비가동 등록"}, std::pair{"btnEnd", "작업종료"}})
+         {std::pair{"btnCancel", "작업취소"}, std::pair{"btnBigadong", "비가동 등록"}, std::pair{"btnEnd", "작업종료"}})
         layout->addWidget(commandButton(name, text, band));
     for (const auto& [name, text] : {std::pair{"btnMiddle", "중간작업종료"}, std::pair{"bnt_compulsion", "종     료"},
                                      std::pair{"btnBigadong_s", "설비정지"}, std::pair{"btnBigadong_e", "설비가동"}}) {
@@ -298,8 +299,7 @@ QWidget* frm_S_dayReport::buildCommandBand()
         button->hide();
         layout->addWidget(button);
     }
-    connect(band->findChild<TouchButton*>(QStringLiteral("btnProcess_test")), &QPushButton::clicked, this,
-            &frm_S_dayReport::onProcessTestClicked);
+    connect(btnProcess_test, &QPushButton::clicked, this, &frm_S_dayReport::onProcessTestClicked);
     return band;
 }
 
