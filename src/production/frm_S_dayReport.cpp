@@ -500,8 +500,12 @@ void frm_S_dayReport::onWorkerClicked()
 {
     if (!hasJob())
         return;
-    frm_S_employee picker(m_services, *this, this);
-    picker.exec();
+    frm_S_employee picker(m_services, text(QStringLiteral("lblProcess_code")), text(QStringLiteral("lblOp_seq_sub")),
+                          *this, this);
+    if (const std::optional<ChosenEmployee> chosen = picker.ask()) {
+        setText(QStringLiteral("lblEmployee_name"), chosen->name);
+        setText(QStringLiteral("lblemployee_no"), chosen->employeeNo);
+    }
 }
 
 void frm_S_dayReport::onProcessTestClicked()

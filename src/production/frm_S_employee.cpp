@@ -7,7 +7,6 @@
 #include "input/TouchWindow.h"
 #include "input/frm_MSG_001.h"
 #include "production/EmployeePicker.h"
-#include "production/frm_S_dayReport.h"
 #include "terminal/TerminalServices.h"
 
 #include <QGridLayout>
@@ -54,9 +53,9 @@ TouchButton* button(const QString& name, const QString& text, const QColor& face
     return button;
 }
 
-QLabel* hiddenCopy(const QString& name, const QLabel* source, QWidget* parent)
+QLabel* hiddenField(const QString& name, const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(source ? source->text() : QString(), parent);
+    auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->hide();
     return label;
@@ -64,15 +63,16 @@ QLabel* hiddenCopy(const QString& name, const QLabel* source, QWidget* parent)
 
 } // namespace
 
-frm_S_employee::frm_S_employee(TerminalServices& services, frm_S_dayReport& dayReport, QWidget* parent)
-    : QDialog(parent), m_services(services), m_dayReport(dayReport), m_grid(services.db)
+frm_S_employee::frm_S_employee(TerminalServices& services, const QString& processCode, const QString& opSeqSub,
+                               QWidget& screenBehind, QWidget* parent)
+    : QDialog(parent), m_services(services), m_screenBehind(screenBehind), m_grid(services.db)
 {
     setObjectName(kName);
     setWindowTitle(kCaption);
     frameTouchWindow(*this, QSize(10500, 12600), touchstyle::fromBgr(touchstyle::kTouchWindowBgr),
                      Qt::WindowStaysOnTopHint);
     // Across the top of the day report, leaving room below for its information boxes.
-    move(dayReport.mapToGlobal(QPoint((dayReport.width() - width()) / 2, 0)));
+    move(screenBehind.mapToGlobal(QPoint((screenBehind.width() - width()) / 2, 0)));
 
     txtemployee_name = searchBox(QStringLiteral("txtemployee_name"), this);
     txtemployee_no = searchBox(QStringLiteral("txtemployee_no"), this);
@@ -80,9 +80,8 @@ frm_S_employee::frm_S_employee(TerminalServices& services, frm_S_dayReport& dayR
     openKeyboardOnTouch(*txtemployee_no);
     TouchButton* query = button(QStringLiteral("cmd_query_0"), QStringLiteral("조회"), touchstyle::kFunctionFace, this);
     query->setMinimumHeight(2 * touchstyle::kMinTouchTarget + 6);
-    lblProcess_code =
-        hiddenCopy(QStringLiteral("lblProcess_code"), dayReport.field(QStringLiteral("lblProcess_code")), this);
-    lblOp_seq_sub = hiddenCopy(QStringLiteral("lblOp_seq_sub"), dayReport.field(QStringLiteral("lblOp_seq_sub")), this);
+    lblProcess_code = hiddenField(QStringLiteral("lblProcess_code"), processCode, this);
+    lblOp_seq_sub = hiddenField(QStringLiteral("lblOp_seq_sub"), opSeqSub, this);
 
     auto* search = new QGridLayout;
     search->setSpacing(6);
@@ -159,17 +158,21 @@ void frm_S_employee::onSave()
     const QString name = m_grid.TextWithColID(QStringLiteral("작업자명"), row);
     if (!m_services.db.ExecSql(jobWorkerUpdate(lblOp_seq_sub->text(), employeeNo), kCaption))
         showInformation(QStringLiteral("저장 실패"));
-    // The job's next save writes the worker again, so the screen follows the choice even when
-    // this update failed.
-    m_dayReport.field(QStringLiteral("lblEmployee_name"))->setText(name);
-    m_dayReport.field(QStringLiteral("lblemployee_no"))->setText(employeeNo);
+    m_chosen = ChosenEmployee{employeeNo, name};
     accept();
+}
+
+std::optional<ChosenEmployee> frm_S_employee::ask()
+{
+    m_chosen.reset();
+    exec();
+    return m_chosen;
 }
 
 void frm_S_employee::showInformation(const QString& text)
 {
     // Placed by the screen behind (the day report) and clear of this picker.
-    frm_MSG_001 info(&m_dayReport, this);
+    frm_MSG_001 info(&m_screenBehind, this);
     info.setMessage(text);
     info.exec();
 }

@@ -4,20 +4,33 @@
 
 #include <QDialog>
 
-class frm_S_dayReport;
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QTableWidget;
 struct TerminalServices;
 
+// An employee the picker made a job's worker.
+struct ChosenEmployee {
+    QString employeeNo;
+    QString name;
+};
+
 // The employee picker of the day report: lists the employees, narrowed by part of a name or an
-// employee number, and makes the chosen one the running job's worker, in the database and in the
-// day report's lblEmployee_name and lblemployee_no. Its search boxes open the on-screen keyboard
-// when touched.
+// employee number, and makes the chosen one the worker of the job's production row `opSeqSub`.
+// Its search boxes open the on-screen keyboard when touched; its boxes are placed by the screen
+// behind it.
 class frm_S_employee final : public QDialog {
     Q_OBJECT
 public:
-    frm_S_employee(TerminalServices& services, frm_S_dayReport& dayReport, QWidget* parent = nullptr);
+    frm_S_employee(TerminalServices& services, const QString& processCode, const QString& opSeqSub,
+                   QWidget& screenBehind, QWidget* parent = nullptr);
+
+    // Shows the picker modally: the employee saved as the worker, nothing when it was closed. A
+    // failed update is reported and still answers the choice: the job's next save writes the worker
+    // again, so the screen follows the choice.
+    std::optional<ChosenEmployee> ask();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -29,7 +42,8 @@ private:
     void showInformation(const QString& text);
 
     TerminalServices& m_services;
-    frm_S_dayReport& m_dayReport;
+    QWidget& m_screenBehind;
+    std::optional<ChosenEmployee> m_chosen;
     QLineEdit* txtemployee_name = nullptr;
     QLineEdit* txtemployee_no = nullptr;
     QLabel* lblProcess_code = nullptr;
