@@ -37,6 +37,11 @@ frm_MSG_003::frm_MSG_003(TerminalServices& services, const QWidget* reference, Q
     layOutMessageAndButtons(confirm, cancel);
 }
 
+void frm_MSG_003::setSeq(const QString& seq)
+{
+    lblseq->setText(seq);
+}
+
 void frm_MSG_003::reject()
 {
     AA = ConfirmDialog::kCancelled;

@@ -14,7 +14,7 @@ protected:
     // Shows the dialog for the order `seq` and presses confirm; the information text it showed, if any.
     QString confirm(frm_MSG_003& dialog, const QString& seq, bool expectMessage)
     {
-        dialog.findChild<QLabel*>(QStringLiteral("lblseq"))->setText(seq);
+        dialog.setSeq(seq);
         dialog.show();
         QString text;
         if (expectMessage) {
@@ -113,7 +113,7 @@ TEST_P(ContinueInputTest, TheMessageIsPlacedByTheListAndLeavesTheDialogVisible)
         list.setGeometry(QRect(QPoint(0, 0), size));
         list.show();
         frm_MSG_003 dialog(services, &list);
-        dialog.findChild<QLabel*>(QStringLiteral("lblseq"))->setText(QStringLiteral("20261299999001"));
+        dialog.setSeq(QStringLiteral("20261299999001"));
         dialog.show();
         EXPECT_EQ(dialog.pos(), QPoint(int(size.width() * 0.35), int(size.height() * 0.35)));
 
@@ -133,7 +133,7 @@ TEST_P(ContinueInputTest, CancelAnswersCancelAndStartsNothing)
 {
     frm_MSG_003::AA.clear();
     frm_MSG_003 dialog(services);
-    dialog.findChild<QLabel*>(QStringLiteral("lblseq"))->setText(QStringLiteral("20261215006001"));
+    dialog.setSeq(QStringLiteral("20261215006001"));
     dialog.show();
     clickButtons(dialog, {QStringLiteral("Command1")});
     EXPECT_EQ(frm_MSG_003::AA, ConfirmDialog::kCancelled);
