@@ -29,15 +29,25 @@ TouchButton* button(QWidget& screen, const QString& name)
     return found;
 }
 
-TEST(DayReportLayout, NamedControlsShownAndHiddenAsTheScreenKeepsThem)
-{
-    TestDatabase database(DbEngine::Sqlite);
-    TestTerminal terminal(database);
+// The day report without a job, on an empty schema.
+class DayReportLayout : public ::testing::Test {
+protected:
+    TestDatabase database{DbEngine::Sqlite};
+    TestTerminal terminal{database};
+    bool schemaMade = createSchema(terminal.db); // before the screen, which lists the machines when made
     SignInState signIn;
     TerminalServices services{terminal.db, terminal.notifier, terminal.clock, signIn, QStringLiteral("127.0.0.1")};
-    ASSERT_TRUE(createSchema(terminal.db));
     FakeNavigator navigator;
-    frm_S_dayReport screen(services, navigator);
+    frm_S_dayReport screen{services, navigator};
+    void SetUp() override
+    {
+        ASSERT_TRUE(schemaMade);
+        EXPECT_TRUE(terminal.notifier.shown.isEmpty());
+    }
+};
+
+TEST_F(DayReportLayout, NamedControlsShownAndHiddenAsTheScreenKeepsThem)
+{
     screen.resize(1280, 1024);
     screen.show();
 
@@ -86,15 +96,8 @@ TEST(DayReportLayout, NamedControlsShownAndHiddenAsTheScreenKeepsThem)
 }
 
 // The lot grid's headers ("usage" among them) show whole on both screens the terminal is made for.
-TEST(DayReportLayout, LotGridHeadersShowWholeAtEitherScreenSize)
+TEST_F(DayReportLayout, LotGridHeadersShowWholeAtEitherScreenSize)
 {
-    TestDatabase database(DbEngine::Sqlite);
-    TestTerminal terminal(database);
-    SignInState signIn;
-    TerminalServices services{terminal.db, terminal.notifier, terminal.clock, signIn, QStringLiteral("127.0.0.1")};
-    ASSERT_TRUE(createSchema(terminal.db));
-    FakeNavigator navigator;
-    frm_S_dayReport screen(services, navigator);
     screen.show();
     for (const QSize size : {QSize(1280, 1024), QSize(1920, 1080)}) {
         screen.setFixedSize(size);
