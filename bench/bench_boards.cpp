@@ -1,5 +1,6 @@
 // Order status board refresh (query, fill, colour) against a bare select of the same rows, on an
-// SQLite plant with 2,000 and 20,000 open sales orders.
+// SQLite plant with 2,000 and 20,000 open sales orders: the first fill of an empty board, and the
+// refresh of a board that shows its rows.
 #include "boards/OrderBoard.h"
 #include "boards/frm_S_ImgSHow_One.h"
 #include "data/SchemaDefinition.h"
@@ -91,11 +92,28 @@ void BM_BareSelect(benchmark::State& state, Plants& plants)
     }
 }
 
+// The first fill of a board that shows nothing yet: every cell is made.
+void BM_BoardFirstFill(benchmark::State& state, Plants& plants)
+{
+    BoardPlant& p = plants(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto board = std::make_unique<frm_S_ImgSHow_One>(p.terminal.db, p.terminal.notifier, p.terminal.clock);
+        state.ResumeTiming();
+        board->lsQuery();
+        state.PauseTiming();
+        board.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The refresh every ten seconds of a board that shows its rows already.
 void BM_BoardRefresh(benchmark::State& state, Plants& plants)
 {
     BoardPlant& p = plants(int(state.range(0)));
     state.counters["rss_before"] = residentMegabytes();
     frm_S_ImgSHow_One board(p.terminal.db, p.terminal.notifier, p.terminal.clock);
+    board.lsQuery();
     for (auto _ : state)
         board.lsQuery();
     // A refresh that failed would be fast: the figure counts only with every row on the board.
@@ -114,6 +132,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Plants plants;
     benchmark::RegisterBenchmark("BM_BareSelect", BM_BareSelect, std::ref(plants))
+        ->Arg(2000)
+        ->Arg(20000)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_BoardFirstFill", BM_BoardFirstFill, std::ref(plants))
         ->Arg(2000)
         ->Arg(20000)
         ->Unit(benchmark::kMillisecond);
