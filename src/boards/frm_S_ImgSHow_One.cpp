@@ -178,9 +178,7 @@ void frm_S_ImgSHow_One::onRefreshTick()
     ProgressBar1->setValue(ProgressBar1->value() + 1);
     if (ProgressBar1->value() < ProgressBar1->maximum())
         return;
-    const int nextPage = m_page.number + 1;
-    lsQuery();
-    showPage(nextPage);
+    refresh(m_page.number + 1);
     ProgressBar1->setValue(0);
 }
 
@@ -193,7 +191,13 @@ void frm_S_ImgSHow_One::onClockTick()
 
 void frm_S_ImgSHow_One::lsQuery()
 {
-    const quint64 refresh = ++m_refreshesStarted;
+    // A fill starts at the top: the page shown stays the page shown until the next tick.
+    refresh(qMax(1, m_page.number));
+}
+
+void frm_S_ImgSHow_One::refresh(int page)
+{
+    const quint64 started = ++m_refreshesStarted;
     // Nobody answers questions at a wall board: while the connection is gone, every refresh tries
     // to open it again.
     if (!m_db.isOpen())
@@ -204,14 +208,13 @@ void frm_S_ImgSHow_One::lsQuery()
         colourRows();
         m_grid.setActiveCell(0, m_grid.MaxRows());
     }
-    if (refresh < m_refreshDrawn)
+    if (started < m_refreshDrawn)
         return;
-    m_refreshDrawn = refresh;
+    m_refreshDrawn = started;
     if (fresh)
         m_lastGoodRefresh = m_clock.now();
     showFreshness(fresh);
-    // A fill starts at the top: the page shown stays the page shown until the next tick.
-    showPage(qMax(1, m_page.number));
+    showPage(page);
 }
 
 void frm_S_ImgSHow_One::showFreshness(bool fresh)

@@ -39,6 +39,8 @@ private:
     void onRefreshTick();
     void onClockTick();
     void colourRows();
+    // Fills and colours the grid, says whether its rows are fresh, and shows page `page`.
+    void refresh(int page);
     void showFreshness(bool fresh);
     // Scrolls page `number` (the first when there is none such) to the top and names it.
     void showPage(int number);

@@ -18,8 +18,8 @@ QString SqlDialect::containsPattern(const QString& text) const
     const QString wildcards = likeWildcards();
     QString escaped;
     for (const QChar c : text) {
-        if (c == u'!' || wildcards.contains(c))
-            escaped += u'!';
+        if (c == kLikeEscape || wildcards.contains(c))
+            escaped += QChar(kLikeEscape);
         escaped += c;
     }
     return u'%' + escaped + u'%';

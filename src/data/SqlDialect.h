@@ -44,8 +44,14 @@ public:
 
     // A "contains" text search: the condition on `column` with one placeholder, and the value to
     // bind there, in which the search text's wildcard characters stand for themselves.
-    QString containsLike(const QString& column) const { return column + QStringLiteral(" LIKE ? ESCAPE '!'"); }
+    QString containsLike(const QString& column) const
+    {
+        return column + QStringLiteral(" LIKE ? ESCAPE '") + QChar(kLikeEscape) + u'\'';
+    }
     QString containsPattern(const QString& text) const;
+    // The character that makes the next one of a LIKE pattern stand for itself: the same on every
+    // engine (SQLite has no default one, and a backslash means more than that to some).
+    static constexpr char16_t kLikeEscape = u'!';
     // The characters LIKE reads as wildcards.
     virtual QString likeWildcards() const { return QStringLiteral("%_"); }
 
