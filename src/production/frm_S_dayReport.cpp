@@ -8,6 +8,7 @@
 #include "input/frm_MSG_001.h"
 #include "production/DayReportQueries.h"
 #include "production/MouldCheck.h"
+#include "production/RunningJob.h"
 #include "production/frm_S_employee.h"
 #include "terminal/JobHandOver.h"
 #include "terminal/TerminalNavigator.h"
@@ -66,50 +67,6 @@ const char* const kHiddenFields[] = {
     "lblProduct_code", "lblProduct_Gubun", "lblProduct_type_code", "lblemployee_no",  "lblOk_Cnt2",
     "lblBad_Cnt2",     "lbl_okcnt2",       "lbl_badcnt2",          "lblMold_No",      "lblLotno",
     "lblProgress",     "lblCar_code",
-};
-
-// Emptied when no running job is found; the counts below become "0".
-const char* const kJobFields[] = {
-    "lblJakupdate",     "lbl_juya",          "lblEmployee_name",
-    "lblJakupsu",       "lbl_jakupjisi_num", "lblOp_seq_sub",
-    "lblWC_code",       "lblProduct_code",   "lblpumbun",
-    "lblproduct_name",  "lblcar_name",       "lblstandard",
-    "lblProgress",      "lblStDate",         "lblStTime",
-    "lblMin",           "lblCar_code",       "lblLotno",
-    "lblProduct_Gubun", "lblEdTime",         "lblProduct_type_code",
-    "lblseq",
-};
-const char* const kCountFields[] = {"lblJisi_Cnt", "lblJakup_Cnt", "lblBad_Cnt", "lblOk_Cnt",
-                                    "lblBad_Cnt2", "lblOk_Cnt2",   "lbl_okcnt2", "lbl_badcnt2"};
-
-// Field <- column of the running-row query.
-const std::pair<const char*, const char*> kJobColumns[] = {
-    {"lblJakupdate", "지시일자"},
-    {"lbl_juya", "주야구분"},
-    {"lblEmployee_name", "작업자"},
-    {"lblJakupsu", "작업인원"},
-    {"lbl_jakupjisi_num", "작업지시번호"},
-    {"lblseq", "작업지시번호"},
-    {"lblOp_seq_sub", "생산실적번호"},
-    {"lblWC_code", "공정코드"},
-    {"lblWC_name", "공정명"},
-    {"lblEquipment_code", "설비코드"},
-    {"lblProduct_code", "제품코드"},
-    {"lblpumbun", "품번"},
-    {"lblproduct_name", "품명"},
-    {"lblcar_name", "차종명"},
-    {"lblstandard", "규격"},
-    {"lblJisi_Cnt", "지시수량"},
-    {"lblOk_Cnt", "양품수량"},
-    {"lblOk_Cnt2", "양품수량"},
-    {"lblBad_Cnt", "불량수량"},
-    {"lblBad_Cnt2", "불량수량"},
-    {"lblStDate", "시작일자"},
-    {"lblStTime", "시작시간"},
-    {"lblEdTime", "종료시간"},
-    {"lblProduct_Gubun", "제품구분"},
-    {"lblProduct_type_code", "제품유형코드"},
-    {"lblemployee_no", "작업자사번"},
 };
 
 struct LotColumn {
@@ -368,11 +325,11 @@ void frm_S_dayReport::load(const JobHandOver& job)
 {
     lvSerchSQL = job.processCode;
     lvEquipment_code = job.equipmentCode;
-    setText(QStringLiteral("lblseq"), job.seq);
-    setText(QStringLiteral("lblMold_No"), job.moldNo);
+    m_job.seq = job.seq;
+    m_job.moldNo = job.moldNo;
     if (!job.opSeqSub.isEmpty())
-        setText(QStringLiteral("lblOp_seq_sub"), job.opSeqSub);
-    setText(QStringLiteral("lblProcess_code"), job.processCode);
+        m_job.opSeqSub = job.opSeqSub;
+    m_job.processCode = job.processCode;
     lsQuery();
 }
 
@@ -383,12 +340,7 @@ QLabel* frm_S_dayReport::field(const QString& name) const
 
 bool frm_S_dayReport::hasJob() const
 {
-    return !text(QStringLiteral("lblOp_seq_sub")).isEmpty();
-}
-
-QString frm_S_dayReport::text(const QString& name) const
-{
-    return m_fields.value(name)->text();
+    return m_job.isLoaded();
 }
 
 void frm_S_dayReport::setText(const QString& name, const QString& text)
@@ -426,43 +378,74 @@ void frm_S_dayReport::lsQuery()
     lsEquipmentButtons();
     chooseEquipmentButton();
 
-    Rows job;
-    if (m_services.db.OpenRows(
-            dayReportJobQuery(m_services.db.dialect(), lvEquipment_code, text(QStringLiteral("lblOp_seq_sub"))),
-            kLocation, job)) {
-        fillJob(job);
-        refreshWorkOrderTotals();
+    const QString lotNo = m_job.lotNo;
+    m_job = loadRunningJob(m_services.db,
+                           {m_job.processCode, lvEquipment_code, m_job.seq, m_job.moldNo, m_job.opSeqSub}, kLocation);
+    // The output lot of the last save stays with the job it was given to.
+    if (m_job.isLoaded())
+        m_job.lotNo = lotNo;
+    drawJob();
+    if (m_job.isLoaded())
         Timer2->start();
-    } else {
-        clearJob();
+    else
         Timer2->stop();
-    }
-    if (!text(QStringLiteral("lblMold_No")).isEmpty())
-        loadMouldFields();
     showTitle();
 }
 
-void frm_S_dayReport::fillJob(const Rows& job)
+void frm_S_dayReport::drawJob()
 {
-    for (const auto& [name, column] : kJobColumns)
-        setText(u(name), CleanText(job.value(0, u(column))));
-    const double produced =
-        job.value(0, QStringLiteral("양품수량")).toDouble() + job.value(0, QStringLiteral("불량수량")).toDouble();
-    setText(QStringLiteral("lblJakup_Cnt"), numberText(produced));
+    const RunningJob& j = m_job;
+    const std::pair<const char*, QString> texts[] = {
+        {"lblJakupdate", j.orderDate},
+        {"lbl_juya", j.shift},
+        {"lblEmployee_name", j.worker.name},
+        {"lblemployee_no", j.worker.employeeNo},
+        {"lblJakupsu", j.crew},
+        {"lbl_jakupjisi_num", j.seq},
+        {"lblseq", j.seq},
+        {"lblOp_seq_sub", j.opSeqSub},
+        {"lblWC_code", j.workCenterCode},
+        {"lblProcess_code", j.processCode},
+        {"lblEquipment_code", j.equipmentCode},
+        {"lblProduct_code", j.productCode},
+        {"lblpumbun", j.partNo},
+        {"lblproduct_name", j.productName},
+        {"lblcar_name", j.carName},
+        {"lblstandard", j.standard},
+        {"lblProduct_Gubun", j.productKind},
+        {"lblProduct_type_code", j.productTypeCode},
+        {"lblStDate", j.startDate},
+        {"lblStTime", j.startTime},
+        {"lblEdTime", j.endTime},
+        {"lblMold_No", j.moldNo},
+        {"lblLotno", j.lotNo},
+        {"lblJisi_Cnt", numberText(j.remaining)},
+        {"lblOk_Cnt", numberText(j.good)},
+        {"lblBad_Cnt", numberText(j.bad)},
+        {"lblJakup_Cnt", numberText(j.produced)},
+        {"lblOk_Cnt2", numberText(j.savedGood)},
+        {"lblBad_Cnt2", numberText(j.savedBad)},
+    };
+    for (const auto& [name, text] : texts)
+        setText(u(name), text);
+    drawOrderTotals();
+    // Worked out from the running job by the clock and the counts: they go with it.
+    if (!j.isLoaded()) {
+        for (const char* name : {"lblMin", "lblProgress", "lblCar_code"})
+            setText(u(name), QString());
+    }
+    if (j.mould)
+        drawMould(*j.mould);
 }
 
-void frm_S_dayReport::clearJob()
+void frm_S_dayReport::drawOrderTotals()
 {
-    for (const char* name : kJobFields)
-        setText(u(name), QString());
-    for (const char* name : kCountFields)
-        setText(u(name), QStringLiteral("0"));
+    setText(QStringLiteral("lbl_okcnt2"), numberText(m_job.orderGood));
+    setText(QStringLiteral("lbl_badcnt2"), numberText(m_job.orderBad));
 }
 
-void frm_S_dayReport::loadMouldFields()
+void frm_S_dayReport::drawMould(const MouldShots& mould)
 {
-    const MouldShots mould = loadMouldShots(m_services.db, text(QStringLiteral("lblMold_No")),
-                                            text(QStringLiteral("lblProduct_code")), kLocation);
     setText(QStringLiteral("lblMold_chk"), mould.limit);
     setText(QStringLiteral("lblMold_cnt"), mould.shots);
     QLabel* shots = field(QStringLiteral("lblMold_cnt"));
@@ -479,13 +462,8 @@ void frm_S_dayReport::showTitle()
 
 void frm_S_dayReport::refreshWorkOrderTotals()
 {
-    const QString seq = text(QStringLiteral("lbl_jakupjisi_num"));
-    if (seq.isEmpty())
-        return;
-    Rows totals;
-    const bool found = m_services.db.OpenRows(workOrderTotalsQuery(seq), kLocation, totals);
-    setText(QStringLiteral("lbl_okcnt2"), found ? CleanText(totals.value(0, QStringLiteral("qty"))) : u("0"));
-    setText(QStringLiteral("lbl_badcnt2"), found ? CleanText(totals.value(0, QStringLiteral("bad_qty"))) : u("0"));
+    refreshOrderTotals(m_services.db, m_job, kLocation);
+    drawOrderTotals();
 }
 
 void frm_S_dayReport::onEquipmentClicked(int index)
@@ -500,21 +478,18 @@ void frm_S_dayReport::onWorkerClicked()
 {
     if (!hasJob())
         return;
-    frm_S_employee picker(m_services, text(QStringLiteral("lblProcess_code")), text(QStringLiteral("lblOp_seq_sub")),
-                          *this, this);
-    if (const std::optional<ChosenEmployee> chosen = picker.ask()) {
-        setText(QStringLiteral("lblEmployee_name"), chosen->name);
-        setText(QStringLiteral("lblemployee_no"), chosen->employeeNo);
+    frm_S_employee picker(m_services, m_job, *this, this);
+    if (const std::optional<JobWorker> chosen = picker.ask()) {
+        m_job.worker = *chosen;
+        drawJob();
     }
 }
 
 void frm_S_dayReport::onProcessTestClicked()
 {
-    const QString seq = text(QStringLiteral("lblseq"));
-    if (seq.isEmpty())
+    if (m_job.seq.isEmpty())
         return;
-    const bool standardFound =
-        findInspectionNumbers(m_services.db, text(QStringLiteral("lblProduct_code")), seq, kLocation).has_value();
+    const bool standardFound = findInspectionNumbers(m_services.db, m_job.productCode, m_job.seq, kLocation).has_value();
     showInformation(standardFound ? QStringLiteral("초중종검사 화면은 아직 준비되지 않았습니다.")
                                   : QStringLiteral("기준서 등록이 되어있지 않는 품번입니다."));
 }

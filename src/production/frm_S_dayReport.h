@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/Statement.h"
 #include "grid/clsSpread.h"
+#include "production/RunningJob.h"
 
 #include <QHash>
 #include <QString>
@@ -18,9 +18,9 @@ struct JobHandOver;
 struct TerminalServices;
 
 // The day report of the running job: one production row of one work order on one machine. The
-// screen is the one copy of the job on the terminal: the job lives in its named fields (shown or
-// hidden labels), which lsQuery fills and the dialogs read back and write. A job counts as loaded
-// while lblOp_seq_sub is not empty.
+// screen holds the job as a value (RunningJob) and draws it into its named fields (shown or hidden
+// labels); dialogs take the job and return what was chosen, and the screen applies the choice to
+// the value and draws again. A job counts as loaded while its production row number is not empty.
 //
 // The work order list hands a job over through load().
 class frm_S_dayReport final : public QWidget {
@@ -47,6 +47,7 @@ public:
     // A field of the job by its name, shown or hidden; nullptr for a name the screen does not have.
     QLabel* field(const QString& name) const;
     bool hasJob() const;
+    const RunningJob& job() const { return m_job; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -64,9 +65,10 @@ private:
 
     void lsEquipmentButtons();
     void chooseEquipmentButton();
-    void fillJob(const Rows& job);
-    void clearJob();
-    void loadMouldFields();
+    // Draws the job into the named fields.
+    void drawJob();
+    void drawOrderTotals();
+    void drawMould(const MouldShots& mould);
     void showTitle();
     // The Timer2 tick: good and defective totals over all production rows of the work order.
     void refreshWorkOrderTotals();
@@ -76,11 +78,11 @@ private:
     void onProcessTestClicked();
     void showInformation(const QString& text);
 
-    QString text(const QString& name) const;
     void setText(const QString& name, const QString& text);
 
     TerminalServices& m_services;
     TerminalNavigator& m_navigator;
+    RunningJob m_job;
     QHash<QString, QLabel*> m_fields;
     std::array<TouchButton*, 14> m_equipmentButtons{};
     QString m_equipmentName;

@@ -53,19 +53,18 @@ TouchButton* button(const QString& name, const QString& text, const QColor& face
     return button;
 }
 
-QLabel* hiddenField(const QString& name, const QString& text, QWidget* parent)
+void addHiddenField(const QString& name, const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->hide();
-    return label;
 }
 
 } // namespace
 
-frm_S_employee::frm_S_employee(TerminalServices& services, const QString& processCode, const QString& opSeqSub,
-                               QWidget& screenBehind, QWidget* parent)
-    : QDialog(parent), m_services(services), m_screenBehind(screenBehind), m_grid(services.db)
+frm_S_employee::frm_S_employee(TerminalServices& services, const RunningJob& job, QWidget& screenBehind,
+                               QWidget* parent)
+    : QDialog(parent), m_services(services), m_job(job), m_screenBehind(screenBehind), m_grid(services.db)
 {
     setObjectName(kName);
     setWindowTitle(kCaption);
@@ -80,8 +79,9 @@ frm_S_employee::frm_S_employee(TerminalServices& services, const QString& proces
     openKeyboardOnTouch(*txtemployee_no);
     TouchButton* query = button(QStringLiteral("cmd_query_0"), QStringLiteral("조회"), touchstyle::kFunctionFace, this);
     query->setMinimumHeight(2 * touchstyle::kMinTouchTarget + 6);
-    lblProcess_code = hiddenField(QStringLiteral("lblProcess_code"), processCode, this);
-    lblOp_seq_sub = hiddenField(QStringLiteral("lblOp_seq_sub"), opSeqSub, this);
+    // The job the picker works for, kept in the named fields the operator does not see.
+    addHiddenField(QStringLiteral("lblProcess_code"), job.processCode, this);
+    addHiddenField(QStringLiteral("lblOp_seq_sub"), job.opSeqSub, this);
 
     auto* search = new QGridLayout;
     search->setSpacing(6);
@@ -154,15 +154,15 @@ void frm_S_employee::onSave()
     if (!current.isValid() || !ss->selectionModel()->isSelected(current))
         return showInformation(QStringLiteral("목록에서 작업자를 먼저 선택하세요."));
     const int row = current.row() + 1;
-    const QString employeeNo = m_grid.TextWithColID(QStringLiteral("사번"), row);
-    const QString name = m_grid.TextWithColID(QStringLiteral("작업자명"), row);
-    if (!m_services.db.ExecSql(jobWorkerUpdate(lblOp_seq_sub->text(), employeeNo), kCaption))
+    const JobWorker worker{m_grid.TextWithColID(QStringLiteral("사번"), row),
+                           m_grid.TextWithColID(QStringLiteral("작업자명"), row)};
+    if (!saveJobWorker(m_services.db, m_job, worker, kCaption))
         showInformation(QStringLiteral("저장 실패"));
-    m_chosen = ChosenEmployee{employeeNo, name};
+    m_chosen = worker;
     accept();
 }
 
-std::optional<ChosenEmployee> frm_S_employee::ask()
+std::optional<JobWorker> frm_S_employee::ask()
 {
     m_chosen.reset();
     exec();

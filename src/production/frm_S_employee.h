@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/clsSpread.h"
+#include "production/RunningJob.h"
 
 #include <QDialog>
 
@@ -11,26 +12,20 @@ class QLineEdit;
 class QTableWidget;
 struct TerminalServices;
 
-// An employee the picker made a job's worker.
-struct ChosenEmployee {
-    QString employeeNo;
-    QString name;
-};
-
 // The employee picker of the day report: lists the employees, narrowed by part of a name or an
-// employee number, and makes the chosen one the worker of the job's production row `opSeqSub`.
+// employee number, and makes the chosen one the worker of the job's production row.
 // Its search boxes open the on-screen keyboard when touched; its boxes are placed by the screen
 // behind it.
 class frm_S_employee final : public QDialog {
     Q_OBJECT
 public:
-    frm_S_employee(TerminalServices& services, const QString& processCode, const QString& opSeqSub,
-                   QWidget& screenBehind, QWidget* parent = nullptr);
+    frm_S_employee(TerminalServices& services, const RunningJob& job, QWidget& screenBehind,
+                   QWidget* parent = nullptr);
 
     // Shows the picker modally: the employee saved as the worker, nothing when it was closed. A
     // failed update is reported and still answers the choice: the job's next save writes the worker
     // again, so the screen follows the choice.
-    std::optional<ChosenEmployee> ask();
+    std::optional<JobWorker> ask();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -42,12 +37,11 @@ private:
     void showInformation(const QString& text);
 
     TerminalServices& m_services;
+    const RunningJob& m_job;
     QWidget& m_screenBehind;
-    std::optional<ChosenEmployee> m_chosen;
+    std::optional<JobWorker> m_chosen;
     QLineEdit* txtemployee_name = nullptr;
     QLineEdit* txtemployee_no = nullptr;
-    QLabel* lblProcess_code = nullptr;
-    QLabel* lblOp_seq_sub = nullptr;
     QTableWidget* ss = nullptr;
     clsSpread m_grid;
 };

@@ -149,7 +149,7 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
                                    QStringLiteral("MD-86511-01"), QStringLiteral("20261215002001")});
     frm_S_dayReport& dayReport = terminal.showDayReport();
     shooter.shootAtBothSizes(dayReport, QStringLiteral("frm_S_dayReport"));
-    frm_S_employee picker(services, QStringLiteral("PR10"), QStringLiteral("20261215002001"), dayReport);
+    frm_S_employee picker(services, dayReport.job(), dayReport);
     shooter.shoot(picker, QStringLiteral("frm_S_employee"));
 }
 

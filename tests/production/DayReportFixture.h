@@ -34,6 +34,12 @@ struct HandOver {
     const char* process;
 };
 
+inline JobHandOver toJobHandOver(const HandOver& job)
+{
+    const auto text = [](const char* value) { return QString::fromUtf8(value); };
+    return {text(job.process), text(job.equipment), text(job.seq), text(job.mold), text(job.opSeqSub)};
+}
+
 namespace demojob {
 // Today's order 002 on 사출기 2호기: SF2001, 400 ordered, 120 good, 3 defective, 박민수.
 inline constexpr HandOver kToday002{"R002", "20261215002001", "20261215002001", "MD-86511-01", "PR10"};
@@ -58,11 +64,7 @@ protected:
     }
 
     // As the work order list hands a job over.
-    void handOver(const HandOver& job)
-    {
-        const auto text = [](const char* value) { return QString::fromUtf8(value); };
-        screen->load({text(job.process), text(job.equipment), text(job.seq), text(job.mold), text(job.opSeqSub)});
-    }
+    void handOver(const HandOver& job) { screen->load(toJobHandOver(job)); }
 
     QLabel* label(const char* name) const
     {
