@@ -86,8 +86,7 @@ void BM_BareSelect(benchmark::State& state, Plants& plants)
     const Statement query = orderBoardQuery(p.terminal.db.dialect());
     for (auto _ : state) {
         Rows rows;
-        DbError error;
-        p.terminal.db.RunQuery(query, rows, error);
+        p.terminal.db.OpenQuery(query, rows);
         benchmark::DoNotOptimize(rows.size());
     }
 }

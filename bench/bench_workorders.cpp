@@ -96,8 +96,7 @@ void BM_WorkOrderListQuery(benchmark::State& state)
     const Statement query = workOrderListQuery(t.db.dialect(), ListFilter{}, kIp, t.clock.today());
     for (auto _ : state) {
         Rows rows;
-        DbError error;
-        t.db.RunQuery(query, rows, error);
+        t.db.OpenQuery(query, rows);
         benchmark::DoNotOptimize(rows.size());
     }
 }

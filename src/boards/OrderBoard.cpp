@@ -4,27 +4,38 @@
 
 Statement orderBoardQuery(const SqlDialect& d)
 {
-    const auto as = [&](const char* alias) { return QStringLiteral(" AS ") + d.alias(QString::fromUtf8(alias)); };
-    const QString sql =
-        QStringLiteral("SELECT CASE WHEN P_PS.fin = 0 THEN ") + d.textLiteral(orderboard::kOpen) +
-        QStringLiteral(" ELSE ") + d.textLiteral(orderboard::kFinished) + QStringLiteral(" END") + as("완료유무") +
-        QStringLiteral(", P_PS.Order_no") + as("수주번호") + QStringLiteral(", P_PS.No") + as("No") +
-        QStringLiteral(", P_PS.customer_code") + as("거래처코드") + QStringLiteral(", B_C.customer_name") +
-        as("거래처") + QStringLiteral(", P_PS.Order_Date") + as("접수일자") + QStringLiteral(", P_PS.Demand_date") +
-        as("요청일자") + QStringLiteral(", B_PM.pumbun") + as("품번") + QStringLiteral(", B_PM.product_name") +
-        as("품명") + QStringLiteral(", B_PM.Standard") + as("규격") + QStringLiteral(", P_PS.Demand_su") +
-        as("요청수량") + QStringLiteral(", P_PS.Nabpum_su") + as("납품수량") + QStringLiteral(", P_PS.Demand_date") +
-        as("납품일자") + QStringLiteral(", P_PS.bigo") + as("비고") + QStringLiteral(", P_PS.last_date") +
-        as("등록일자") + QStringLiteral(", B_E.employee_Name") + as("등록자") +
-        QStringLiteral(" FROM P_PRODUCT_SUJU P_PS"
-                       " INNER JOIN B_CUSTOMER B_C ON B_C.customer_code = P_PS.customer_code"
-                       " INNER JOIN B_PRODUCT_MASTER B_PM ON B_PM.product_code = P_PS.product_code"
-                       " LEFT JOIN B_EMPLOYEE B_E ON B_E.employee_no = P_PS.user_id"
-                       " WHERE P_PS.fin = 0 ORDER BY ") +
-        QStringList{d.alias(QStringLiteral("접수일자")), d.alias(QStringLiteral("요청일자")),
-                    d.alias(QStringLiteral("거래처")), d.alias(QStringLiteral("품번"))}
-            .join(QStringLiteral(", "));
-    return {sql, {}};
+    namespace col = boardcolumn;
+    const QString status = QStringLiteral("CASE WHEN P_PS.fin = 0 THEN ") + d.textLiteral(orderboard::kOpen) +
+                           QStringLiteral(" ELSE ") + d.textLiteral(orderboard::kFinished) + QStringLiteral(" END");
+    const QString columns = d.selectList({
+        {status, col::kStatus},
+        {QStringLiteral("P_PS.Order_no"), col::kOrderNo},
+        {QStringLiteral("P_PS.No"), col::kLineNo},
+        {QStringLiteral("P_PS.customer_code"), col::kCustomerCode},
+        {QStringLiteral("B_C.customer_name"), col::kCustomer},
+        {QStringLiteral("P_PS.Order_Date"), col::kReceived},
+        {QStringLiteral("P_PS.Demand_date"), col::kRequestedDate},
+        {QStringLiteral("B_PM.pumbun"), col::kPartNo},
+        {QStringLiteral("B_PM.product_name"), col::kProductName},
+        {QStringLiteral("B_PM.Standard"), col::kStandard},
+        {QStringLiteral("P_PS.Demand_su"), col::kRequestedQty},
+        {QStringLiteral("P_PS.Nabpum_su"), col::kDeliveredQty},
+        {QStringLiteral("P_PS.Demand_date"), col::kDeliveryDate},
+        {QStringLiteral("P_PS.bigo"), col::kNote},
+        {QStringLiteral("P_PS.last_date"), col::kRegistered},
+        {QStringLiteral("B_E.employee_Name"), col::kRegisteredBy},
+    });
+    const QString order = QStringList{d.alias(col::kReceived), d.alias(col::kRequestedDate),
+                                      d.alias(col::kCustomer), d.alias(col::kPartNo)}
+                              .join(QStringLiteral(", "));
+    return {QStringLiteral("SELECT ") + columns +
+                QStringLiteral(" FROM P_PRODUCT_SUJU P_PS"
+                               " INNER JOIN B_CUSTOMER B_C ON B_C.customer_code = P_PS.customer_code"
+                               " INNER JOIN B_PRODUCT_MASTER B_PM ON B_PM.product_code = P_PS.product_code"
+                               " LEFT JOIN B_EMPLOYEE B_E ON B_E.employee_no = P_PS.user_id"
+                               " WHERE P_PS.fin = 0 ORDER BY ") +
+                order,
+            {}};
 }
 
 std::optional<int> orderBoardRowColor(const QString& status, const QString& requestDate, QDate today)

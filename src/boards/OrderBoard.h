@@ -7,8 +7,28 @@
 
 #include <optional>
 
-// The open sales orders of the order status board, one row per order line, in the order of the
-// board's sixteen columns (the aliases are the columns' identifiers).
+// The board's columns as its query names them (the grid's column identifiers).
+namespace boardcolumn {
+inline const QString kStatus = QStringLiteral("완료유무");
+inline const QString kOrderNo = QStringLiteral("수주번호");
+inline const QString kLineNo = QStringLiteral("No");
+inline const QString kCustomerCode = QStringLiteral("거래처코드");
+inline const QString kCustomer = QStringLiteral("거래처");
+inline const QString kReceived = QStringLiteral("접수일자");
+inline const QString kRequestedDate = QStringLiteral("요청일자");
+inline const QString kPartNo = QStringLiteral("품번");
+inline const QString kProductName = QStringLiteral("품명");
+inline const QString kStandard = QStringLiteral("규격");
+inline const QString kRequestedQty = QStringLiteral("요청수량");
+inline const QString kDeliveredQty = QStringLiteral("납품수량");
+inline const QString kDeliveryDate = QStringLiteral("납품일자");
+inline const QString kNote = QStringLiteral("비고");
+inline const QString kRegistered = QStringLiteral("등록일자");
+inline const QString kRegisteredBy = QStringLiteral("등록자");
+} // namespace boardcolumn
+
+// The open sales orders of the order status board, one row per order line, by receipt date,
+// requested date, customer and part number.
 Statement orderBoardQuery(const SqlDialect& dialect);
 
 namespace orderboard {

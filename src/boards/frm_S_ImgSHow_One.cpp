@@ -19,36 +19,29 @@
 
 namespace {
 
-constexpr int kColumnCount = 16;
+namespace col = boardcolumn;
 
-struct BoardColumn {
-    const char* header;
-    const char* id;
-    int width;
-    int type; // clsSpread cell type: 0 date, 1 text, 13 number
-    int halign;
-    bool hidden;
+const GridColumn kColumns[] = {
+    {.id = col::kStatus, .header = QStringLiteral("완료\r\n유무"), .width = 11, .halign = 2, .hidden = true},
+    {.id = col::kOrderNo, .header = QStringLiteral("수주\r\n번호"), .width = 30, .halign = 2, .hidden = true},
+    {.id = col::kLineNo, .width = 15, .halign = 2, .hidden = true},
+    {.id = col::kCustomerCode, .width = 20, .hidden = true},
+    {.id = col::kCustomer, .width = 35, .halign = 2},
+    {.id = col::kReceived, .width = 12, .type = gridcell::Date, .halign = 2, .hidden = true},
+    {.id = col::kRequestedDate, .header = QStringLiteral("고객요청\r\n납품일자"), .width = 27, .type = gridcell::Date, .halign = 2,
+     .hidden = true},
+    {.id = col::kPartNo, .width = 30, .hidden = true},
+    {.id = col::kProductName, .width = 60},
+    {.id = col::kStandard, .width = 50},
+    {.id = col::kRequestedQty, .header = QStringLiteral("고객요청\r\n납품수량"), .width = 20, .type = gridcell::Number, .halign = 1},
+    {.id = col::kDeliveredQty, .header = QStringLiteral("납품\r\n수량"), .width = 12, .type = gridcell::Number, .halign = 1},
+    {.id = col::kDeliveryDate, .header = QStringLiteral("납품\r\n일자"), .width = 25, .type = gridcell::Date, .halign = 2},
+    // Only the note is left open for typing.
+    {.id = col::kNote, .width = 20, .halign = 2, .locked = false},
+    {.id = col::kRegistered, .width = 10, .hidden = true},
+    {.id = col::kRegisteredBy, .width = 10, .hidden = true},
 };
-
-// The board's columns in query order.
-const BoardColumn kColumns[kColumnCount] = {
-    {"완료\r\n유무", "완료유무", 11, 1, 2, true},
-    {"수주\r\n번호", "수주번호", 30, 1, 2, true},
-    {"No", "No", 15, 1, 2, true},
-    {"거래처코드", "거래처코드", 20, 1, 0, true},
-    {"거래처", "거래처", 35, 1, 2, false},
-    {"접수일자", "접수일자", 12, 0, 2, true},
-    {"고객요청\r\n납품일자", "요청일자", 27, 0, 2, true},
-    {"품번", "품번", 30, 1, 0, true},
-    {"품명", "품명", 60, 1, 0, false},
-    {"규격", "규격", 50, 1, 0, false},
-    {"고객요청\r\n납품수량", "요청수량", 20, 13, 1, false},
-    {"납품\r\n수량", "납품수량", 12, 13, 1, false},
-    {"납품\r\n일자", "납품일자", 25, 0, 2, false},
-    {"비고", "비고", 20, 1, 2, false},
-    {"등록일자", "등록일자", 10, 1, 0, true},
-    {"등록자", "등록자", 10, 1, 0, true},
-};
+constexpr int kColumnCount = int(std::size(kColumns));
 
 const QString kCaption = QStringLiteral("이미지 로더 1");
 const int kDesignWidth = touchstyle::fromTwips(28500);
@@ -141,12 +134,7 @@ void frm_S_ImgSHow_One::lsGridInit()
     const int fontSize = qMax(1, qRound(25 * (m_scale < 1.0 ? m_scale * 0.9 : 1.0)));
     m_grid.SetInit(0, kColumnCount, scaled(60), 0, fontSize, false, true, false, QStringLiteral("1"), true);
     m_grid.SetHeadInit(0, scaled(20), true, scaled(60));
-    for (int i = 0; i < kColumnCount; ++i) {
-        const BoardColumn& c = kColumns[i];
-        const bool locked = QString::fromUtf8(c.id) != QStringLiteral("비고");
-        m_grid.SetColType(i + 1, QString::fromUtf8(c.header), QString::fromUtf8(c.id), c.width, QString(), c.type, 60,
-                          0, true, c.halign, 2, c.hidden, locked, false, false, QStringLiteral("-1000"));
-    }
+    m_grid.setColumns(kColumns);
     m_grid.SetColor(1, kColumnCount, -1, -1, orderboard::kOnTimeColor);
 }
 
@@ -244,8 +232,8 @@ void frm_S_ImgSHow_One::colourRows()
     const auto pause = m_grid.pauseDrawing();
     for (int row = 1; row <= m_grid.MaxRows(); ++row) {
         const std::optional<int> colour =
-            orderBoardRowColor(m_grid.TextWithColID(QStringLiteral("완료유무"), row),
-                               m_grid.TextWithColID(QStringLiteral("요청일자"), row), today);
+            orderBoardRowColor(m_grid.TextWithColID(col::kStatus, row),
+                               m_grid.TextWithColID(col::kRequestedDate, row), today);
         if (!colour) {
             // The refresh goes on every ten seconds: one box at a time, not a pile of them.
             if (!m_errorShown) {

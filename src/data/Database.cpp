@@ -316,16 +316,32 @@ bool Database::ExecSqlList(const StatementList& statements, const QString& locat
     return ExecSqlBatch(statements, location, -1);
 }
 
+bool Database::runInCurrentDatabase(const Statement& query, Rows& out, DbError& error)
+{
+    if (!isOpen() || !useCurrentDatabase()) {
+        error = notConnectedError();
+        return false;
+    }
+    return RunQuery(query, out, error);
+}
+
 bool Database::OpenQuery(const Statement& query, Rows& out)
 {
     DbError error;
-    if (!isOpen())
-        error = notConnectedError();
-    else if (!useCurrentDatabase())
-        error = notConnectedError();
-    else if (RunQuery(query, out, error))
+    if (runInCurrentDatabase(query, out, error))
         return true;
     LogError(error, error.description, {});
+    return false;
+}
+
+bool Database::queryForFill(const Statement& query, const QString& location, Rows& out)
+{
+    DbError error;
+    if (runInCurrentDatabase(query, out, error))
+        return true;
+    if (error.number == kConnectionLostError)
+        ConnectDb();
+    LogError(error, error.description, location);
     return false;
 }
 

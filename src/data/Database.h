@@ -63,16 +63,15 @@ public:
 
     // Switches to gDbName first; failures are logged with an empty location.
     bool OpenQuery(const Statement& query, Rows& out);
+    // The query of a grid fill: as OpenQuery, but a failure is logged at `location`, and a lost
+    // connection is opened again before the failure is shown.
+    bool queryForFill(const Statement& query, const QString& location, Rows& out);
     // True when the query returned at least one row.
     bool OpenRows(const Statement& query, const QString& location, Rows& out);
     // First column of the first row; empty text when there is no row, the value is null or it failed.
     QVariant QueryValue(const Statement& query, const QString& location);
     // Every column of the first row; one empty text when there is no row; empty when it failed.
     QVariantList QueryFirstRow(const Statement& query, const QString& location);
-    // Switches the connection to gDbName when it is elsewhere; the grid fill calls it too.
-    bool useCurrentDatabase();
-    // Runs a query and reports a failure to the caller only (the grid fill reports its own).
-    bool RunQuery(const Statement& query, Rows& out, DbError& error);
 
     // The error a closed connection reports.
     static DbError notConnectedError();
@@ -83,6 +82,12 @@ public:
 private:
     friend class Transaction;
     bool ensureConnected();
+    // Switches the connection to gDbName when it is elsewhere.
+    bool useCurrentDatabase();
+    // Runs a query and reports a failure to the caller only.
+    bool RunQuery(const Statement& query, Rows& out, DbError& error);
+    // Runs a query in gDbName on the open connection; the failure goes to the caller.
+    bool runInCurrentDatabase(const Statement& query, Rows& out, DbError& error);
     // Opens a new connection from the settings; the reason it failed, or empty.
     QString openConnection();
     void noteFailure(DbError& error);

@@ -61,3 +61,11 @@ std::unique_ptr<SqlDialect> SqlDialect::create(DbEngine engine)
     }
     return nullptr;
 }
+
+QString SqlDialect::selectList(std::initializer_list<Selected> items) const
+{
+    QStringList list;
+    for (const Selected& item : items)
+        list << item.expression + QStringLiteral(" AS ") + alias(item.alias);
+    return list.join(QStringLiteral(", "));
+}

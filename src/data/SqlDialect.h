@@ -5,12 +5,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <memory>
 
 enum class DbEngine { Sqlite, Postgres, SqlServer };
 
 class QSqlDatabase;
 struct ConnectionSettings;
+
+// One item of a select list: an expression and the alias it is read by.
+struct Selected {
+    QString expression;
+    QString alias;
+};
 
 // What differs between the database engines the terminal speaks to. Statements are written once in
 // portable SQL and ask the dialect only for these fragments.
@@ -31,6 +38,8 @@ public:
 
     // A column alias as the engine quotes it (aliases are the grid columns' identifiers).
     virtual QString alias(const QString& name) const { return u'"' + name + u'"'; }
+    // "expression AS alias, ..." with the aliases quoted as the engine does.
+    QString selectList(std::initializer_list<Selected> items) const;
     // A fixed text of the program's own as a Unicode literal (never a value from outside).
     virtual QString textLiteral(const QString& text) const
     {

@@ -180,6 +180,15 @@ void clsSpread::SetColType(int argCol, const QString& argHeadName, const QString
     });
 }
 
+void clsSpread::setColumns(std::span<const GridColumn> columns)
+{
+    int col = 1;
+    for (const GridColumn& c : columns) {
+        SetColType(col++, c.header.isEmpty() ? c.id : c.header, c.id, c.width, QString(), c.type, 60, 0, true,
+                   c.halign, 2, c.hidden, c.locked, false, false, QStringLiteral("-1000"));
+    }
+}
+
 void clsSpread::SetRowType(int argRow, const QString& argHeadText, int argRowHeight, int argCellType, int argMaxLength,
                            int argDecPlaces, bool argShowSep, int argHalign, int argValign, bool argHidden)
 {
@@ -230,28 +239,36 @@ void clsSpread::fitColumnsToWidth()
     }
 }
 
-long clsSpread::SetbindRS(const Statement& argSql, const QString& argCaption)
+long clsSpread::SetbindRS(const Statement& argSql, const QString& argCaption, FillBy by)
 {
     BusyPointer busy(m_db.notifier());
     m_lastFillFailed = true;
     if (!m_db.isOpen())
         return -99;
     Rows rows;
-    DbError error;
-    if (!m_db.useCurrentDatabase())
-        error = Database::notConnectedError();
-    else if (m_db.RunQuery(argSql, rows, error)) {
-        fill(std::move(rows));
-        m_lastFillFailed = false;
-        return MaxRows();
-    }
-    if (error.number == kConnectionLostError)
-        m_db.ConnectDb();
-    m_db.LogError(error, error.description, argCaption);
-    return 0;
+    if (!m_db.queryForFill(argSql, argCaption, rows))
+        return 0;
+    fill(rows, by);
+    m_lastFillFailed = false;
+    return MaxRows();
 }
 
-void clsSpread::fill(Rows rows)
+QList<int> clsSpread::fieldSources(const Rows& rows, FillBy by) const
+{
+    QList<int> sources(m_templates.size(), -1);
+    for (int c = 1; c < sources.size(); ++c) {
+        if (by == FillBy::Position) {
+            sources[c] = c - 1;
+            continue;
+        }
+        sources[c] = rows.column(m_columnIds[c]);
+        if (sources[c] < 0 && !m_columnIds[c].isEmpty())
+            qWarning("grid %s: no result column %s", qPrintable(m_grid->objectName()), qPrintable(m_columnIds[c]));
+    }
+    return sources;
+}
+
+void clsSpread::fill(const Rows& rows, FillBy by)
 {
     m_grid->clearSpans();
     // The rows that a fill keeps get their cells made anew in place: a large grid refreshed every
@@ -269,7 +286,7 @@ void clsSpread::fill(Rows rows)
             m_grid->setRowHeight(row, defaultHeight);
     }
     m_grid->setRowCount(count);
-    setRowCells(0, count, std::move(rows.rows));
+    setRowCells(0, count, rows.rows, fieldSources(rows, by));
     applyColumnMerges();
 }
 
@@ -279,10 +296,10 @@ void clsSpread::appendRows(int count)
         return;
     const int first = m_grid->rowCount();
     m_grid->setRowCount(first + count);
-    setRowCells(first, count, {});
+    setRowCells(first, count);
 }
 
-void clsSpread::setRowCells(int firstRow, int count, QList<QVariantList> fields)
+void clsSpread::setRowCells(int firstRow, int count, const QList<QVariantList>& records, const QList<int>& sources)
 {
     std::vector<CellFormat> formats;
     for (const auto& column : m_templates)
@@ -291,11 +308,11 @@ void clsSpread::setRowCells(int firstRow, int count, QList<QVariantList> fields)
 
     DrawingPause batch(*m_grid);
     for (int r = 0; r < count; ++r) {
-        QVariantList* record = r < fields.size() ? &fields[r] : nullptr;
+        const QVariantList* record = r < records.size() ? &records[r] : nullptr;
         for (int c = 0; c < columns; ++c) {
-            // Query column i fills grid column i; the row-header column takes no field.
-            QVariant content = record && c >= 1 && c <= record->size()
-                                   ? gridcell::valueFromField(std::move((*record)[c - 1]), formats[c])
+            const int source = c < sources.size() ? sources[c] : -1;
+            QVariant content = record && source >= 0 && source < record->size()
+                                   ? gridcell::valueFromField(record->at(source), formats[c])
                                    : QVariant();
             if (auto* cell = dynamic_cast<GridItem*>(m_grid->item(firstRow + r, c)))
                 cell->reset(m_templates[c], std::move(content));

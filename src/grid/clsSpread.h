@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/GridColumn.h"
+
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
@@ -10,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class Database;
@@ -73,6 +76,9 @@ public:
                     const QString& argCellTag, int argCellType, int argMaxLength, int argDecPlaces, bool argShowSep,
                     int argHalign, int argValign, bool argColHidden, bool argLock, bool argPopup, bool argMultiLine,
                     const QString& argSpreadHeader);
+    // Lays out columns 1, 2, ... from the table, as SetColType with what every screen passes alike: no
+    // key kind, centred vertically, up to 60 characters, numbers with separators, header row 0.
+    void setColumns(std::span<const GridColumn> columns);
     void SetRowType(int argRow, const QString& argHeadText, int argRowHeight, int argCellType, int argMaxLength,
                     int argDecPlaces, bool argShowSep, int argHalign, int argValign, bool argHidden);
     // Scales the shown data columns, keeping their proportions, so that they fill the grid's width.
@@ -80,9 +86,15 @@ public:
     // Fits the columns again whenever the grid's visible area changes size (wall boards).
     void keepColumnsFitted();
 
-    // Replaces all rows by the query's: query column i fills grid column i. Returns the row count,
-    // -99 when the connection is not open (grid untouched), 0 when the query failed (logged, shown).
-    long SetbindRS(const Statement& argSql, const QString& argCaption);
+    // How result columns reach grid columns: the one whose name is the grid column's identifier
+    // (ignoring case), or result column i into grid column i.
+    enum class FillBy { Name, Position };
+    // Replaces all rows by the query's. Returns the row count, -99 when the connection is not open
+    // (grid untouched), 0 when the query failed (logged, shown; grid untouched).
+    long SetbindRS(const Statement& argSql, const QString& argCaption, FillBy by = FillBy::Name);
+    // Replaces all rows by `rows`. By name, a grid column with an identifier that no result column
+    // bears stays empty, with a warning on the console (a query and its grid out of step).
+    void fill(const Rows& rows, FillBy by = FillBy::Name);
     // Whether the last SetbindRS left the grid as it was (no connection, or the query failed).
     bool lastFillFailed() const { return m_lastFillFailed; }
 
@@ -186,12 +198,14 @@ private:
     static int gridColumn(int col);
     // n of header row -1000 + n; -1 when it is no header row.
     int headerRow(int row) const;
-    void fill(Rows rows);
     // Appends empty rows of cells reading the column templates.
     void appendRows(int count);
-    // Makes the cells of `count` rows from `firstRow` (from 0) anew; row k takes the fields of
-    // record k by position.
-    void setRowCells(int firstRow, int count, QList<QVariantList> fields);
+    // Makes the cells of `count` rows from `firstRow` (from 0) anew; grid column c of row k takes
+    // field sources[c] of record k (none when negative or beyond the records).
+    void setRowCells(int firstRow, int count, const QList<QVariantList>& records = {},
+                     const QList<int>& sources = {});
+    // The result column each grid column takes its fields from.
+    QList<int> fieldSources(const Rows& rows, FillBy by) const;
     void applyColumnMerges();
     // Joins runs of adjacent cells of equal, non-empty text along one column or one row.
     void mergeRuns(int index, Qt::Orientation along);

@@ -2,7 +2,12 @@
 
 Statement employeeSearchQuery(const SqlDialect& dialect, const QString& namePart, const QString& numberPart)
 {
-    QString sql = QStringLiteral("SELECT B_EMP.idx, B_EMP.employee_no, B_EMP.employee_name FROM B_EMPLOYEE B_EMP");
+    namespace col = employeecolumn;
+    QString sql = QStringLiteral("SELECT ") +
+                  dialect.selectList({{QStringLiteral("B_EMP.idx"), col::kIdx},
+                                      {QStringLiteral("B_EMP.employee_no"), col::kEmployeeNo},
+                                      {QStringLiteral("B_EMP.employee_name"), col::kName}}) +
+                  QStringLiteral(" FROM B_EMPLOYEE B_EMP");
     QStringList filters;
     QVariantList values;
     if (!namePart.isEmpty()) {

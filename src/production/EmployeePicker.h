@@ -5,8 +5,15 @@
 
 #include <QString>
 
+// The picker's columns as its query names them (the grid's column identifiers).
+namespace employeecolumn {
+inline const QString kIdx = QStringLiteral("idx");
+inline const QString kEmployeeNo = QStringLiteral("사번");
+inline const QString kName = QStringLiteral("작업자명");
+} // namespace employeecolumn
+
 // The employees whose name and number contain the given texts, taken literally (an empty text
-// does not narrow), by name, in the picker's column order: idx, employee number, name.
+// does not narrow), by name.
 Statement employeeSearchQuery(const SqlDialect& dialect, const QString& namePart, const QString& numberPart);
 
 // Makes an employee the worker of a running job's production row.

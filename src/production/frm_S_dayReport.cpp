@@ -69,30 +69,21 @@ const char* const kHiddenFields[] = {
     "lblProgress",     "lblCar_code",
 };
 
-struct LotColumn {
-    const char* header;
-    const char* id;
-    int width;
-    int type; // clsSpread cell type: 1 text, 13 number
-    int halign;
-    bool hidden;
-    bool locked;
-};
-
 // The materials the job consumes, one row per component (and lot). "usage" is wider and 품명
 // narrower than the original's 7 and 35, so that the header shows whole on a 1280 pixel screen.
-const LotColumn kLotColumns[] = {
-    {"제품코드", "제품코드", 6, 1, 0, true, true},
-    {"차종명", "차종명", 12, 1, 0, false, true},
-    {"구분", "구분", 8, 1, 0, false, true},
-    {"품번", "품번", 32, 1, 0, false, true},
-    {"Rev.No", "Rev.No", 8, 1, 0, true, true},
-    {"품명", "제품명", 33, 1, 0, false, true},
-    {"usage", "usage", 9, 1, 0, false, true},
-    {"LOT NO", "LOT NO", 25, 1, 0, false, true},
-    {"LOT\r\n재고", "LOT재고", 12, 13, 1, false, true},
-    {"투입수량", "투입수량", 12, 13, 1, false, false},
-    {"단위", "단위", 6, 1, 2, false, true},
+const GridColumn kLotColumns[] = {
+    {.id = QStringLiteral("제품코드"), .width = 6, .hidden = true},
+    {.id = QStringLiteral("차종명"), .width = 12},
+    {.id = QStringLiteral("구분"), .width = 8},
+    {.id = QStringLiteral("품번"), .width = 32},
+    {.id = QStringLiteral("Rev.No"), .width = 8, .hidden = true},
+    {.id = QStringLiteral("제품명"), .header = QStringLiteral("품명"), .width = 33},
+    {.id = QStringLiteral("usage"), .width = 9},
+    {.id = QStringLiteral("LOT NO"), .width = 25},
+    {.id = QStringLiteral("LOT재고"), .header = QStringLiteral("LOT\r\n재고"), .width = 12, .type = gridcell::Number,
+     .halign = 1},
+    {.id = QStringLiteral("투입수량"), .width = 12, .type = gridcell::Number, .halign = 1, .locked = false},
+    {.id = QStringLiteral("단위"), .width = 6, .halign = 2},
 };
 
 QString u(const char* text)
@@ -313,11 +304,7 @@ void frm_S_dayReport::lsGridInit()
     m_lotGrid.SetInit(0, int(std::size(kLotColumns)), 35, 0, 12, true, true, false, QStringLiteral("1"), true);
     // Smaller than the styled default, so that the narrow columns show their whole header.
     m_lotGrid.SetHeadInit(0, 14, true, 50);
-    int col = 1;
-    for (const LotColumn& c : kLotColumns) {
-        m_lotGrid.SetColType(col++, u(c.header), u(c.id), c.width, QString(), c.type, 60, 0, true, c.halign, 2,
-                             c.hidden, c.locked, false, false, QStringLiteral("-1000"));
-    }
+    m_lotGrid.setColumns(kLotColumns);
     m_lotGrid.gsSprPopup(QStringLiteral("LOT NO"), -1, true);
 }
 

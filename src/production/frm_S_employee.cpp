@@ -21,6 +21,12 @@ namespace {
 const QString kName = QStringLiteral("frm_S_employee");
 const QString kCaption = QStringLiteral("작업자 선택");
 
+const GridColumn kColumns[] = {
+    {.id = employeecolumn::kIdx, .width = 0, .hidden = true},
+    {.id = employeecolumn::kEmployeeNo, .width = 25},
+    {.id = employeecolumn::kName, .width = 25},
+};
+
 QLabel* captionBox(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -120,18 +126,8 @@ frm_S_employee::frm_S_employee(TerminalServices& services, const RunningJob& job
 
 void frm_S_employee::lsGridInit()
 {
-    m_grid.SetInit(0, 3, 45, 0, 18, true, true, false, QStringLiteral("1"), true);
-    const struct {
-        const char* id;
-        int width;
-        bool hidden;
-    } columns[] = {{"idx", 0, true}, {"사번", 25, false}, {"작업자명", 25, false}};
-    int col = 1;
-    for (const auto& c : columns) {
-        const QString id = QString::fromUtf8(c.id);
-        m_grid.SetColType(col++, id, id, c.width, QString(), 1, 60, 0, false, 0, 2, c.hidden, true, false, false,
-                          QStringLiteral("-1000"));
-    }
+    m_grid.SetInit(0, int(std::size(kColumns)), 45, 0, 18, true, true, false, QStringLiteral("1"), true);
+    m_grid.setColumns(kColumns);
 }
 
 void frm_S_employee::lsQuery()
@@ -154,8 +150,8 @@ void frm_S_employee::onSave()
     if (!current.isValid() || !ss->selectionModel()->isSelected(current))
         return showInformation(QStringLiteral("목록에서 작업자를 먼저 선택하세요."));
     const int row = current.row() + 1;
-    const JobWorker worker{m_grid.TextWithColID(QStringLiteral("사번"), row),
-                           m_grid.TextWithColID(QStringLiteral("작업자명"), row)};
+    const JobWorker worker{m_grid.TextWithColID(employeecolumn::kEmployeeNo, row),
+                           m_grid.TextWithColID(employeecolumn::kName, row)};
     if (!saveJobWorker(m_services.db, m_job, worker, kCaption))
         showInformation(QStringLiteral("저장 실패"));
     m_chosen = worker;

@@ -8,10 +8,19 @@
 #include <QDateTime>
 #include <QString>
 
-// The products a machine makes in a process, each with what remains of today's production plan:
-// columns car_code, car_name, product_code, pumbun, product_name and jisi_su (today's plan minus
-// today's production, 0 when nothing remains). A non-empty `pumbunSearch` keeps the part numbers
-// that contain it, taken literally.
+// The product list's columns as its query names them (the grid's column identifiers).
+namespace productcolumn {
+inline const QString kCarCode = QStringLiteral("차종코드");
+inline const QString kCarName = QStringLiteral("차종명");
+inline const QString kProductCode = QStringLiteral("product_code");
+inline const QString kPartNo = QStringLiteral("품번");
+inline const QString kProductName = QStringLiteral("품명");
+// Today's plan minus today's production, 0 when nothing remains.
+inline const QString kRemaining = QStringLiteral("지시수량");
+} // namespace productcolumn
+
+// The products a machine makes in a process, each with what remains of today's production plan. A
+// non-empty `pumbunSearch` keeps the part numbers that contain it, taken literally.
 Statement newWorkOrderProductQuery(const SqlDialect& dialect, const QString& processCode, const QString& equipmentCode,
                                    const QString& pumbunSearch, QDate today);
 

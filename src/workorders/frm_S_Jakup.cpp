@@ -20,21 +20,17 @@
 namespace {
 
 const QString kName = QStringLiteral("frm_S_Jakup");
-constexpr int kColumnCount = 6;
 constexpr int kBarHeight = 72;
 
-struct ProductColumn {
-    const char* header;
-    int width;
-    int type; // clsSpread cell type: 1 text, 13 number
-    int halign;
-    bool hidden;
-};
+namespace col = productcolumn;
 
-// In query order; each column's identifier is its header.
-const ProductColumn kColumns[kColumnCount] = {
-    {"차종코드", 0, 1, 0, true}, {"차종명", 20, 1, 0, false}, {"product_code", 0, 1, 0, true},
-    {"품번", 40, 1, 0, false},   {"품명", 60, 1, 0, false},   {"지시수량", 20, 13, 1, false},
+const GridColumn kColumns[] = {
+    {.id = col::kCarCode, .width = 0, .hidden = true},
+    {.id = col::kCarName, .width = 20},
+    {.id = col::kProductCode, .width = 0, .hidden = true},
+    {.id = col::kPartNo, .width = 40},
+    {.id = col::kProductName, .width = 60},
+    {.id = col::kRemaining, .width = 20, .type = gridcell::Number, .halign = 1},
 };
 
 QPushButton* barButton(const QString& name, const QString& text, const QColor& face, QWidget* parent)
@@ -164,13 +160,8 @@ void frm_S_Jakup::setProcessAndMachine(const QString& processCode, const QString
 
 void frm_S_Jakup::lsGridInit()
 {
-    m_grid.SetInit(0, kColumnCount, 55, 0, 18, true, true, false, QStringLiteral("1"), true);
-    for (int i = 0; i < kColumnCount; ++i) {
-        const ProductColumn& c = kColumns[i];
-        const QString header = QString::fromUtf8(c.header);
-        m_grid.SetColType(i + 1, header, header, c.width, QString(), c.type, 60, 0, true, c.halign, 2, c.hidden, true,
-                          false, false, QStringLiteral("-1000"));
-    }
+    m_grid.SetInit(0, int(std::size(kColumns)), 55, 0, 18, true, true, false, QStringLiteral("1"), true);
+    m_grid.setColumns(kColumns);
 }
 
 void frm_S_Jakup::lsQuery()
@@ -195,9 +186,9 @@ void frm_S_Jakup::onSave()
         return;
     }
     const NewWorkOrder order{txtprocess_code->text(), txtequipment_code->text(),
-                             m_grid.TextWithColID(QStringLiteral("product_code"), row),
-                             m_grid.TextWithColID(QStringLiteral("품번"), row),
-                             m_grid.ValueWithColID(QStringLiteral("지시수량"), row).toDouble()};
+                             m_grid.TextWithColID(col::kProductCode, row),
+                             m_grid.TextWithColID(col::kPartNo, row),
+                             m_grid.ValueWithColID(col::kRemaining, row).toDouble()};
     const NewWorkOrderSave save =
         saveNewWorkOrder(m_services.db, order, m_services.clock.now(), m_services.signIn.gEmployeeNo, kName);
     if (save.result) {

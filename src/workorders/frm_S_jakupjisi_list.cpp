@@ -29,49 +29,37 @@ constexpr quint32 kRunningRowBgr = 0x00C000;  // green
 constexpr quint32 kColouredRowTextBgr = 0x000000;
 const QColor kTitleBand{71, 121, 252};
 
-struct ListColumn {
-    const char* header;
-    const char* id;
-    int width;
-    int type; // clsSpread cell type: 1 text, 13 number
-    int halign;
-    bool hidden;
-};
+namespace col = listcolumn;
 
-// In query order; a two-line header is its two words with a line feed between them (the crew
-// header too, so that it shows whole in its narrow column). 설비명 and the crew are wider and 품명
-// narrower than the original's 20, 5 and 40, so that a machine name such as "사출기 2호기 (450T)"
-// and the crew header show whole on a 1280 pixel screen.
-const ListColumn kColumns[] = {
-    {"작업지시번호", "작업지시번호", 13, 1, 2, true},
-    {"작업번호", "지시순번", 12, 1, 0, true},
-    {"구분", "구분", 8, 1, 2, false},
-    {"공정코드", "공정코드", 6, 1, 0, true},
-    {"공정명", "공정명", 12, 1, 2, false},
-    {"제품코드", "제품코드", 6, 1, 0, true},
-    {"설비명", "설비명", 24, 1, 0, false},
-    {"차종코드", "차종코드", 8, 1, 0, true},
-    {"차종명", "차종명", 15, 1, 0, false},
-    {"품번", "품번", 30, 1, 0, false},
-    {"Rev.No", "Rev.No", 8, 1, 0, true},
-    {"품명", "품명", 35, 1, 0, false},
-    {"규격", "규격", 14, 1, 0, true},
-    {"지시\n수량", "작업지시수량", 8, 13, 1, false},
-    {"생산\n수량", "생산수량", 8, 13, 1, false},
-    {"작업\n인원", "작업인원", 6, 13, 2, false},
-    {"작업자", "작업자", 10, 1, 0, false},
-    {"작업자코드", "작업자코드", 10, 1, 0, true},
-    {"완료\n여부", "완료여부", 7, 1, 2, false},
-    {"지시일자", "지시일자", 10, 1, 0, true},
-    {"설비코드", "설비코드", 10, 1, 0, true},
-    {"금형번호", "금형번호", 8, 1, 2, true},
+// A two-line header is its two words with a line feed between them (the crew header too, so that it
+// shows whole in its narrow column). 설비명 and the crew are wider and 품명 narrower than the
+// original's 20, 5 and 40, so that a machine name such as "사출기 2호기 (450T)" and the crew header
+// show whole on a 1280 pixel screen.
+const GridColumn kColumns[] = {
+    {.id = col::kProdNo, .width = 13, .halign = 2, .hidden = true},
+    {.id = col::kSeq, .header = QStringLiteral("작업번호"), .width = 12, .hidden = true},
+    {.id = col::kShift, .width = 8, .halign = 2},
+    {.id = col::kProcessCode, .width = 6, .hidden = true},
+    {.id = col::kProcessName, .width = 12, .halign = 2},
+    {.id = col::kProductCode, .width = 6, .hidden = true},
+    {.id = col::kEquipmentName, .width = 24},
+    {.id = col::kCarCode, .width = 8, .hidden = true},
+    {.id = col::kCarName, .width = 15},
+    {.id = col::kPartNo, .width = 30},
+    {.id = col::kRevision, .width = 8, .hidden = true},
+    {.id = col::kProductName, .width = 35},
+    {.id = col::kStandard, .width = 14, .hidden = true},
+    {.id = col::kOrderQty, .header = QStringLiteral("지시\n수량"), .width = 8, .type = gridcell::Number, .halign = 1},
+    {.id = col::kProducedQty, .header = QStringLiteral("생산\n수량"), .width = 8, .type = gridcell::Number, .halign = 1},
+    {.id = col::kCrew, .header = QStringLiteral("작업\n인원"), .width = 6, .type = gridcell::Number, .halign = 2},
+    {.id = col::kWorker, .width = 10},
+    {.id = col::kWorkerNo, .width = 10, .hidden = true},
+    {.id = col::kStatus, .header = QStringLiteral("완료\n여부"), .width = 7, .halign = 2},
+    {.id = col::kOrderDate, .width = 10, .hidden = true},
+    {.id = col::kEquipmentCode, .width = 10, .hidden = true},
+    {.id = col::kMoldNo, .width = 8, .halign = 2, .hidden = true},
 };
 constexpr int kColumnCount = int(std::size(kColumns));
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 TouchButton* choiceButton(const QString& name, QWidget* parent)
 {
@@ -221,11 +209,7 @@ void frm_S_jakupjisi_list::lsGridInit()
     m_grid.SetInit(0, kColumnCount, 35, 0, 12, true, true, false, QStringLiteral("1"), true);
     // Smaller than the styled default, so that the narrow number columns show their whole header.
     m_grid.SetHeadInit(0, 14, true, 50);
-    for (int i = 0; i < kColumnCount; ++i) {
-        const ListColumn& c = kColumns[i];
-        m_grid.SetColType(i + 1, u(c.header), u(c.id), c.width, QString(), c.type, 60, 0, true, c.halign, 2, c.hidden,
-                          true, false, false, QStringLiteral("-1000"));
-    }
+    m_grid.setColumns(kColumns);
 }
 
 bool frm_S_jakupjisi_list::eventFilter(QObject* watched, QEvent* event)
@@ -261,7 +245,7 @@ void frm_S_jakupjisi_list::lsListQuery()
 void frm_S_jakupjisi_list::colourRows()
 {
     for (int row = 1; row <= m_grid.MaxRows(); ++row) {
-        const QString status = rowText(QStringLiteral("완료여부"), row);
+        const QString status = rowText(col::kStatus, row);
         if (status != liststatus::finished && status != liststatus::running)
             continue;
         m_grid.SetColor(1, kColumnCount, row, row, status == liststatus::finished ? kFinishedRowBgr : kRunningRowBgr);
@@ -289,14 +273,14 @@ void frm_S_jakupjisi_list::lsProcessButtons()
 
 void frm_S_jakupjisi_list::fillMachineButtons(const Rows& machines)
 {
-    const bool none = machines.isEmpty() || CleanText(machines.value(0, QStringLiteral("설비코드"))).isEmpty();
+    const bool none = machines.isEmpty() || CleanText(machines.value(0, col::kEquipmentCode)).isEmpty();
     const qsizetype filled = none ? 0 : qMin<qsizetype>(machines.size(), kMachineButtonCount);
     for (int i = 0; i < kMachineButtonCount; ++i) {
         TouchButton& button = *btnEquipment2[i];
         clearButton(button);
         if (i < filled) {
-            button.setText(CleanText(machines.value(i, QStringLiteral("설비명"))));
-            button.setTag(CleanText(machines.value(i, QStringLiteral("설비코드"))));
+            button.setText(CleanText(machines.value(i, col::kEquipmentName)));
+            button.setTag(CleanText(machines.value(i, col::kEquipmentCode)));
             button.show();
         }
     }
@@ -342,15 +326,15 @@ void frm_S_jakupjisi_list::onMachineClicked(int index)
 
 void frm_S_jakupjisi_list::onRowClicked(int row)
 {
-    const QString processCode = rowText(QStringLiteral("공정코드"), row);
-    const QString equipmentCode = rowText(QStringLiteral("설비코드"), row);
+    const QString processCode = rowText(col::kProcessCode, row);
+    const QString equipmentCode = rowText(col::kEquipmentCode, row);
     for (TouchButton* button : btnEquipment)
         button->setChosen(!button->tag().isEmpty() && button->tag() == processCode);
     const TouchButton* process = chosenProcess();
 
     Rows machines;
     m_services.db.OpenRows(rowMachinesQuery(m_services.db.dialect(), m_services.localIp(), processCode, equipmentCode,
-                                            rowText(QStringLiteral("지시일자"), row)),
+                                            rowText(col::kOrderDate, row)),
                            kName, machines);
     fillMachineButtons(machines);
     for (TouchButton* button : btnEquipment2)
@@ -374,7 +358,7 @@ void frm_S_jakupjisi_list::onStart()
     const int row = chosenRow();
     if (row == 0)
         return;
-    const QString status = rowText(QStringLiteral("완료여부"), row);
+    const QString status = rowText(col::kStatus, row);
     if (status == liststatus::running)
         return showMessage(QStringLiteral("이미 진행중인 작업입니다."));
     if (status == liststatus::finished)
@@ -383,15 +367,15 @@ void frm_S_jakupjisi_list::onStart()
         return showMessage(QStringLiteral("설비를 선택해주십시오."));
 
     JobStartRequest request;
-    request.prodNo = rowText(QStringLiteral("작업지시번호"), row);
-    request.seq = rowText(QStringLiteral("지시순번"), row);
-    request.processCode = rowText(QStringLiteral("공정코드"), row);
-    request.productCode = rowText(QStringLiteral("제품코드"), row);
-    request.equipmentCode = rowText(QStringLiteral("설비코드"), row);
-    request.orderQty = m_grid.ValueWithColID(QStringLiteral("작업지시수량"), row).toInt();
-    request.jisiDate = rowText(QStringLiteral("지시일자"), row);
-    request.employeeNo = rowText(QStringLiteral("작업자코드"), row);
-    request.employeeSu = m_grid.ValueWithColID(QStringLiteral("작업인원"), row).toInt();
+    request.prodNo = rowText(col::kProdNo, row);
+    request.seq = rowText(col::kSeq, row);
+    request.processCode = rowText(col::kProcessCode, row);
+    request.productCode = rowText(col::kProductCode, row);
+    request.equipmentCode = rowText(col::kEquipmentCode, row);
+    request.orderQty = m_grid.ValueWithColID(col::kOrderQty, row).toInt();
+    request.jisiDate = rowText(col::kOrderDate, row);
+    request.employeeNo = rowText(col::kWorkerNo, row);
+    request.employeeSu = m_grid.ValueWithColID(col::kCrew, row).toInt();
 
     const JobStartResult started = startJob(m_services.db, request, m_services.signIn, m_services.clock, kName);
     if (!started.result.committed) {
@@ -401,7 +385,7 @@ void frm_S_jakupjisi_list::onStart()
         return;
     }
     m_navigator.showDayReport().load({request.processCode, request.equipmentCode, request.seq,
-                                      rowText(QStringLiteral("금형번호"), row), started.numbers.opSeqSub});
+                                      rowText(col::kMoldNo, row), started.numbers.opSeqSub});
 }
 
 void frm_S_jakupjisi_list::onDayReport()
@@ -409,18 +393,18 @@ void frm_S_jakupjisi_list::onDayReport()
     const int row = chosenRow();
     if (row == 0)
         return;
-    const QString status = rowText(QStringLiteral("완료여부"), row);
+    const QString status = rowText(col::kStatus, row);
     if (status == liststatus::notStarted)
         return showMessage(QStringLiteral("미완료인 품번은 작업시작을 눌러주세요."));
     if (status == liststatus::finished)
         return showMessage(QStringLiteral("완료된 품번입니다."));
 
-    const QString seq = rowText(QStringLiteral("지시순번"), row);
+    const QString seq = rowText(col::kSeq, row);
     const QString opSeqSub =
         CleanText(m_services.db.QueryValue(runningJobNumberQuery(m_services.db.dialect(), seq), kCaption));
-    m_navigator.showDayReport().load({rowText(QStringLiteral("공정코드"), row),
-                                      rowText(QStringLiteral("설비코드"), row), seq,
-                                      rowText(QStringLiteral("금형번호"), row), opSeqSub});
+    m_navigator.showDayReport().load({rowText(col::kProcessCode, row),
+                                      rowText(col::kEquipmentCode, row), seq,
+                                      rowText(col::kMoldNo, row), opSeqSub});
 }
 
 void frm_S_jakupjisi_list::onNewWorkOrder()
@@ -439,10 +423,10 @@ void frm_S_jakupjisi_list::onCancel()
     const int row = chosenRow();
     if (row == 0)
         return;
-    if (rowText(QStringLiteral("완료여부"), row) != liststatus::notStarted)
+    if (rowText(col::kStatus, row) != liststatus::notStarted)
         return showMessage(QStringLiteral("이미 진행,완료 된 품번입니다."));
-    const Statement cancel = cancelWorkOrderStatement(rowText(QStringLiteral("작업지시번호"), row),
-                                                      rowText(QStringLiteral("지시순번"), row));
+    const Statement cancel = cancelWorkOrderStatement(rowText(col::kProdNo, row),
+                                                      rowText(col::kSeq, row));
     if (!m_services.db.ExecSqlBatch({cancel}, kName, 1))
         return showMessage(QStringLiteral("취소 실패"));
     showMessage(QStringLiteral("작업취소가 완료되었습니다."));

@@ -3,6 +3,7 @@
 #include "boards/frm_S_ImgSHow_One.h"
 #include "data/SchemaDefinition.h"
 #include "data/SqlServerDialect.h"
+#include "fixtures/ConsoleWarnings.h"
 #include "fixtures/TestDatabase.h"
 #include "fixtures/TsqlCheck.h"
 
@@ -74,6 +75,11 @@ TEST(OrderBoardQuery, ParsesAsTsql)
 
 class OrderBoardScreen : public ::testing::TestWithParam<DbEngine> {
 protected:
+    // Every grid a test fills is filled in all its columns: a query alias renamed without its
+    // grid column (or the other way round) fails the test.
+    void TearDown() override { EXPECT_EQ(consoleWarnings.unfilledGridColumns(), QStringList()); }
+    ConsoleWarnings consoleWarnings;
+
     void SetUp() override
     {
         Database& db = terminal.db;

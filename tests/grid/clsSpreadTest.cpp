@@ -1,5 +1,6 @@
 #include "grid/clsSpread.h"
 
+#include "fixtures/ConsoleWarnings.h"
 #include "fixtures/TestDatabase.h"
 #include "grid/GridCell.h"
 #include "grid/GridColors.h"
@@ -104,7 +105,7 @@ protected:
             kCaption));
         layOut(0);
     }
-    // The aliases differ from the identifiers: the fill goes by position.
+    // The aliases are not the identifiers: filled by position.
     static Statement itemQuery()
     {
         return {QStringLiteral("SELECT code AS c1, qty AS c2, price AS c3, day AS c4, who AS c5 FROM T_ITEM "
@@ -128,7 +129,7 @@ TEST_P(GridFillTest, FillsByPositionAndKeepsTheLayout)
     spread.SetColMerge(col("day"), 1);
     QSignalSpy edits(&table, &QTableWidget::cellChanged);
 
-    ASSERT_EQ(spread.SetbindRS(itemQuery(), kCaption), 3);
+    ASSERT_EQ(spread.SetbindRS(itemQuery(), kCaption, clsSpread::FillBy::Position), 3);
     EXPECT_EQ(spread.MaxRows(), 3);
     EXPECT_EQ(edits.count(), 0) << "a fill is no user edit";
 
@@ -156,9 +157,29 @@ TEST_P(GridFillTest, FillsByPositionAndKeepsTheLayout)
     EXPECT_EQ(table.rowSpan(1, col("day")), 2) << "equal days of rows 2 and 3 merged after the fill";
 }
 
+// Each column takes the result column named as its identifier, wherever the query lists it; a
+// column that no result column names stays empty and says so on the console.
+TEST_P(GridFillTest, FillsByNameWhateverTheQueryOrder)
+{
+    table.setObjectName(QStringLiteral("ss"));
+    const Statement reordered{
+        QStringLiteral("SELECT who, day AS \"DAY\", price, code, qty AS quantity FROM T_ITEM WHERE code <> ? ORDER BY code"),
+        {QStringLiteral("none")}};
+    const ConsoleWarnings warnings;
+    ASSERT_EQ(spread.SetbindRS(reordered, kCaption), 3);
+
+    EXPECT_EQ(spread.TextWithColID(QStringLiteral("code"), 1), QStringLiteral("A1"));
+    EXPECT_EQ(spread.ValueWithColID(QStringLiteral("price"), 1).toDouble(), 1500.5);
+    EXPECT_EQ(spread.TextWithColID(QStringLiteral("day"), 2), QStringLiteral("2026-12-16")) << "names ignore case";
+    EXPECT_EQ(spread.TextWithColID(QStringLiteral("who"), 3), QStringLiteral("이사원"));
+    EXPECT_EQ(spread.TextWithColID(QStringLiteral("qty"), 1), QString()) << "its result column is named otherwise";
+    EXPECT_TRUE(warnings.unfilledGridColumns().contains(QStringLiteral("grid ss: no result column qty")));
+    EXPECT_FALSE(warnings.unfilledGridColumns().contains(QStringLiteral("grid ss: no result column day")));
+}
+
 TEST_P(GridFillTest, EmptyFailedAndClosedFills)
 {
-    ASSERT_EQ(spread.SetbindRS(itemQuery(), kCaption), 3);
+    ASSERT_EQ(spread.SetbindRS(itemQuery(), kCaption, clsSpread::FillBy::Position), 3);
 
     const Statement failing{QStringLiteral("SELECT code FROM T_MISSING WHERE code = ?"), {QStringLiteral("A1")}};
     EXPECT_EQ(spread.SetbindRS(failing, kCaption), 0);
@@ -186,7 +207,7 @@ TEST_P(GridFillTest, EmptyFailedAndClosedFills)
 // the rows before (colours, locks, notes, hidden rows, heights, the chosen cell) stays.
 TEST_P(GridFillTest, ARefillLeavesNothingOfTheRowsBefore)
 {
-    ASSERT_EQ(spread.SetbindRS(itemQuery(), kCaption), 3);
+    ASSERT_EQ(spread.SetbindRS(itemQuery(), kCaption, clsSpread::FillBy::Position), 3);
     const QString columnBack = spread.GetColor(col("qty"), 2);
     spread.SetColor(1, kColumnCount, 1, 1, 0x8080FF);
     spread.SetLock(col("qty"), 2, col("qty"), 2, false);
@@ -208,7 +229,7 @@ TEST_P(GridFillTest, ARefillLeavesNothingOfTheRowsBefore)
     EXPECT_EQ(table.rowHeight(1), table.verticalHeader()->defaultSectionSize());
     EXPECT_EQ(table.currentRow(), -1);
 
-    ASSERT_EQ(spread.SetbindRS(itemQuery(), kCaption), 3) << "more rows than before";
+    ASSERT_EQ(spread.SetbindRS(itemQuery(), kCaption, clsSpread::FillBy::Position), 3) << "more rows than before";
     EXPECT_EQ(spread.TextWithColID(QStringLiteral("code"), 3), QStringLiteral("C3"));
     EXPECT_EQ(spread.GetText(col("qty"), 2), QString()) << "the null of another system stays empty";
 }
@@ -222,7 +243,8 @@ TEST_P(GridFillTest, TwentyThousandRowsFillCompletely)
         spread.SetColType(c, QStringLiteral("열%1").arg(c), QStringLiteral("c%1").arg(c), 10, QString(),
                           number ? gridcell::Number : gridcell::Text, 60, 0, true, number ? 1 : 0, 2, false, true,
                           false, false, QStringLiteral("-1000"));
-        fields << (number ? QStringLiteral("i * %1").arg(c) : QStringLiteral("'품목' || i"));
+        fields << (number ? QStringLiteral("i * %1").arg(c) : QStringLiteral("'품목' || i")) +
+                      QStringLiteral(" AS c%1").arg(c);
     }
     const Statement rows{QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                                         "SELECT %1 FROM n")

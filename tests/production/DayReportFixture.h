@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fixtures/ConsoleWarnings.h"
 #include "fixtures/DemoPlantFixture.h"
 #include "production/frm_S_dayReport.h"
 #include "terminal/JobHandOver.h"
@@ -55,6 +56,11 @@ inline constexpr HandOver kYesterday001Finished{"R001", "20261214001001", "20261
 class DayReportTest : public DemoPlantFixture {
 protected:
     static inline const QString kTerminalIp = kIp;
+
+    // Every grid a test fills is filled in all its columns: a query alias renamed without its
+    // grid column (or the other way round) fails the test.
+    void TearDown() override { EXPECT_EQ(consoleWarnings.unfilledGridColumns(), QStringList()); }
+    ConsoleWarnings consoleWarnings;
 
     void SetUp() override
     {

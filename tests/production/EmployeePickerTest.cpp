@@ -130,7 +130,7 @@ TEST_P(EmployeePicker, SearchTextsAreTakenLiterally)
             employeeSearchQuery(terminal.db.dialect(), QString::fromUtf8(c.name), QString::fromUtf8(c.number)), rows);
         QStringList found;
         for (qsizetype r = 0; r < rows.size(); ++r)
-            found << rows.value(r, QStringLiteral("employee_no")).toString();
+            found << rows.value(r, employeecolumn::kEmployeeNo).toString();
         found.sort();
         QStringList expected = c.found;
         expected.sort();

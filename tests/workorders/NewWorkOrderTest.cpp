@@ -57,8 +57,8 @@ protected:
         EXPECT_TRUE(db.OpenQuery(newWorkOrderProductQuery(db.dialect(), process, machine, search, today), rows));
         QStringList listed;
         for (qsizetype r = 0; r < rows.size(); ++r)
-            listed << rows.value(r, QStringLiteral("pumbun")).toString() + u'=' +
-                          QString::number(rows.value(r, QStringLiteral("jisi_su")).toDouble());
+            listed << rows.value(r, productcolumn::kPartNo).toString() + u'=' +
+                          QString::number(rows.value(r, productcolumn::kRemaining).toDouble());
         listed.sort();
         return listed;
     }

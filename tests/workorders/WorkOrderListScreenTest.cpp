@@ -1,3 +1,4 @@
+#include "fixtures/ConsoleWarnings.h"
 #include "fixtures/ModalAnswer.h"
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
@@ -60,6 +61,11 @@ constexpr int kWorkerColumn = 17;
 
 class ListScreenTest : public PlantTest {
 protected:
+    // Every grid a test fills is filled in all its columns: a query alias renamed without its
+    // grid column (or the other way round) fails the test.
+    void TearDown() override { EXPECT_EQ(consoleWarnings.unfilledGridColumns(), QStringList()); }
+    ConsoleWarnings consoleWarnings;
+
     void SetUp() override
     {
         PlantTest::SetUp();

@@ -2,6 +2,7 @@
 
 #include "data/DemoPlant.h"
 #include "data/SchemaDefinition.h"
+#include "fixtures/ConsoleWarnings.h"
 #include "fixtures/ModalAnswer.h"
 #include "fixtures/TestDatabase.h"
 
@@ -16,6 +17,11 @@ namespace {
 
 class frm_S_JakupTest : public ::testing::TestWithParam<DbEngine> {
 protected:
+    // Every grid a test fills is filled in all its columns: a query alias renamed without its
+    // grid column (or the other way round) fails the test.
+    void TearDown() override { EXPECT_EQ(consoleWarnings.unfilledGridColumns(), QStringList()); }
+    ConsoleWarnings consoleWarnings;
+
     void SetUp() override
     {
         ASSERT_TRUE(createSchema(terminal.db));
