@@ -12,12 +12,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 class Database;
 class GridHeaderView;
 class QTableWidgetItem;
+class QTimer;
 struct Rows;
 struct Statement;
 
@@ -166,6 +168,62 @@ public:
     // Makes (col, row) the active cell and leaves the grid where it is scrolled to.
     void setActiveCell(int col, int row);
 
+    // Row editing, row-state markers and input checks.
+    // Markers in the row-header column: "☞" new row, "▶" new row holding data, "√" changed row,
+    // "X" row to delete, empty an unchanged row (every row after a fill).
+    static inline const QString kMarkNew = QStringLiteral("☞");
+    static inline const QString kMarkNewWithData = QStringLiteral("▶");
+    static inline const QString kMarkChanged = QStringLiteral("√");
+    static inline const QString kMarkDeleted = QStringLiteral("X");
+    // argRow above 0: a blank row inserted there, marked new; else a blank last row, unmarked. The
+    // added row's "PK" cells turn white and its "NU" cells light yellow, both unlocked. Returns the
+    // row count.
+    long OneAddRow(int argRow);
+    // A blank row, marked new, below the active row; it becomes the active row, in edit mode.
+    void InsertRow();
+    // A copy of row argRow's texts below it, marked "▶", with column argBlankCol (0: none) left
+    // empty; its first cell becomes the active cell, in edit mode. Row 0 or less: nothing.
+    void CopyRow(int argRow, int argBlankCol);
+    // Over the selected rows: new rows go, the others lose their marker.
+    void CancelRow();
+    void DeleteRow(int argRow);
+    // Removes every row whose value in column argColNo equals argValue as text.
+    void UnchkDelRow(const QVariant& argValue, int argColNo);
+    // Marks row argRow changed ("☞" becomes "▶", "▶" stays, any other "√"). A key code other than
+    // 0 marks nothing for Enter (13) or an empty grid.
+    void KeyUpdateChk(int argKeyAscii, int argRow);
+    // Marks the selected existing rows "X"; selected new rows keep their marks, and a message says
+    // to cancel them instead.
+    void DeleteChk();
+    // Whether any row is marked "▶", "X" or "√".
+    bool EditChk() const;
+    // Whether any row is marked "☞" or "▶".
+    bool InsertChk() const;
+    // The first "PK" column whose text in row argRow is empty; 0 when there is none.
+    long CheckPKField(int argRow) const;
+    // Whether another row holds the same text in the column (looking upwards first); the first
+    // such row is named in an error message.
+    bool DuplicateChk(const QString& argColID, int argRow);
+    // As DuplicateChk, for the pair of texts in two columns.
+    bool DuplicateChk2(const QString& argColID, const QString& argColID2, int argRow);
+    // The first row marked argStr; 0 when none.
+    long FindRow(const QString& argStr) const;
+    long FindRcount(const QString& argStr) const;
+    // The first row marked "☞", else the first marked "▶", else -1.
+    long FindInsertRow() const;
+    // The blinking highlight: every tick, the cells of column argCol holding argGB turn red with
+    // white text, then white with black text, and so on.
+    void SetTwinkle(int argCol, const QString& argGB);
+    void SetColPos(int argCol);
+    // The timer that drives the blink (the screen's); EnableTimer starts it at one tick a second or
+    // stops it.
+    void setUseTimer(QTimer* argTimer);
+    void EnableTimer(bool argEnable);
+    // One blink step; the timer's tick.
+    void blinkTick();
+    // Every argRowCount-th row light grey (0 or less: no row).
+    void ShadedRow(int argRowCount);
+
 protected:
     // Delete clears the active cell unless it is locked or being edited; Enter moves down.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -223,4 +281,26 @@ private:
     QList<int> m_columnWidths;
     QList<int> m_columnMerge;
     bool m_lastFillFailed = false;
+
+    // Row editing and the blink.
+    struct RowBlock {
+        int first, last;
+    };
+    QString marker(int row) const;
+    void setMarker(int row, const QString& text);
+    // A blank row at `row` (from 1; the rows from there move down), its cells reading the column
+    // templates.
+    void insertBlankRow(int row);
+    // The first row after `after`, up to `last`, whose text in column `col` equals `text`; -1 when
+    // none.
+    int findInColumn(int col, const QString& text, int after, int last) const;
+    // The rows of the selection, else the active cell's row; nothing when there is neither.
+    std::optional<RowBlock> selectedRows() const;
+    void startEditing(int col, int row);
+    void reportDuplicate(int row);
+
+    QPointer<QTimer> m_blinkTimer;
+    int m_blinkCol = 0;
+    QString m_blinkText;
+    bool m_blinkOn = false;
 };
