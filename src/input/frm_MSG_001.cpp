@@ -19,3 +19,10 @@ frm_MSG_001::frm_MSG_001(const QWidget* reference, QWidget* parent)
     root->addWidget(messageLabel(), 1);
     root->addWidget(ok);
 }
+
+void frm_MSG_001::inform(const QWidget* reference, QWidget* parent, const QString& text)
+{
+    frm_MSG_001 info(reference, parent);
+    info.setMessage(text);
+    info.exec();
+}

@@ -483,7 +483,5 @@ void frm_S_dayReport::onProcessTestClicked()
 
 void frm_S_dayReport::showInformation(const QString& text)
 {
-    frm_MSG_001 info(this, this);
-    info.setMessage(text);
-    info.exec();
+    frm_MSG_001::inform(this, this, text);
 }

@@ -168,7 +168,5 @@ std::optional<JobWorker> frm_S_employee::ask()
 void frm_S_employee::showInformation(const QString& text)
 {
     // Placed by the screen behind (the day report) and clear of this picker.
-    frm_MSG_001 info(&m_screenBehind, this);
-    info.setMessage(text);
-    info.exec();
+    frm_MSG_001::inform(&m_screenBehind, this, text);
 }

@@ -1,8 +1,8 @@
 #include "workorders/frm_MSG_003.h"
 
 #include "input/ConfirmDialog.h"
+#include "input/SaveOutcome.h"
 #include "input/TouchStyle.h"
-#include "input/frm_MSG_001.h"
 #include "terminal/TerminalServices.h"
 #include "workorders/JobStart.h"
 
@@ -52,17 +52,6 @@ void frm_MSG_003::onConfirm()
 {
     const JobStartResult started =
         continueJob(m_services.db, lblseq->text(), m_services.signIn, m_services.clock, kName);
-    if (started.result.committed)
-        return accept();
-    if (!started.result.refusal.isEmpty())
-        return showInformation(started.result.refusal);
-    m_services.notifier.message(QStringLiteral("오류"), QStringLiteral("저장실패"), Notifier::Icon::Error);
-}
-
-void frm_MSG_003::showInformation(const QString& text)
-{
-    // Placed by the work order list, as every message, and clear of this dialog.
-    frm_MSG_001 info(m_reference, this);
-    info.setMessage(text);
-    info.exec();
+    if (reportUncommitted(started.result, SaveFailure::ErrorBox, m_services.notifier, m_reference, this))
+        accept();
 }

@@ -23,7 +23,6 @@ public:
 
 private:
     void onConfirm();
-    void showInformation(const QString& text);
 
     TerminalServices& m_services;
     // The work order list, by which the dialog and its messages are placed; may be null.

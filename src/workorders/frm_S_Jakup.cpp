@@ -3,6 +3,7 @@
 #include "data/SharedFunctions.h"
 #include "input/CaptionValueBox.h"
 #include "input/KeyboardField.h"
+#include "input/SaveOutcome.h"
 #include "input/TouchStyle.h"
 #include "input/frm_MSG_001.h"
 #include "workorders/NewWorkOrder.h"
@@ -191,19 +192,15 @@ void frm_S_Jakup::onSave()
                              m_grid.ValueWithColID(col::kRemaining, row).toDouble()};
     const NewWorkOrderSave save =
         saveNewWorkOrder(m_services.db, order, m_services.clock.now(), m_services.signIn.gEmployeeNo, kName);
-    if (save.result) {
+    if (reportUncommitted(save.result, SaveFailure::InformationBox, m_services.notifier, parentWidget(), this)) {
         showMessage(QStringLiteral("저장이 완료되었습니다."));
         close();
-        return;
     }
-    showMessage(save.result.refusal.isEmpty() ? QStringLiteral("저장 실패") : save.result.refusal);
 }
 
 void frm_S_Jakup::showMessage(const QString& text)
 {
-    frm_MSG_001 info(parentWidget(), this);
-    info.setMessage(text);
-    info.exec();
+    frm_MSG_001::inform(parentWidget(), this, text);
 }
 
 bool frm_S_Jakup::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "data/SharedFunctions.h"
 #include "input/HeaderBar.h"
+#include "input/SaveOutcome.h"
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
 #include "input/frm_MSG_001.h"
@@ -378,12 +379,8 @@ void frm_S_jakupjisi_list::onStart()
     request.employeeSu = m_grid.ValueWithColID(col::kCrew, row).toInt();
 
     const JobStartResult started = startJob(m_services.db, request, m_services.signIn, m_services.clock, kName);
-    if (!started.result.committed) {
-        if (!started.result.refusal.isEmpty())
-            return showMessage(started.result.refusal);
-        m_services.notifier.message(QStringLiteral("오류"), QStringLiteral("저장실패"), Notifier::Icon::Error);
+    if (!reportUncommitted(started.result, SaveFailure::ErrorBox, m_services.notifier, this, this))
         return;
-    }
     m_navigator.showDayReport().load({request.processCode, request.equipmentCode, request.seq,
                                       rowText(col::kMoldNo, row), started.numbers.opSeqSub});
 }
@@ -474,7 +471,5 @@ TouchButton* frm_S_jakupjisi_list::chosenMachine() const
 
 void frm_S_jakupjisi_list::showMessage(const QString& text)
 {
-    frm_MSG_001 info(this, this);
-    info.setMessage(text);
-    info.exec();
+    frm_MSG_001::inform(this, this, text);
 }
