@@ -25,8 +25,8 @@ Statement orderBoardQuery(const SqlDialect& d)
         {QStringLiteral("P_PS.last_date"), col::kRegistered},
         {QStringLiteral("B_E.employee_Name"), col::kRegisteredBy},
     });
-    const QString order = QStringList{d.alias(col::kReceived), d.alias(col::kRequestedDate),
-                                      d.alias(col::kCustomer), d.alias(col::kPartNo)}
+    const QString order = QStringList{d.alias(col::kReceived), d.alias(col::kRequestedDate), d.alias(col::kCustomer),
+                                      d.alias(col::kPartNo)}
                               .join(QStringLiteral(", "));
     return {QStringLiteral("SELECT ") + columns +
                 QStringLiteral(" FROM P_PRODUCT_SUJU P_PS"

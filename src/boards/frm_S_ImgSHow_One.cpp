@@ -28,14 +28,30 @@ const GridColumn kColumns[] = {
     {.id = col::kCustomerCode, .width = 20, .hidden = true},
     {.id = col::kCustomer, .width = 35, .halign = 2},
     {.id = col::kReceived, .width = 12, .type = gridcell::Date, .halign = 2, .hidden = true},
-    {.id = col::kRequestedDate, .header = QStringLiteral("고객요청\r\n납품일자"), .width = 27, .type = gridcell::Date, .halign = 2,
+    {.id = col::kRequestedDate,
+     .header = QStringLiteral("고객요청\r\n납품일자"),
+     .width = 27,
+     .type = gridcell::Date,
+     .halign = 2,
      .hidden = true},
     {.id = col::kPartNo, .width = 30, .hidden = true},
     {.id = col::kProductName, .width = 60},
     {.id = col::kStandard, .width = 50},
-    {.id = col::kRequestedQty, .header = QStringLiteral("고객요청\r\n납품수량"), .width = 20, .type = gridcell::Number, .halign = 1},
-    {.id = col::kDeliveredQty, .header = QStringLiteral("납품\r\n수량"), .width = 12, .type = gridcell::Number, .halign = 1},
-    {.id = col::kDeliveryDate, .header = QStringLiteral("납품\r\n일자"), .width = 25, .type = gridcell::Date, .halign = 2},
+    {.id = col::kRequestedQty,
+     .header = QStringLiteral("고객요청\r\n납품수량"),
+     .width = 20,
+     .type = gridcell::Number,
+     .halign = 1},
+    {.id = col::kDeliveredQty,
+     .header = QStringLiteral("납품\r\n수량"),
+     .width = 12,
+     .type = gridcell::Number,
+     .halign = 1},
+    {.id = col::kDeliveryDate,
+     .header = QStringLiteral("납품\r\n일자"),
+     .width = 25,
+     .type = gridcell::Date,
+     .halign = 2},
     // Only the note is left open for typing.
     {.id = col::kNote, .width = 20, .halign = 2, .locked = false},
     {.id = col::kRegistered, .width = 10, .hidden = true},
@@ -231,9 +247,8 @@ void frm_S_ImgSHow_One::colourRows()
     const QDate today = m_clock.today();
     const auto pause = m_grid.pauseDrawing();
     for (int row = 1; row <= m_grid.MaxRows(); ++row) {
-        const std::optional<int> colour =
-            orderBoardRowColor(m_grid.TextWithColID(col::kStatus, row),
-                               m_grid.TextWithColID(col::kRequestedDate, row), today);
+        const std::optional<int> colour = orderBoardRowColor(m_grid.TextWithColID(col::kStatus, row),
+                                                             m_grid.TextWithColID(col::kRequestedDate, row), today);
         if (!colour) {
             // The refresh goes on every ten seconds: one box at a time, not a pile of them.
             if (!m_errorShown) {

@@ -260,8 +260,7 @@ private:
     void appendRows(int count);
     // Makes the cells of `count` rows from `firstRow` (from 0) anew; grid column c of row k takes
     // field sources[c] of record k (none when negative or beyond the records).
-    void setRowCells(int firstRow, int count, const QList<QVariantList>& records = {},
-                     const QList<int>& sources = {});
+    void setRowCells(int firstRow, int count, const QList<QVariantList>& records = {}, const QList<int>& sources = {});
     // The result column each grid column takes its fields from.
     QList<int> fieldSources(const Rows& rows, FillBy by) const;
     void applyColumnMerges();

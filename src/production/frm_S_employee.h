@@ -19,8 +19,7 @@ struct TerminalServices;
 class frm_S_employee final : public QDialog {
     Q_OBJECT
 public:
-    frm_S_employee(TerminalServices& services, const RunningJob& job, QWidget& screenBehind,
-                   QWidget* parent = nullptr);
+    frm_S_employee(TerminalServices& services, const RunningJob& job, QWidget& screenBehind, QWidget* parent = nullptr);
 
     // Shows the picker modally: the employee saved as the worker, nothing when it was closed. A
     // failed update is reported and still answers the choice: the job's next save writes the worker

@@ -15,8 +15,6 @@
 
 namespace {
 
-namespace JAK = schema::B_JAKUPJISI_MASTER;
-namespace SM = schema::P_SANGSAN_MASTER;
 using schema::code::orderFinished;
 using schema::code::orderNotStarted;
 using schema::code::orderRunning;
@@ -35,7 +33,7 @@ const QString kEmptyText = QStringLiteral("");
 
 QString orderLockName(const QString& seq)
 {
-    return JAK::table + QStringLiteral(":seq:") + seq;
+    return QStringLiteral("B_JAKUPJISI_MASTER:seq:") + seq;
 }
 
 // The refusal for an order that is not (or no longer) waiting to start; empty when it may start.
@@ -62,8 +60,8 @@ using JobStatements = StatementList (*)(const JobStartRequest&, const JobNumbers
 bool numberAndWriteJob(Transaction& tx, const JobStartRequest& request, QDate orderDate, JobStatements statements,
                        const QDateTime& now, const QString& userId, JobNumbers& numbers)
 {
-    const std::optional<QString> opSeq =
-        takeNextNumber(tx, {SM::table, SM::Op_Seq, datetext::numberPrefix(orderDate), {}, {}});
+    const std::optional<QString> opSeq = takeNextNumber(
+        tx, {QStringLiteral("P_SANGSAN_MASTER"), QStringLiteral("Op_Seq"), datetext::numberPrefix(orderDate), {}, {}});
     if (!opSeq)
         return false;
     numbers = {*opSeq, *opSeq + QStringLiteral("001")};
@@ -77,17 +75,17 @@ bool numberAndWriteJob(Transaction& tx, const JobStartRequest& request, QDate or
 // The order of `seq` for a start, from the first row of workOrderForStartQuery().
 JobStartRequest jobRequestFromOrder(const Rows& order, const QString& seq)
 {
-    const auto text = [&](const QString& column) { return CleanText(order.value(0, column)); };
+    const auto text = [&](const char* column) { return CleanText(order.value(0, QString::fromLatin1(column))); };
     JobStartRequest request;
-    request.prodNo = text(JAK::prod_no);
+    request.prodNo = text("prod_no");
     request.seq = seq;
-    request.processCode = text(JAK::process_code);
-    request.productCode = text(JAK::product_code);
-    request.equipmentCode = text(JAK::equipment_code);
-    request.orderQty = order.value(0, JAK::order_qty).toInt();
-    request.jisiDate = text(JAK::jisi_date);
-    request.employeeNo = text(JAK::employee_No);
-    request.employeeSu = order.value(0, JAK::employee_Su).toInt();
+    request.processCode = text("process_code");
+    request.productCode = text("product_code");
+    request.equipmentCode = text("equipment_code");
+    request.orderQty = order.value(0, QStringLiteral("order_qty")).toInt();
+    request.jisiDate = text("jisi_date");
+    request.employeeNo = text("employee_No");
+    request.employeeSu = order.value(0, QStringLiteral("employee_Su")).toInt();
     return request;
 }
 
@@ -95,34 +93,38 @@ Statement productionRowInsert(const JobStartRequest& r, const JobNumbers& number
                               const QString& userId)
 {
     const QString today = datetext::date(now.date());
-    return insertStatement(SM::table,
-                           {SM::Prod_no,        SM::Seq,          SM::Op_Seq,      SM::Op_Seq_sub,  SM::Process_Code,
-                            SM::Equipment_Code, SM::Product_Code, SM::JisiQty,     SM::Qty,         SM::Bad_Qty,
-                            SM::Sdate,          SM::Edate,        SM::Stime,       SM::Etime,       SM::Min,
-                            SM::JISI_DATE,      SM::jakup_Date,   SM::employee_Su, SM::employee_No, SM::Last_date,
-                            SM::Last_time,      SM::User_id},
-                           {r.prodNo,
-                            r.seq,
-                            numbers.opSeq,
-                            numbers.opSeqSub,
-                            r.processCode,
-                            r.equipmentCode,
-                            r.productCode,
-                            r.orderQty,
-                            0,
-                            0,
-                            today,
-                            kEmptyText,
-                            datetext::hourMinute(now.time()),
-                            kEmptyText,
-                            0,
-                            r.jisiDate,
-                            r.jisiDate,
-                            r.employeeSu,
-                            r.employeeNo.isNull() ? kEmptyText : r.employeeNo,
-                            today,
-                            datetext::audit(now.time()),
-                            userId});
+    return insertStatement(
+        QStringLiteral("P_SANGSAN_MASTER"),
+        {QStringLiteral("Prod_no"),      QStringLiteral("Seq"),          QStringLiteral("Op_Seq"),
+         QStringLiteral("Op_Seq_sub"),   QStringLiteral("Process_Code"), QStringLiteral("Equipment_Code"),
+         QStringLiteral("Product_Code"), QStringLiteral("JisiQty"),      QStringLiteral("Qty"),
+         QStringLiteral("Bad_Qty"),      QStringLiteral("Sdate"),        QStringLiteral("Edate"),
+         QStringLiteral("Stime"),        QStringLiteral("Etime"),        QStringLiteral("Min"),
+         QStringLiteral("JISI_DATE"),    QStringLiteral("jakup_Date"),   QStringLiteral("employee_Su"),
+         QStringLiteral("employee_No"),  QStringLiteral("Last_date"),    QStringLiteral("Last_time"),
+         QStringLiteral("User_id")},
+        {r.prodNo,
+         r.seq,
+         numbers.opSeq,
+         numbers.opSeqSub,
+         r.processCode,
+         r.equipmentCode,
+         r.productCode,
+         r.orderQty,
+         0,
+         0,
+         today,
+         kEmptyText,
+         datetext::hourMinute(now.time()),
+         kEmptyText,
+         0,
+         r.jisiDate,
+         r.jisiDate,
+         r.employeeSu,
+         r.employeeNo.isNull() ? kEmptyText : r.employeeNo,
+         today,
+         datetext::audit(now.time()),
+         userId});
 }
 
 } // namespace
@@ -135,38 +137,35 @@ bool runsSeveralJobs(const QString& equipmentCode)
 StatementList lsStartStatements(const JobStartRequest& r, const JobNumbers& numbers, const QDateTime& now,
                                 const QString& userId)
 {
-    const Statement update{QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %4 = ? AND %2 = ?")
-                               .arg(JAK::table, JAK::end_yn, JAK::prod_no, JAK::seq),
-                           {orderRunning, r.prodNo, r.seq, orderNotStarted}};
+    const Statement update{
+        QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET end_yn = ? WHERE prod_no = ? AND seq = ? AND end_yn = ?"),
+        {orderRunning, r.prodNo, r.seq, orderNotStarted}};
     return {productionRowInsert(r, numbers, now, userId), update};
 }
 
 StatementList continueStatements(const JobStartRequest& r, const JobNumbers& numbers, const QDateTime& now,
                                  const QString& userId)
 {
-    const Statement update{QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(JAK::table, JAK::end_yn, JAK::seq),
+    const Statement update{QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET end_yn = ? WHERE seq = ?"),
                            {orderRunning, r.seq}};
     return {productionRowInsert(r, numbers, now, userId), update};
 }
 
 Statement machineBusyQuery(const QString& equipmentCode)
 {
-    return {
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %1 = ?").arg(JAK::end_yn, JAK::table, JAK::equipment_code),
-        {equipmentCode, orderRunning}};
+    return {QStringLiteral("SELECT end_yn FROM B_JAKUPJISI_MASTER WHERE equipment_code = ? AND end_yn = ?"),
+            {equipmentCode, orderRunning}};
 }
 
 Statement orderStateQuery(const QString& seq)
 {
-    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(JAK::end_yn, JAK::table, JAK::seq), {seq}};
+    return {QStringLiteral("SELECT end_yn FROM B_JAKUPJISI_MASTER WHERE seq = ?"), {seq}};
 }
 
 Statement workOrderForStartQuery(const QString& seq)
 {
-    return {QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8 FROM %9 WHERE %10 = ?")
-                .arg(JAK::prod_no, JAK::process_code, JAK::product_code, JAK::order_qty, JAK::jisi_date,
-                     JAK::employee_No, JAK::employee_Su, JAK::equipment_code, JAK::table)
-                .arg(JAK::seq),
+    return {QStringLiteral("SELECT prod_no, process_code, product_code, order_qty, jisi_date, employee_No, employee_Su,"
+                           " equipment_code FROM B_JAKUPJISI_MASTER WHERE seq = ?"),
             {seq}};
 }
 
@@ -192,7 +191,7 @@ JobStartResult startJob(Database& db, const JobStartRequest& request, const Sign
         // Locks in a fixed order (machine, order, number) so that two starts never wait on each other.
         if (!runsSeveralJobs(request.equipmentCode)) {
             Rows running;
-            if (!tx.lock(schema::B_EQUIPMENT::table + u':' + request.equipmentCode) ||
+            if (!tx.lock(QStringLiteral("B_EQUIPMENT:") + request.equipmentCode) ||
                 !tx.query(machineBusyQuery(request.equipmentCode), running))
                 return false;
             if (!running.isEmpty())

@@ -63,14 +63,17 @@ Statement newWorkOrderInsert(const NewWorkOrder& order, const QString& prodNo, c
 {
     const QString today = datetext::date(now.date());
     return insertStatement(QStringLiteral("B_JAKUPJISI_MASTER"),
-                           {QStringLiteral("prod_no"),       QStringLiteral("seq"),          QStringLiteral("process_code"),
-                            QStringLiteral("jisi_date"),     QStringLiteral("equipment_code"),
-                            QStringLiteral("cproduct_code"), QStringLiteral("product_code"), QStringLiteral("pumbun"),
-                            QStringLiteral("palette_code"),  QStringLiteral("Plan_Qty"),     QStringLiteral("order_qty"),
-                            QStringLiteral("end_yn"),        QStringLiteral("employee_Su"),  QStringLiteral("employee"),
-                            QStringLiteral("employee_No"),   QStringLiteral("Bom_Code"),     QStringLiteral("juya_gubun"),
-                            QStringLiteral("jisi_time"),     QStringLiteral("sunbun"),       QStringLiteral("last_date"),
-                            QStringLiteral("last_time"),     QStringLiteral("user_id")},
+                           {QStringLiteral("prod_no"),        QStringLiteral("seq"),
+                            QStringLiteral("process_code"),   QStringLiteral("jisi_date"),
+                            QStringLiteral("equipment_code"), QStringLiteral("cproduct_code"),
+                            QStringLiteral("product_code"),   QStringLiteral("pumbun"),
+                            QStringLiteral("palette_code"),   QStringLiteral("Plan_Qty"),
+                            QStringLiteral("order_qty"),      QStringLiteral("end_yn"),
+                            QStringLiteral("employee_Su"),    QStringLiteral("employee"),
+                            QStringLiteral("employee_No"),    QStringLiteral("Bom_Code"),
+                            QStringLiteral("juya_gubun"),     QStringLiteral("jisi_time"),
+                            QStringLiteral("sunbun"),         QStringLiteral("last_date"),
+                            QStringLiteral("last_time"),      QStringLiteral("user_id")},
                            {prodNo,
                             prodNo + kFirstSequence,
                             order.processCode,
@@ -101,8 +104,11 @@ NewWorkOrderSave saveNewWorkOrder(Database& db, const NewWorkOrder& order, const
     NewWorkOrderSave save;
     save.result = db.RunTransaction(location, [&](Transaction& tx) {
         // Numbered by prefix alone: no filter column.
-        const NumberRule rule{QStringLiteral("B_JAKUPJISI_MASTER"), QStringLiteral("prod_no"),
-                              datetext::numberPrefix(now.date()), {}, {}};
+        const NumberRule rule{QStringLiteral("B_JAKUPJISI_MASTER"),
+                              QStringLiteral("prod_no"),
+                              datetext::numberPrefix(now.date()),
+                              {},
+                              {}};
         const std::optional<QString> prodNo = takeNextNumber(tx, rule);
         if (!prodNo)
             return false;

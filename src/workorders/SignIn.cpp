@@ -1,7 +1,6 @@
 #include "workorders/SignIn.h"
 
 #include "data/Database.h"
-#include "data/Schema.h"
 #include "data/SharedFunctions.h"
 
 namespace {
@@ -34,9 +33,7 @@ std::array<QString, 7> parseAuthority(const QString& empPower)
 
 Statement memberCheckQuery(const QString& employeeNo, const QString& password)
 {
-    namespace T = schema::B_EMPLOYEE;
-    return {QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? AND %6 = ?")
-                .arg(T::idx, T::emp_power, T::employee_name, T::table, T::employee_no, T::pwd),
+    return {QStringLiteral("SELECT idx, emp_power, employee_name FROM B_EMPLOYEE WHERE employee_no = ? AND pwd = ?"),
             {employeeNo, password}};
 }
 
@@ -51,8 +48,8 @@ std::optional<Member> gfMEMBER_CHECK(Database& db, const QString& employeeNo, co
     }
     if (rows.isEmpty())
         return std::nullopt;
-    return Member{CleanText(rows.value(0, schema::B_EMPLOYEE::employee_name)),
-                  CleanText(rows.value(0, schema::B_EMPLOYEE::emp_power))};
+    return Member{CleanText(rows.value(0, QStringLiteral("employee_name"))),
+                  CleanText(rows.value(0, QStringLiteral("emp_power")))};
 }
 
 SignIn::SignIn(Database& db, SignInState& state, QString maintenanceCode, QString location)

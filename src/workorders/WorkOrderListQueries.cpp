@@ -15,26 +15,27 @@ Statement workOrderListQuery(const SqlDialect& d, const ListFilter& filter, cons
                           lit(QStringLiteral("야간")) + QStringLiteral(" END");
     values << shiftDay << shiftNight;
     const QString status = QStringLiteral("CASE B_JAK.end_yn WHEN ? THEN ") + lit(liststatus::finished) +
-                           QStringLiteral(" WHEN ? THEN ") + lit(liststatus::running) + QStringLiteral(" WHEN ? THEN ") +
-                           lit(liststatus::notStarted) + QStringLiteral(" END");
+                           QStringLiteral(" WHEN ? THEN ") + lit(liststatus::running) +
+                           QStringLiteral(" WHEN ? THEN ") + lit(liststatus::notStarted) + QStringLiteral(" END");
     // The running jobs' figures are looked up per listed order (through the production rows' seq
     // index) rather than summarised over every production row ever made.
     const auto ofJobs = [](const QString& aggregate) {
-        return QStringLiteral("(SELECT ") + aggregate + QStringLiteral(" FROM P_SANGSAN_MASTER P_SM WHERE P_SM.seq = B_JAK.seq)");
+        return QStringLiteral("(SELECT ") + aggregate +
+               QStringLiteral(" FROM P_SANGSAN_MASTER P_SM WHERE P_SM.seq = B_JAK.seq)");
     };
     // The full list shows the crew of the running jobs where there is one; a filtered list the order's.
-    const QString crew = filter.isEmpty() ? QStringLiteral("COALESCE(") + ofJobs(QStringLiteral("MAX(P_SM.employee_Su)")) +
-                                                QStringLiteral(", B_JAK.employee_Su)")
-                                          : QStringLiteral("B_JAK.employee_Su");
+    const QString crew = filter.isEmpty()
+                             ? QStringLiteral("COALESCE(") + ofJobs(QStringLiteral("MAX(P_SM.employee_Su)")) +
+                                   QStringLiteral(", B_JAK.employee_Su)")
+                             : QStringLiteral("B_JAK.employee_Su");
     // Employee numbers are not unique in every plant database: one name per number, so that the
     // name stays one value (SQL Server refuses a subquery of two rows) and no order is listed twice.
     const auto nameOf = [](const QString& alias, const QString& number) {
-        return QStringLiteral("(SELECT MAX(%1.employee_name) FROM B_EMPLOYEE %1 WHERE %1.employee_no = ")
-                   .arg(alias) +
+        return QStringLiteral("(SELECT MAX(%1.employee_name) FROM B_EMPLOYEE %1 WHERE %1.employee_no = ").arg(alias) +
                number + u')';
     };
-    const QString worker = QStringLiteral("COALESCE(") + nameOf(QStringLiteral("B_EM"), QStringLiteral("B_JAK.employee_No")) +
-                           QStringLiteral(", ") +
+    const QString worker = QStringLiteral("COALESCE(") +
+                           nameOf(QStringLiteral("B_EM"), QStringLiteral("B_JAK.employee_No")) + QStringLiteral(", ") +
                            nameOf(QStringLiteral("B_EM2"), ofJobs(QStringLiteral("MAX(P_SM.employee_No)"))) + u')';
 
     const QString columns = d.selectList({

@@ -48,9 +48,9 @@ inline const QString kEquipmentCode = QStringLiteral("설비코드");
 inline const QString kMoldNo = QStringLiteral("금형번호");
 } // namespace listcolumn
 
-// The work orders of the machines registered to `terminalIp`: orders dated today or yesterday, and running orders of any earlier day; never an order of
-// quantity 0. The full list counts the crew of the running jobs, a filtered list the order's own.
-// Ordered by work order number and sequence.
+// The work orders of the machines registered to `terminalIp`: orders dated today or yesterday, and running orders of
+// any earlier day; never an order of quantity 0. The full list counts the crew of the running jobs, a filtered list the
+// order's own. Ordered by work order number and sequence.
 Statement workOrderListQuery(const SqlDialect& dialect, const ListFilter& filter, const QString& terminalIp,
                              QDate today);
 

@@ -187,8 +187,7 @@ void frm_S_Jakup::onSave()
         return;
     }
     const NewWorkOrder order{txtprocess_code->text(), txtequipment_code->text(),
-                             m_grid.TextWithColID(col::kProductCode, row),
-                             m_grid.TextWithColID(col::kPartNo, row),
+                             m_grid.TextWithColID(col::kProductCode, row), m_grid.TextWithColID(col::kPartNo, row),
                              m_grid.ValueWithColID(col::kRemaining, row).toDouble()};
     const NewWorkOrderSave save =
         saveNewWorkOrder(m_services.db, order, m_services.clock.now(), m_services.signIn.gEmployeeNo, kName);

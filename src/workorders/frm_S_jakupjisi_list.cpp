@@ -51,7 +51,11 @@ const GridColumn kColumns[] = {
     {.id = col::kProductName, .width = 35},
     {.id = col::kStandard, .width = 14, .hidden = true},
     {.id = col::kOrderQty, .header = QStringLiteral("지시\n수량"), .width = 8, .type = gridcell::Number, .halign = 1},
-    {.id = col::kProducedQty, .header = QStringLiteral("생산\n수량"), .width = 8, .type = gridcell::Number, .halign = 1},
+    {.id = col::kProducedQty,
+     .header = QStringLiteral("생산\n수량"),
+     .width = 8,
+     .type = gridcell::Number,
+     .halign = 1},
     {.id = col::kCrew, .header = QStringLiteral("작업\n인원"), .width = 6, .type = gridcell::Number, .halign = 2},
     {.id = col::kWorker, .width = 10},
     {.id = col::kWorkerNo, .width = 10, .hidden = true},
@@ -399,8 +403,7 @@ void frm_S_jakupjisi_list::onDayReport()
     const QString seq = rowText(col::kSeq, row);
     const QString opSeqSub =
         CleanText(m_services.db.QueryValue(runningJobNumberQuery(m_services.db.dialect(), seq), kCaption));
-    m_navigator.showDayReport().load({rowText(col::kProcessCode, row),
-                                      rowText(col::kEquipmentCode, row), seq,
+    m_navigator.showDayReport().load({rowText(col::kProcessCode, row), rowText(col::kEquipmentCode, row), seq,
                                       rowText(col::kMoldNo, row), opSeqSub});
 }
 
@@ -422,8 +425,7 @@ void frm_S_jakupjisi_list::onCancel()
         return;
     if (rowText(col::kStatus, row) != liststatus::notStarted)
         return showMessage(QStringLiteral("이미 진행,완료 된 품번입니다."));
-    const Statement cancel = cancelWorkOrderStatement(rowText(col::kProdNo, row),
-                                                      rowText(col::kSeq, row));
+    const Statement cancel = cancelWorkOrderStatement(rowText(col::kProdNo, row), rowText(col::kSeq, row));
     if (!m_services.db.ExecSqlBatch({cancel}, kName, 1))
         return showMessage(QStringLiteral("취소 실패"));
     showMessage(QStringLiteral("작업취소가 완료되었습니다."));

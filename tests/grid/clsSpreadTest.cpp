@@ -163,7 +163,8 @@ TEST_P(GridFillTest, FillsByNameWhateverTheQueryOrder)
 {
     table.setObjectName(QStringLiteral("ss"));
     const Statement reordered{
-        QStringLiteral("SELECT who, day AS \"DAY\", price, code, qty AS quantity FROM T_ITEM WHERE code <> ? ORDER BY code"),
+        QStringLiteral(
+            "SELECT who, day AS \"DAY\", price, code, qty AS quantity FROM T_ITEM WHERE code <> ? ORDER BY code"),
         {QStringLiteral("none")}};
     const ConsoleWarnings warnings;
     ASSERT_EQ(spread.SetbindRS(reordered, kCaption), 3);
