@@ -1,0 +1,92 @@
+#include "production/StockLedger.h"
+
+#include "fixtures/DemoPlantFixture.h"
+
+namespace {
+
+const QString kProduct = QStringLiteral("P-LEDGER");
+
+class StockLedgerTest : public DemoPlantFixture {
+protected:
+    void SetUp() override
+    {
+        DemoPlantFixture::SetUp();
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO B_PRODUCT_MASTER (product_code, pumbun, product_name, use_yn)"
+                                        " VALUES (?, 'LEDGER-01', '원장 시험 품목', 1)"),
+                         {kProduct}));
+    }
+
+    bool book(Ledger ledger, bool receipt, const QString& product, double quantity, const char* date)
+    {
+        const LedgerMovement movement{ledger,
+                                      receipt,
+                                      QStringLiteral("20261210001"),
+                                      QStringLiteral("20261210001001"),
+                                      product,
+                                      quantity,
+                                      receipt ? QStringLiteral("재공품추가") : QStringLiteral("재공품소모"),
+                                      QStringLiteral("20261210/A"),
+                                      QString::fromUtf8(date),
+                                      QStringLiteral("E1001")};
+        return terminal.db.ExecSqlList(ledgerMovementStatements(terminal.db.dialect(), movement),
+                                       QStringLiteral("test"));
+    }
+
+    // "date in out balance" per row of the product, in ledger order.
+    QStringList rows(Ledger ledger, const QString& product)
+    {
+        Rows found;
+        terminal.db.OpenQuery({QStringLiteral("SELECT REG_DATE, IPGO_SU, CULGO_SU, JEGO_SU, last_date FROM ") +
+                                   ledgerTable(ledger) +
+                                   QStringLiteral(" WHERE PRODUCT_CODE = ? ORDER BY REG_DATE, idx"),
+                               {product}},
+                              found);
+        QStringList texts;
+        for (qsizetype r = 0; r < found.size(); ++r) {
+            const auto number = [&](const char* column) {
+                const QVariant v = found.value(r, QString::fromLatin1(column));
+                return v.isNull() ? QStringLiteral("-") : QString::number(v.toDouble());
+            };
+            EXPECT_EQ(found.value(r, QStringLiteral("last_date")).toString().size(), 10) << "the server's date";
+            texts << found.value(r, QStringLiteral("REG_DATE")).toString() + u' ' + number("IPGO_SU") + u' ' +
+                         number("CULGO_SU") + u' ' + number("JEGO_SU");
+        }
+        return texts;
+    }
+};
+
+// Each movement follows the running-balance rule, whatever order the dates come in.
+TEST_P(StockLedgerTest, EveryMovementCarriesTheRunningBalance)
+{
+    const struct {
+        bool receipt;
+        double quantity;
+        const char* date;
+    } movements[] = {
+        {true, 100, "2026-12-10"},                           // the product's first row: from 0
+        {false, 30, "2026-12-12"}, {true, 50, "2026-12-11"}, // backdated: the row of the 12th moves up by 50
+        {false, 0, "2026-12-12"},                            // a row of 0 is booked too
+        {true, -20, "2026-12-12"},                           // a good count lowered below the last save
+    };
+    for (const auto& m : movements)
+        ASSERT_TRUE(book(Ledger::WorkInProcess, m.receipt, kProduct, m.quantity, m.date)) << m.date;
+
+    EXPECT_EQ(rows(Ledger::WorkInProcess, kProduct),
+              (QStringList{"2026-12-10 100 - 100", "2026-12-11 50 - 150", "2026-12-12 - 30 120", "2026-12-12 - 0 120",
+                           "2026-12-12 -20 - 100"}));
+    EXPECT_TRUE(rows(Ledger::Product, kProduct).isEmpty()) << "each ledger keeps its own balance";
+
+    ASSERT_TRUE(book(Ledger::Product, true, kProduct, 40, "2026-12-12"));
+    EXPECT_EQ(rows(Ledger::Product, kProduct), QStringList{"2026-12-12 40 - 40"});
+}
+
+TEST_P(StockLedgerTest, AProductCodeOutsideTheProductMasterGetsNoRow)
+{
+    ASSERT_TRUE(book(Ledger::WorkInProcess, true, QStringLiteral("NO-SUCH"), 10, "2026-12-15"));
+    EXPECT_TRUE(rows(Ledger::WorkInProcess, QStringLiteral("NO-SUCH")).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, StockLedgerTest, ::testing::ValuesIn(availableEngines()),
+                         [](const auto& info) { return engineTestName(info.param); });
+
+} // namespace
