@@ -334,7 +334,7 @@ bool Database::OpenQuery(const Statement& query, Rows& out)
     return false;
 }
 
-bool Database::queryForFill(const Statement& query, const QString& location, Rows& out)
+bool Database::queryAt(const Statement& query, const QString& location, Rows& out)
 {
     DbError error;
     if (runInCurrentDatabase(query, out, error))

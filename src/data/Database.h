@@ -63,9 +63,10 @@ public:
 
     // Switches to gDbName first; failures are logged with an empty location.
     bool OpenQuery(const Statement& query, Rows& out);
-    // The query of a grid fill: as OpenQuery, but a failure is logged at `location`, and a lost
-    // connection is opened again before the failure is shown.
-    bool queryForFill(const Statement& query, const QString& location, Rows& out);
+    // As OpenQuery, but a failure is logged at `location`, and a lost connection is opened again
+    // before the failure is shown (the grid fill's query, and every read whose empty result is an
+    // answer).
+    bool queryAt(const Statement& query, const QString& location, Rows& out);
     // True when the query returned at least one row.
     bool OpenRows(const Statement& query, const QString& location, Rows& out);
     // First column of the first row; empty text when there is no row, the value is null or it failed.

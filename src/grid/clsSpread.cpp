@@ -246,7 +246,7 @@ long clsSpread::SetbindRS(const Statement& argSql, const QString& argCaption, Fi
     if (!m_db.isOpen())
         return -99;
     Rows rows;
-    if (!m_db.queryForFill(argSql, argCaption, rows))
+    if (!m_db.queryAt(argSql, argCaption, rows))
         return 0;
     fill(rows, by);
     m_lastFillFailed = false;

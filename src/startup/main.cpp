@@ -1,20 +1,24 @@
 // The production terminal. Without arguments: the start-up sequence, ending on the order status
 // board. --terminal begins the operator terminal with the sign-in, --plant with the plant selection;
 // --screenshots DIR renders every screen to PNG; --create-demo creates the demo database named in
-// conf.ini when it is missing.
+// conf.ini when it is missing; --check-ledger recomputes the stock ledgers' running balances.
 #include "data/DemoPlant.h"
 #include "input/TouchStyle.h"
+#include "production/LedgerCheck.h"
+#include "startup/ConsoleNotifier.h"
 #include "startup/FirstScreens.h"
 #include "startup/FrmSplash.h"
 #include "startup/ProgramFolder.h"
 #include "startup/ScreenshotMode.h"
 #include "startup/Settings.h"
 #include "startup/SingleInstance.h"
+#include "startup/StartupSequence.h"
 #include "startup/TerminalContext.h"
 #include "terminal/ExitCodes.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTextStream>
 
 #include <cstdio>
 
@@ -32,6 +36,18 @@ int createDemo(TerminalContext& context)
         return kExitNoConnection;
     std::printf("demo database created: %s\n", qPrintable(file));
     return kExitNormal;
+}
+
+// Read only: the plant's IT may run it against the live database.
+int checkLedgerMode(TerminalContext& context)
+{
+    ConsoleNotifier console;
+    const AppSettings settings = startup::readSettings(context.programFolder, console);
+    Database db(settings.connection, console, context.log);
+    if (!startup::connect(db, console))
+        return kExitNoConnection;
+    QTextStream out(stdout);
+    return checkLedgers(db, out);
 }
 
 int runStartup(QApplication& app, TerminalContext& context, FrmSplash::FirstScreen firstScreen)
@@ -59,12 +75,15 @@ int main(int argc, char** argv)
     TerminalContext context(programFolder());
     if (args.size() >= 2 && args[1] == QStringLiteral("--create-demo"))
         return createDemo(context);
+    if (args.size() == 2 && args[1] == QStringLiteral("--check-ledger"))
+        return checkLedgerMode(context);
     if (args.size() == 1)
         return runStartup(app, context, firstscreen::orderStatusBoard);
     if (args.size() == 2 && args[1] == QStringLiteral("--terminal"))
         return runStartup(app, context, firstscreen::operatorSignIn);
     if (args.size() == 2 && args[1] == QStringLiteral("--plant"))
         return runStartup(app, context, firstscreen::plantSelection);
-    std::fprintf(stderr, "usage: mes-terminal [--terminal | --plant | --screenshots DIR | --create-demo]\n");
+    std::fprintf(stderr,
+                 "usage: mes-terminal [--terminal | --plant | --screenshots DIR | --create-demo | --check-ledger]\n");
     return kExitWrongArguments;
 }

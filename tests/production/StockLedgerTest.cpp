@@ -1,6 +1,8 @@
 #include "production/StockLedger.h"
 
 #include "fixtures/DemoPlantFixture.h"
+#include "production/LedgerCheck.h"
+#include "terminal/ExitCodes.h"
 
 namespace {
 
@@ -84,6 +86,40 @@ TEST_P(StockLedgerTest, AProductCodeOutsideTheProductMasterGetsNoRow)
 {
     ASSERT_TRUE(book(Ledger::WorkInProcess, true, QStringLiteral("NO-SUCH"), 10, "2026-12-15"));
     EXPECT_TRUE(rows(Ledger::WorkInProcess, QStringLiteral("NO-SUCH")).isEmpty());
+}
+
+// The check recomputes every balance and names the rows that disagree; booking by the rule leaves
+// none.
+TEST_P(StockLedgerTest, TheLedgerCheckFindsABalanceChangedByHand)
+{
+    for (const char* date : {"2026-12-10", "2026-12-12", "2026-12-11"})
+        ASSERT_TRUE(book(Ledger::WorkInProcess, true, kProduct, 25, date));
+    ASSERT_TRUE(book(Ledger::Product, false, kProduct, 5, "2026-12-12"));
+    const std::optional<QList<LedgerMismatch>> clean = findLedgerMismatches(terminal.db, QStringLiteral("test"));
+    ASSERT_TRUE(clean.has_value());
+    EXPECT_TRUE(clean->isEmpty());
+    const auto check = [&](QString& report) {
+        QTextStream out(&report);
+        return checkLedgers(terminal.db, out);
+    };
+    QString report;
+    EXPECT_EQ(check(report), kExitNormal);
+
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE S_PRODUCT_STORE SET JEGO_SU = 999 WHERE PRODUCT_CODE = ? AND REG_DATE = ?"),
+                     {kProduct, QStringLiteral("2026-12-11")}));
+    const std::optional<QList<LedgerMismatch>> found = findLedgerMismatches(terminal.db, QStringLiteral("test"));
+    ASSERT_TRUE(found.has_value());
+    ASSERT_EQ(found->size(), 1) << "only the changed row: the others' balances follow from the movements";
+    EXPECT_EQ(found->first().productCode, kProduct);
+    EXPECT_EQ(found->first().regDate, QStringLiteral("2026-12-11"));
+    EXPECT_EQ(found->first().stored, 999);
+    EXPECT_EQ(found->first().expected, 50);
+
+    report.clear();
+    EXPECT_EQ(check(report), kExitLedgerMismatch);
+    EXPECT_TRUE(report.startsWith(QStringLiteral("S_PRODUCT_STORE P-LEDGER idx ")));
+    EXPECT_TRUE(report.endsWith(QStringLiteral(" 2026-12-11 stored 999 expected 50\n1 running balances differ\n")))
+        << report.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StockLedgerTest, ::testing::ValuesIn(availableEngines()),

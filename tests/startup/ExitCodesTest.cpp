@@ -21,6 +21,7 @@ TEST(ExitCodes, EachEndHasItsOwnCodeAndTheReadmeNamesIt)
         {kExitWrongArguments, "wrong arguments"},
         {kExitAlreadyRunning, "another copy is running"},
         {kExitSignInRefused, "sign-in refused"},
+        {kExitLedgerMismatch, "ledger balances differ"},
     };
     QFile readme(QStringLiteral(MES_README));
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
