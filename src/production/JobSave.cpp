@@ -1,0 +1,100 @@
+#include "production/JobSave.h"
+
+#include "data/DateText.h"
+#include "data/Schema.h"
+#include "data/SchemaDefinition.h"
+#include "production/StockLedger.h"
+
+#include <cmath>
+
+namespace {
+
+} // namespace
+
+Statement jobStateQuery(const QString& opSeqSub)
+{
+    return {QStringLiteral("SELECT COALESCE(P_SM.Qty, 0) AS qty, B_JAK.end_yn FROM P_SANGSAN_MASTER P_SM"
+                           " INNER JOIN B_JAKUPJISI_MASTER B_JAK ON B_JAK.seq = P_SM.Seq WHERE P_SM.Op_seq_sub = ?"),
+            {opSeqSub}};
+}
+
+namespace {
+
+bool jobIsAsLoaded(const Rows& state, const RunningJob& job)
+{
+    if (state.isEmpty())
+        return false;
+    return state.value(0, QStringLiteral("end_yn")).toString().trimmed() == schema::code::orderRunning &&
+           std::fabs(state.value(0, QStringLiteral("qty")).toDouble() - job.savedGood) < 0.5;
+}
+
+StockMovesInput stockMovesOf(const RunningJob& job, const JobSaveRequest& request)
+{
+    StockMovesInput in;
+    in.productCode = job.productCode;
+    in.seq = job.seq;
+    in.opSeqSub = job.opSeqSub;
+    in.processCode = job.workCenterCode;
+    in.equipmentCode = request.equipmentCode;
+    in.productKind = job.productKind;
+    in.shift = job.shift;
+    in.userId = request.userId;
+    in.bookingDate = datetext::date(request.now.date());
+    in.now = request.now;
+    in.goodIncrement = job.good - job.savedGood;
+    in.lots = request.lots;
+    return in;
+}
+
+} // namespace
+
+StatementList lsResultSave(const RunningJob& job, const JobSaveRequest& r)
+{
+    const QString today = datetext::date(r.now.date());
+    const QString auditTime = datetext::audit(r.now.time());
+    const QString endYn = r.end ? schema::code::orderFinished : schema::code::orderRunning;
+    StatementList statements{
+        {QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET Qty = ?, Bad_Qty = ?, end_yn = ? WHERE Seq = ?"),
+         {job.good, job.bad, endYn, job.seq}},
+        {QStringLiteral("UPDATE P_SANGSAN_MASTER SET Qty = ?, Bad_Qty = ?, EDATE = ?, ETIME = ?, SDATE = ?, STIME = ?,"
+                        " MIN = ?, EMPLOYEE_SU = ?, employee_no = ?, Last_date = ?, Last_time = ?, User_id = ?"
+                        " WHERE Op_seq_sub = ?"),
+         {job.good, job.bad, today, datetext::hourMinute(r.now.time()), job.orderDate, job.startTime, r.minutes,
+          job.crew.toInt(), job.worker.employeeNo, today, auditTime, r.userId, job.opSeqSub}},
+    };
+    if (!job.moldNo.isEmpty()) {
+        const double shots = job.good + job.bad - job.savedGood - job.savedBad;
+        statements << insertStatement(
+            QStringLiteral("B_METALLIC_COUNT"),
+            {QStringLiteral("Op_Seq_sub"), QStringLiteral("mold_no"), QStringLiteral("Product_Code"),
+             QStringLiteral("Qty"), QStringLiteral("jakup_Date"), QStringLiteral("Last_date"),
+             QStringLiteral("Last_time"), QStringLiteral("User_id")},
+            {job.opSeqSub, job.moldNo, job.productCode, qRound(shots), today, today, auditTime, r.userId});
+    }
+    return statements;
+}
+
+JobSaveResult saveJob(Database& db, const RunningJob& job, const JobSaveRequest& request, const QString& location)
+{
+    const StockMoves moves = lsStockMoves(db.dialect(), stockMovesOf(job, request));
+    const StatementList results = lsResultSave(job, request);
+    const TxResult result = db.RunTransaction(location, [&](Transaction& tx) {
+        Rows state;
+        if (!tx.lock(QStringLiteral("P_SANGSAN_MASTER:") + job.opSeqSub) ||
+            !tx.query(jobStateQuery(job.opSeqSub), state))
+            return false;
+        if (!jobIsAsLoaded(state, job))
+            return tx.refuse(kJobChangedElsewhere);
+        for (const QString& product : moves.products) {
+            if (!tx.lock(ledgerLockName(product)))
+                return false;
+        }
+        for (const Statement& statement : moves.statements) {
+            if (!tx.exec(statement))
+                return false;
+        }
+        // The work order and the production row must each be written once.
+        return tx.exec(results[0], 1) && tx.exec(results[1], 1) && (results.size() < 3 || tx.exec(results[2], 1));
+    });
+    return {result, result ? moves.outputLot : QString()};
+}

@@ -1,0 +1,115 @@
+#include "production/JobSave.h"
+
+#include "production/DayReportFixture.h"
+#include "production/LedgerCheck.h"
+
+namespace {
+
+class JobSaveTest : public DemoPlantFixture {
+protected:
+    // Today's job 002 (SF2001, 120 good and 3 defective saved, on mould MD-86511-01), now at 150
+    // and 5, consuming one lot of material.
+    RunningJob counted()
+    {
+        RunningJob job = loadRunningJob(terminal.db, toJobHandOver(demojob::kToday002), QStringLiteral("test"));
+        EXPECT_TRUE(job.isLoaded());
+        job.good = 150;
+        job.bad = 5;
+        job.produced = 155;
+        return job;
+    }
+    JobSaveRequest request(bool end)
+    {
+        return {end,
+                QStringLiteral("R002"),
+                95,
+                {{QStringLiteral("FG1004"), QStringLiteral("L-2611-01"), 60}},
+                terminal.clock.now(),
+                QStringLiteral("E1003")};
+    }
+    QVariant orderColumn(const char* column)
+    {
+        return value(QStringLiteral("SELECT %1 FROM B_JAKUPJISI_MASTER WHERE seq = '20261215002001'")
+                         .arg(QString::fromLatin1(column)));
+    }
+    int rowsOfThisJob(const char* table, const char* column)
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = '20261215002001'")
+                         .arg(QString::fromLatin1(table), QString::fromLatin1(column)))
+            .toInt();
+    }
+};
+
+TEST_P(JobSaveTest, AnEndWritesTheResultTheLedgersAndTheShotsOfThisSave)
+{
+    const JobSaveResult saved = saveJob(terminal.db, counted(), request(true), QStringLiteral("test"));
+    ASSERT_TRUE(saved.result.committed) << saved.result.refusal.toStdString();
+    EXPECT_EQ(saved.outputLot, QStringLiteral("20261215/A"));
+    EXPECT_EQ(orderColumn("end_yn").toString(), QStringLiteral("3"));
+    EXPECT_EQ(orderColumn("qty").toDouble(), 150);
+    EXPECT_EQ(orderColumn("bad_qty").toDouble(), 5);
+    EXPECT_EQ(value(QStringLiteral("SELECT min FROM P_SANGSAN_MASTER WHERE op_seq_sub = '20261215002001'")).toInt(),
+              95);
+    EXPECT_EQ(value(QStringLiteral("SELECT qty FROM B_METALLIC_COUNT WHERE op_seq_sub = '20261215002001'")).toInt(), 32)
+        << "the 32 units since the last save, not the row's 155";
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT ipgo_su FROM S_PRODUCT_STORE WHERE ipgo_no_sub = '20261215002001'")).toDouble(),
+        30);
+    EXPECT_EQ(rowsOfThisJob("S_LOT_HISTORY", "ipgo_no_sub"), 1);
+    const std::optional<QList<LedgerMismatch>> mismatches = findLedgerMismatches(terminal.db, QStringLiteral("test"));
+    ASSERT_TRUE(mismatches.has_value());
+    EXPECT_TRUE(mismatches->isEmpty());
+}
+
+// A screen loaded before another terminal saved, ended or cancelled the job writes nothing.
+TEST_P(JobSaveTest, AJobChangedElsewhereIsRefusedAndNothingIsWritten)
+{
+    const RunningJob stale = counted();
+    const struct {
+        const char* name;
+        const char* change;
+    } cases[] = {
+        {"middle-saved elsewhere", "UPDATE P_SANGSAN_MASTER SET qty = 140 WHERE op_seq_sub = '20261215002001'"},
+        {"ended elsewhere", "UPDATE B_JAKUPJISI_MASTER SET end_yn = '3' WHERE seq = '20261215002001'"},
+        {"cancelled elsewhere", "DELETE FROM P_SANGSAN_MASTER WHERE op_seq_sub = '20261215002001'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(exec(QString::fromUtf8(c.change)));
+        const JobSaveResult saved = saveJob(terminal.db, stale, request(true), QStringLiteral("test"));
+        EXPECT_FALSE(saved.result.committed);
+        EXPECT_EQ(saved.result.refusal, kJobChangedElsewhere);
+        EXPECT_EQ(rowsOfThisJob("S_PRODUCT_STORE", "ipgo_no_sub"), 0);
+        EXPECT_EQ(rowsOfThisJob("B_METALLIC_COUNT", "op_seq_sub"), 0);
+        // Back as this terminal loaded it, for the next case.
+        ASSERT_TRUE(exec(QStringLiteral("DELETE FROM P_SANGSAN_MASTER WHERE op_seq_sub = '20261215002001'")));
+        ASSERT_TRUE(exec(QStringLiteral(
+            "INSERT INTO P_SANGSAN_MASTER (prod_no, seq, op_seq, op_seq_sub, process_code, equipment_code,"
+            " product_code, qty, bad_qty, sdate, stime, employee_su, employee_no) VALUES ('20261215002',"
+            " '20261215002001', '20261215002', '20261215002001', 'PR10', 'R002', 'SF2001', 120, 3, '2026-12-15',"
+            " '08:10', 1, 'E1003')")));
+        ASSERT_TRUE(exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET end_yn = '2' WHERE seq = '20261215002001'")));
+    }
+    EXPECT_TRUE(saveJob(terminal.db, stale, request(false), QStringLiteral("test")).result.committed)
+        << "as loaded again, the save goes through";
+    EXPECT_EQ(orderColumn("end_yn").toString(), QStringLiteral("2")) << "a middle save keeps the order running";
+}
+
+TEST_P(JobSaveTest, AFailingStatementLeavesEveryTableAsItWas)
+{
+    ASSERT_TRUE(exec(QStringLiteral("DROP TABLE S_LOT_HISTORY")));
+    const JobSaveResult saved = saveJob(terminal.db, counted(), request(true), QStringLiteral("test"));
+    EXPECT_FALSE(saved.result.committed);
+    EXPECT_TRUE(saved.result.refusal.isEmpty()) << "a failure, not a refusal";
+    EXPECT_EQ(orderColumn("end_yn").toString(), QStringLiteral("2"));
+    EXPECT_EQ(orderColumn("qty").toDouble(), 120);
+    EXPECT_EQ(rowsOfThisJob("S_PRODUCT_STORE", "ipgo_no_sub"), 0);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT lot_no FROM P_SANGSAN_MASTER WHERE op_seq_sub = '20261215002001'")).toString(),
+        QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, JobSaveTest, ::testing::ValuesIn(availableEngines()),
+                         [](const auto& info) { return engineTestName(info.param); });
+
+} // namespace
