@@ -3,9 +3,9 @@
 #include "data/SharedFunctions.h"
 #include "input/CaptionValueBox.h"
 #include "input/HeaderBar.h"
+#include "input/SaveOutcome.h"
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
-#include "input/SaveOutcome.h"
 #include "input/frm_MSG_001.h"
 #include "production/DayReportQueries.h"
 #include "production/DowntimeEntry.h"
@@ -506,8 +506,8 @@ void frm_S_dayReport::onDowntimeStartClicked()
     lvSerchSQL.clear();
     if (!hasJob())
         return;
-    const TxResult started = startDowntime(m_services.db, m_job, m_services.signIn.gEmployeeNo,
-                                           m_services.clock.now(), kLocation);
+    const TxResult started =
+        startDowntime(m_services.db, m_job, m_services.signIn.gEmployeeNo, m_services.clock.now(), kLocation);
     if (!reportUncommitted(started, SaveFailure::InformationBox, m_services.notifier, this, this))
         return;
     m_commands.value(QStringLiteral("btnBigadong_s"))->setEnabled(false);
