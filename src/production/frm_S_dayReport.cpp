@@ -512,7 +512,7 @@ void frm_S_dayReport::onDowntimeStartClicked()
         return;
     m_commands.value(QStringLiteral("btnBigadong_s"))->setEnabled(false);
     m_commands.value(QStringLiteral("btnBigadong_e"))->setEnabled(true);
-    // The downtime report would follow here.
+    // The downtime report opens here once that screen exists.
     showInformation(QStringLiteral("비가동내역 화면은 아직 준비되지 않았습니다."));
 }
 
