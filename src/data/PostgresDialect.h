@@ -11,6 +11,13 @@ public:
     QString serverDate() const override { return QStringLiteral("to_char(LOCALTIMESTAMP, 'YYYY-MM-DD')"); }
     QString serverTime() const override { return QStringLiteral("to_char(LOCALTIMESTAMP, 'HH24:MI:SS')"); }
     QString serverTimeCompact() const override { return QStringLiteral("to_char(LOCALTIMESTAMP, 'HH24MISS')"); }
+    QString serverHourMinute() const override { return QStringLiteral("to_char(LOCALTIMESTAMP, 'HH24:MI')"); }
+    QString minutesUntilNow(const QString& dateTime) const override
+    {
+        return QStringLiteral("CAST(EXTRACT(EPOCH FROM date_trunc('minute', LOCALTIMESTAMP) - date_trunc('minute', "
+                              "CAST(") +
+               dateTime + QStringLiteral(" AS TIMESTAMP))) / 60 AS INTEGER)");
+    }
     // The plants' command time-out of 100 s: a statement that waits longer gives up with an error.
     QStringList sessionSetup() const override { return {QStringLiteral("SET statement_timeout = 100000")}; }
     // A transaction-scoped advisory lock on a key the server derives from the resource name.

@@ -23,6 +23,12 @@ public:
     {
         return QStringLiteral("REPLACE(CONVERT(VARCHAR(8), GETDATE(), 108), ':', '')");
     }
+    QString serverHourMinute() const override { return QStringLiteral("CONVERT(VARCHAR(5), GETDATE(), 108)"); }
+    // DATEDIFF counts the minute boundaries crossed.
+    QString minutesUntilNow(const QString& dateTime) const override
+    {
+        return QStringLiteral("DATEDIFF(MINUTE, ") + dateTime + QStringLiteral(", GETDATE())");
+    }
     // The plants' command time-out of 100 s, for the waits that can hang a screen: a statement
     // blocked by another terminal's lock gives up with error 1222 instead of waiting for good.
     QStringList sessionSetup() const override { return {QStringLiteral("SET LOCK_TIMEOUT 100000")}; }

@@ -13,6 +13,12 @@ public:
     QString serverDate() const override { return QStringLiteral("strftime('%Y-%m-%d','now','localtime')"); }
     QString serverTime() const override { return QStringLiteral("strftime('%H:%M:%S','now','localtime')"); }
     QString serverTimeCompact() const override { return QStringLiteral("strftime('%H%M%S','now','localtime')"); }
+    QString serverHourMinute() const override { return QStringLiteral("strftime('%H:%M','now','localtime')"); }
+    QString minutesUntilNow(const QString& dateTime) const override
+    {
+        return QStringLiteral("(CAST(strftime('%s','now','localtime') AS INTEGER) / 60 - CAST(strftime('%s', ") +
+               dateTime + QStringLiteral(") AS INTEGER) / 60)");
+    }
     // Readers never wait for the one writer; commits reach the disk without a sync per transaction.
     QStringList sessionSetup() const override
     {

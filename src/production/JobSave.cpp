@@ -3,6 +3,7 @@
 #include "data/DateText.h"
 #include "data/Schema.h"
 #include "data/SchemaDefinition.h"
+#include "production/OneRowPerCode.h"
 #include "production/StockLedger.h"
 
 #include <cmath>
@@ -80,7 +81,7 @@ JobSaveResult saveJob(Database& db, const RunningJob& job, const JobSaveRequest&
     const StatementList results = lsResultSave(job, request);
     const TxResult result = db.RunTransaction(location, [&](Transaction& tx) {
         Rows state;
-        if (!tx.lock(QStringLiteral("P_SANGSAN_MASTER:") + job.opSeqSub) ||
+        if (!tx.lock(productionRowLock(job.opSeqSub)) ||
             !tx.query(jobStateQuery(job.opSeqSub), state))
             return false;
         if (!jobIsAsLoaded(state, job))

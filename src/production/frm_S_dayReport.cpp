@@ -3,12 +3,15 @@
 #include "data/SharedFunctions.h"
 #include "input/CaptionValueBox.h"
 #include "input/HeaderBar.h"
+#include "input/SaveOutcome.h"
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
 #include "input/frm_MSG_001.h"
 #include "production/DayReportQueries.h"
+#include "production/DowntimeEntry.h"
 #include "production/MouldCheck.h"
 #include "production/RunningJob.h"
+#include "production/frm_S_bigadong2.h"
 #include "production/frm_S_employee.h"
 #include "terminal/JobHandOver.h"
 #include "terminal/TerminalNavigator.h"
@@ -242,15 +245,25 @@ QWidget* frm_S_dayReport::buildCommandBand()
     TouchButton* btnProcess_test = commandButton("btnProcess_test", "초중종검사 등록", band);
     layout->addWidget(btnProcess_test);
     for (const auto& [name, text] :
-         {std::pair{"btnCancel", "작업취소"}, std::pair{"btnBigadong", "비가동 등록"}, std::pair{"btnEnd", "작업종료"}})
-        layout->addWidget(commandButton(name, text, band));
+         {std::pair{"btnCancel", "작업취소"}, std::pair{"btnBigadong", "비가동 등록"}, std::pair{"btnEnd", "작업종료"}}) {
+        TouchButton* button = commandButton(name, text, band);
+        layout->addWidget(button);
+        m_commands.insert(button->objectName(), button);
+    }
     for (const auto& [name, text] : {std::pair{"btnMiddle", "중간작업종료"}, std::pair{"bnt_compulsion", "종     료"},
                                      std::pair{"btnBigadong_s", "설비정지"}, std::pair{"btnBigadong_e", "설비가동"}}) {
         TouchButton* button = commandButton(name, text, band);
         button->hide();
         layout->addWidget(button);
+        m_commands.insert(button->objectName(), button);
     }
     connect(btnProcess_test, &QPushButton::clicked, this, &frm_S_dayReport::onProcessTestClicked);
+    connect(m_commands.value(QStringLiteral("btnBigadong")), &QPushButton::clicked, this,
+            &frm_S_dayReport::onDowntimeClicked);
+    connect(m_commands.value(QStringLiteral("btnBigadong_s")), &QPushButton::clicked, this,
+            &frm_S_dayReport::onDowntimeStartClicked);
+    connect(m_commands.value(QStringLiteral("btnBigadong_e")), &QPushButton::clicked, this,
+            &frm_S_dayReport::onDowntimeStopClicked);
     return band;
 }
 
@@ -483,6 +496,40 @@ void frm_S_dayReport::onProcessTestClicked()
         findInspectionNumbers(m_services.db, m_job.productCode, m_job.seq, kLocation).has_value();
     showInformation(standardFound ? QStringLiteral("초중종검사 화면은 아직 준비되지 않았습니다.")
                                   : QStringLiteral("기준서 등록이 되어있지 않는 품번입니다."));
+}
+
+void frm_S_dayReport::onDowntimeClicked()
+{
+    if (!hasJob())
+        return;
+    frm_S_bigadong2(m_services, m_job, this).ask();
+}
+
+void frm_S_dayReport::onDowntimeStartClicked()
+{
+    lvSerchSQL.clear();
+    if (!hasJob())
+        return;
+    const TxResult started =
+        startDowntime(m_services.db, m_job, m_services.signIn.gEmployeeNo, m_services.clock.now(), kLocation);
+    if (!reportUncommitted(started, SaveFailure::InformationBox, m_services.notifier, this, this))
+        return;
+    m_commands.value(QStringLiteral("btnBigadong_s"))->setEnabled(false);
+    m_commands.value(QStringLiteral("btnBigadong_e"))->setEnabled(true);
+    // The downtime report opens here once that screen exists.
+    showInformation(QStringLiteral("비가동내역 화면은 아직 준비되지 않았습니다."));
+}
+
+void frm_S_dayReport::onDowntimeStopClicked()
+{
+    lvSerchSQL.clear();
+    if (!hasJob())
+        return;
+    const TxResult stopped = stopDowntime(m_services.db, m_job, kLocation);
+    if (!reportUncommitted(stopped, SaveFailure::InformationBox, m_services.notifier, this, this))
+        return;
+    m_commands.value(QStringLiteral("btnBigadong_s"))->setEnabled(true);
+    m_commands.value(QStringLiteral("btnBigadong_e"))->setEnabled(false);
 }
 
 void frm_S_dayReport::showInformation(const QString& text)

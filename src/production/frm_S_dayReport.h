@@ -76,6 +76,10 @@ private:
     void onEquipmentClicked(int index);
     void onWorkerClicked();
     void onProcessTestClicked();
+    void onDowntimeClicked();
+    // The hidden stop and run buttons: a timed downtime period of the job's machine.
+    void onDowntimeStartClicked();
+    void onDowntimeStopClicked();
     void showInformation(const QString& text);
 
     void setText(const QString& name, const QString& text);
@@ -85,6 +89,8 @@ private:
     RunningJob m_job;
     QHash<QString, QLabel*> m_fields;
     std::array<TouchButton*, 14> m_equipmentButtons{};
+    // The command band's buttons by name.
+    QHash<QString, TouchButton*> m_commands;
     QString m_equipmentName;
     QTableWidget* ss = nullptr;
     QTimer* Timer2 = nullptr;

@@ -13,6 +13,8 @@
 #include "input/frm_MSG_004.h"
 #include "input/frm_MSG_End.h"
 #include "input/frm_MSG_Start.h"
+#include "production/frm_S_badqty.h"
+#include "production/frm_S_bigadong2.h"
 #include "production/frm_S_dayReport.h"
 #include "production/frm_S_employee.h"
 #include "startup/FirstScreens.h"
@@ -151,6 +153,10 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
     shooter.shootAtBothSizes(dayReport, QStringLiteral("frm_S_dayReport"));
     frm_S_employee picker(services, dayReport.job(), dayReport);
     shooter.shoot(picker, QStringLiteral("frm_S_employee"));
+    frm_S_badqty defects(services, dayReport.job(), &dayReport);
+    shooter.shoot(defects, QStringLiteral("frm_S_badqty"));
+    frm_S_bigadong2 downtime(services, dayReport.job(), &dayReport);
+    shooter.shoot(downtime, QStringLiteral("frm_S_bigadong2"));
 }
 
 } // namespace

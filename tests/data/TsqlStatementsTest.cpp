@@ -120,6 +120,7 @@ TEST(StrictTsqlCheck, RefusesEachFaultWithItsReason)
         {"unknown column", "INSERT INTO B_PALETTE (palette_code, palette_name) VALUES (@p1, @p2)"},
         {"unknown column", "UPDATE P_SANGSAN_MASTER SET worker_no = @p1 WHERE op_seq_sub = @p2"},
         {"unknown column", "CREATE INDEX ix_b_abc_name ON B_ABC (abc_name)"},
+        {"unknown column", "UPDATE P_BIGADONG SET min = DATEDIFF(MINUTE, start_time, GETDATE())"},
         {"unknown alias", "SELECT B_EM.employee_no FROM B_EMPLOYEE B_EMP"},
         {"unknown alias", "SELECT B_EMPLOYEE.employee_no FROM B_EMPLOYEE B_EMP"},
         {"ambiguous column",
@@ -179,6 +180,7 @@ TEST(StrictTsqlCheck, AcceptsWhatSqlServerTakes)
                        " ORDER BY [수리날짜], B_ME.product_code"),
         QStringLiteral("SELECT employee_no FROM B_EMPLOYEE WHERE employee_name = N'LIMIT || \"now\" strftime('"),
         QStringLiteral("SELECT employee_no FROM B_EMPLOYEE WHERE employee_name LIKE @p1 ESCAPE N'\\'"),
+        QStringLiteral("UPDATE P_BIGADONG SET min = DATEDIFF(MINUTE, sdate + N' ' + stime, GETDATE())"),
     }));
 }
 

@@ -14,6 +14,14 @@ export function schemaIndex(schema) {
   return { tables, procedures: new Set(schema.procedures.map(lower)) };
 }
 
+// The functions whose first argument is a date part.
+const DATE_PART_FUNCTIONS = new Set(['datediff', 'dateadd', 'datepart', 'datename']);
+
+function functionName(node) {
+  const name = node.name?.name ?? node.name;
+  return lower(String(Array.isArray(name) ? name.map((n) => n.value).join('.') : name));
+}
+
 // A column reference's name: a plain string, or an expression holding it in newer parser versions.
 function columnName(ref) {
   return typeof ref.column === 'string' ? ref.column : ref.column?.expr?.value;
@@ -153,6 +161,11 @@ class NameCheck {
     if (!node || typeof node !== 'object') return;
     if (node.type === 'column_ref') {
       this.resolve(node, scopes, orderAliases);
+    } else if (node.type === 'function' && DATE_PART_FUNCTIONS.has(functionName(node))) {
+      // The first argument names a date part (MINUTE, DAY), not a column.
+      const [part, ...rest] = node.args?.value ?? [];
+      if (!(part?.type === 'column_ref' && !part.table)) this.walk(part, scopes, orderAliases);
+      this.walk(rest, scopes, orderAliases);
     } else if (node.type === 'select') {
       this.select(node, scopes);
     } else if (node.ast && typeof node.ast === 'object') {

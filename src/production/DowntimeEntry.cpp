@@ -1,0 +1,147 @@
+#include "production/DowntimeEntry.h"
+
+#include "data/DateText.h"
+#include "data/Schema.h"
+#include "production/OneRowPerCode.h"
+#include "production/RunningJob.h"
+
+namespace {
+
+// Written where a column is to be empty: a null text would reach the server as NULL.
+const QString kEmptyText = QStringLiteral("");
+
+QString orEmpty(const QString& text)
+{
+    return text.isNull() ? kEmptyText : text;
+}
+
+// The work order part of a production row number.
+QString opSeqOf(const QString& opSeqSub)
+{
+    return opSeqSub.left(11);
+}
+
+int crewOf(const RunningJob& job)
+{
+    return job.crew.trimmed().toInt();
+}
+
+} // namespace
+
+Statement downtimeListQuery(const SqlDialect& d, const RunningJob& job)
+{
+    namespace col = downtimecolumn;
+    const QString sql = QStringLiteral("SELECT ") +
+                        d.selectList({{QStringLiteral("p_bi.idx"), col::kIdx},
+                                      {QStringLiteral("CAST(? AS VARCHAR(20))"), col::kOpSeqSub},
+                                      {QStringLiteral("CAST(? AS VARCHAR(20))"), col::kProduct},
+                                      {QStringLiteral("b_bi.bigadong_code"), col::kCode},
+                                      {QStringLiteral("b_bi.bigadong_name"), col::kName},
+                                      {QStringLiteral("COALESCE(p_bi.min, 0)"), col::kMinutes}}) +
+                        QStringLiteral(" FROM B_BIGADONG b_bi"
+                                       " LEFT JOIN (SELECT bigadong_code, MIN(idx) AS idx, SUM(min) AS min"
+                                       " FROM P_BIGADONG WHERE op_seq_sub = ? GROUP BY bigadong_code) p_bi"
+                                       " ON p_bi.bigadong_code = b_bi.bigadong_code"
+                                       " ORDER BY b_bi.bigadong_code");
+    return {sql, {job.opSeqSub, job.productCode, job.opSeqSub}};
+}
+
+Statement storedDowntimeQuery(const QString& opSeqSub)
+{
+    return {QStringLiteral("SELECT idx, bigadong_code FROM P_BIGADONG WHERE op_seq_sub = ? ORDER BY idx"), {opSeqSub}};
+}
+
+Statement downtimeInsert(const RunningJob& job, const DowntimeLine& line, const QString& userId, const QDateTime& now)
+{
+    const QString today = datetext::date(now.date());
+    return {QStringLiteral("INSERT INTO P_BIGADONG (prod_no, seq, op_seq, op_seq_sub, bigadong_code, employee_su, min,"
+                           " equipment_code, bigo, biga_date, last_date, last_time, user_id)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {kEmptyText, kEmptyText, opSeqOf(job.opSeqSub), job.opSeqSub, line.code, crewOf(job), line.minutes,
+             orEmpty(job.equipmentCode), kEmptyText, today, today, datetext::audit(now.time()), orEmpty(userId)}};
+}
+
+Statement downtimeUpdate(const QString& idx, const RunningJob& job, const DowntimeLine& line, const QString& userId,
+                         const QDateTime& now)
+{
+    const QString today = datetext::date(now.date());
+    return {QStringLiteral("UPDATE P_BIGADONG SET min = ?, employee_su = ?, biga_date = ?, user_id = ?, last_date = ?,"
+                           " last_time = ? WHERE idx = ?"),
+            {line.minutes, crewOf(job), today, orEmpty(userId), today, datetext::audit(now.time()), idx.toLongLong()}};
+}
+
+Statement downtimeDelete(const QString& idx)
+{
+    return {QStringLiteral("DELETE FROM P_BIGADONG WHERE idx = ?"), {idx.toLongLong()}};
+}
+
+TxResult saveDowntime(Database& db, const RunningJob& job, const QList<DowntimeLine>& lines, const QString& userId,
+                      const QDateTime& now, const QString& location)
+{
+    if (lines.isEmpty())
+        return {true, {}};
+    return db.RunTransaction(location, [&](Transaction& tx) {
+        Rows stored;
+        if (!tx.lock(productionRowLock(job.opSeqSub)) || !tx.query(storedDowntimeQuery(job.opSeqSub), stored))
+            return false;
+        const QHash<QString, QStringList> storedByCode = storedRowsByCode(stored);
+        for (const DowntimeLine& line : lines) {
+            const CodeRowWriter writer{
+                [&] { return downtimeInsert(job, line, userId, now); },
+                [&](const QString& idx) { return downtimeUpdate(idx, job, line, userId, now); },
+                downtimeDelete,
+            };
+            if (!writeOneRowOfCode(tx, storedByCode.value(line.code), line.minutes != 0, writer))
+                return false;
+        }
+        return true;
+    });
+}
+
+Statement downtimeStartInsert(const SqlDialect& d, const RunningJob& job, const QString& userId, const QDateTime& now)
+{
+    // The period's times come from the server, which also counts its minutes at the end.
+    return {QStringLiteral("INSERT INTO P_BIGADONG (prod_no, seq, op_seq, op_seq_sub, equipment_code, bigadong_code,"
+                           " biga_date, sdate, stime, employee_su, bigo, last_date, last_time, user_id)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?, ") +
+                d.serverDate() + QStringLiteral(", ") + d.serverHourMinute() + QStringLiteral(", ?, ?, ?, ?, ?)"),
+            {kEmptyText, kEmptyText, opSeqOf(job.opSeqSub), job.opSeqSub, orEmpty(job.equipmentCode), kEmptyText,
+             orEmpty(job.orderDate), 0, kEmptyText, datetext::date(now.date()), datetext::audit(now.time()),
+             orEmpty(userId)}};
+}
+
+Statement downtimeStopUpdate(const SqlDialect& d, const RunningJob& job)
+{
+    const QString start =
+        d.concat({QStringLiteral("sdate"), d.textLiteral(QStringLiteral(" ")), QStringLiteral("stime")});
+    return {QStringLiteral("UPDATE P_BIGADONG SET edate = ") + d.serverDate() + QStringLiteral(", etime = ") +
+                d.serverHourMinute() + QStringLiteral(", min = ") + d.minutesUntilNow(start) +
+                QStringLiteral(" WHERE equipment_code = ? AND op_seq_sub = ? AND etime IS NULL"
+                               " AND stime IS NOT NULL AND stime <> ''"),
+            {job.equipmentCode, job.opSeqSub}};
+}
+
+Statement machineDowntimeFlag(const SqlDialect& d, const QString& equipmentCode, bool stopped)
+{
+    const QString serverNow = d.concat({d.serverDate(), d.textLiteral(QStringLiteral(" ")), d.serverTime()});
+    return {QStringLiteral("UPDATE REAL_TIME SET bigadong = ?, work_time = ") + serverNow +
+                QStringLiteral(" WHERE equipment_code = ?"),
+            {stopped ? schema::code::downtimeRunning : schema::code::downtimeNotRunning, equipmentCode}};
+}
+
+TxResult startDowntime(Database& db, const RunningJob& job, const QString& userId, const QDateTime& now,
+                       const QString& location)
+{
+    return db.RunTransaction(location, [&](Transaction& tx) {
+        return tx.exec(downtimeStartInsert(db.dialect(), job, userId, now)) &&
+               tx.exec(machineDowntimeFlag(db.dialect(), job.equipmentCode, true));
+    });
+}
+
+TxResult stopDowntime(Database& db, const RunningJob& job, const QString& location)
+{
+    return db.RunTransaction(location, [&](Transaction& tx) {
+        return tx.exec(downtimeStopUpdate(db.dialect(), job)) &&
+               tx.exec(machineDowntimeFlag(db.dialect(), job.equipmentCode, false));
+    });
+}

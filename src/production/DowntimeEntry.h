@@ -1,0 +1,64 @@
+#pragma once
+
+#include "data/Database.h"
+#include "data/SqlDialect.h"
+#include "data/Statement.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+struct RunningJob;
+
+// The downtime list's columns as its query names them (the grid's column identifiers).
+namespace downtimecolumn {
+inline const QString kIdx = QStringLiteral("idx");
+inline const QString kOpSeqSub = QStringLiteral("생산실적순번");
+inline const QString kProduct = QStringLiteral("제품코드");
+inline const QString kCode = QStringLiteral("비가동코드");
+inline const QString kName = QStringLiteral("비가동명");
+inline const QString kMinutes = QStringLiteral("분");
+} // namespace downtimecolumn
+
+// Every downtime code, by code, with the minutes recorded for the job's production row (0 when
+// none). Rows recorded twice for one code (by older terminals) show as one: their minutes added,
+// the first row's number.
+Statement downtimeListQuery(const SqlDialect& dialect, const RunningJob& job);
+
+// One downtime code of the job as the operator leaves it.
+struct DowntimeLine {
+    QString code;
+    int minutes = 0;
+};
+
+// The downtime rows recorded for a production row: idx and bigadong_code, oldest first.
+Statement storedDowntimeQuery(const QString& opSeqSub);
+// A code's minutes with the job's crew, dated today; no start or end time, an empty remark.
+Statement downtimeInsert(const RunningJob& job, const DowntimeLine& line, const QString& userId, const QDateTime& now);
+// Minutes, crew and date of a stored row; its remark, which this terminal does not edit, stays.
+Statement downtimeUpdate(const QString& idx, const RunningJob& job, const DowntimeLine& line, const QString& userId,
+                         const QDateTime& now);
+Statement downtimeDelete(const QString& idx);
+
+// Saves the job's downtime in one transaction: for every line, minutes leave exactly one row of
+// that code for the production row (inserted, or the first stored row updated and any other
+// deleted) and 0 leaves none. What is stored is read inside the transaction under a lock on the
+// production row. No lines: nothing to write, committed without a transaction.
+TxResult saveDowntime(Database& db, const RunningJob& job, const QList<DowntimeLine>& lines, const QString& userId,
+                      const QDateTime& now, const QString& location);
+
+// A timed downtime period of the job's machine that starts now by the server's clock: no code yet,
+// dated with the work order date.
+Statement downtimeStartInsert(const SqlDialect& dialect, const RunningJob& job, const QString& userId,
+                              const QDateTime& now);
+// Ends every open period (a start and no end) of the job's machine and production row now by the
+// server's clock, with its minutes counted by the server.
+Statement downtimeStopUpdate(const SqlDialect& dialect, const RunningJob& job);
+// The machine's live downtime flag ('TRUE' while stopped) and the server's time of the change.
+Statement machineDowntimeFlag(const SqlDialect& dialect, const QString& equipmentCode, bool stopped);
+
+// The hidden stop button: opens a period and flags the machine stopped, in one transaction.
+TxResult startDowntime(Database& db, const RunningJob& job, const QString& userId, const QDateTime& now,
+                       const QString& location);
+// The hidden run button: ends the open periods and flags the machine running, in one transaction.
+TxResult stopDowntime(Database& db, const RunningJob& job, const QString& location);

@@ -1,0 +1,164 @@
+#include "production/DowntimeEntry.h"
+
+#include "data/DateText.h"
+#include "production/EntryFixture.h"
+
+namespace {
+
+const QStringList kDowntimeCodes{"BG01", "BG02", "BG03", "BG04", "BG05", "BG06", "BG07", "BG08"};
+
+class DowntimeEntry : public EntryTest {
+protected:
+    static QList<DowntimeLine> lines(const QMap<QString, int>& minutes)
+    {
+        QList<DowntimeLine> all;
+        for (const QString& code : kDowntimeCodes)
+            all.append({code, minutes.value(code)});
+        return all;
+    }
+    TxResult save(const QList<DowntimeLine>& lines)
+    {
+        return saveDowntime(terminal.db, job, lines, signIn.gEmployeeNo, terminal.clock.now(), QStringLiteral("test"));
+    }
+    QStringList row(const QString& sql, const QVariantList& values)
+    {
+        Rows rows;
+        EXPECT_TRUE(terminal.db.OpenRows({sql, values}, QStringLiteral("test"), rows)) << sql.toStdString();
+        QStringList texts;
+        for (const QVariant& v : rows.rows.value(0))
+            texts << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+        return texts;
+    }
+    // The server's date and "HH:MM" as the server's clock gives them now.
+    QDateTime serverNow()
+    {
+        const QVariantList clock = terminal.db.QueryFirstRow({terminal.db.dialect().clockQuery(), {}}, {});
+        return QDateTime(QDate::fromString(clock.value(0).toString(), Qt::ISODate),
+                         QTime::fromString(clock.value(1).toString(), QStringLiteral("HH:mm:ss")));
+    }
+    // The timed periods of a machine and production row: sdate, stime, edate, etime, min, oldest first.
+    QList<QStringList> periods(const QString& equipment, const QString& opSeqSub)
+    {
+        Rows rows;
+        terminal.db.OpenQuery({QStringLiteral("SELECT sdate, stime, edate, etime, min FROM P_BIGADONG"
+                                              " WHERE equipment_code = ? AND op_seq_sub = ? AND bigadong_code = ''"
+                                              " ORDER BY idx"),
+                               {equipment, opSeqSub}},
+                              rows);
+        QList<QStringList> all;
+        for (const QVariantList& r : rows.rows) {
+            QStringList texts;
+            for (const QVariant& v : r)
+                texts << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+            all << texts;
+        }
+        return all;
+    }
+    QStringList machineState(const char* equipment)
+    {
+        return row(QStringLiteral("SELECT bigadong, work_time FROM REAL_TIME WHERE equipment_code = ?"),
+                   {QString::fromUtf8(equipment)});
+    }
+};
+
+TEST_P(DowntimeEntry, SavesOneRowPerCodeAndKeepsWhatItDoesNotEdit)
+{
+    ASSERT_EQ(storedDowntime(), (QMap<QString, int>{{"BG07", 15}}));
+    const struct {
+        QMap<QString, int> entered;
+        QMap<QString, int> stored;
+    } steps[] = {
+        {{{"BG01", 30}, {"BG04", 12}}, {{"BG01", 30}, {"BG04", 12}}}, // BG07 back to 0: deleted
+        {{{"BG01", 45}}, {{"BG01", 45}}},
+        {{}, {}},
+    };
+    for (const auto& step : steps) {
+        ASSERT_TRUE(save(lines(step.entered)).committed) << terminal.notifier.texts().join(u'|').toStdString();
+        EXPECT_EQ(storedDowntime(), step.stored);
+        if (step.stored.contains(QStringLiteral("BG04"))) {
+            // A new row: the job, its crew and today; no start or end, an empty remark.
+            EXPECT_EQ(row(QStringLiteral("SELECT prod_no, seq, op_seq, equipment_code, employee_su, biga_date, sdate,"
+                                         " etime, bigo, last_date, last_time, user_id FROM P_BIGADONG"
+                                         " WHERE bigadong_code = 'BG04'"),
+                          {}),
+                      (QStringList{"", "", "20261215002", "R002", "1", "2026-12-15", "NULL", "NULL", "", "2026-12-15",
+                                   "093000", "E1001"}));
+            // A remark another system gave the row stays through the next save.
+            ASSERT_TRUE(exec(QStringLiteral("UPDATE P_BIGADONG SET bigo = '금형 세척' WHERE bigadong_code = 'BG01'")));
+        } else if (step.stored.contains(QStringLiteral("BG01"))) {
+            EXPECT_EQ(value(QStringLiteral("SELECT bigo FROM P_BIGADONG WHERE bigadong_code = 'BG01'")).toString(),
+                      QStringLiteral("금형 세척"));
+        }
+    }
+}
+
+// With no downtime codes the dialog's list is empty: nothing is written and no transaction runs,
+// so not even a missing table can fail it.
+TEST_P(DowntimeEntry, NoLinesSaveNothingWithoutATransaction)
+{
+    ASSERT_TRUE(exec(QStringLiteral("DROP TABLE P_BIGADONG")));
+    EXPECT_TRUE(save({}).committed);
+    EXPECT_TRUE(terminal.notifier.shown.isEmpty());
+}
+
+// The stop button opens a period at the server's time and flags the machine stopped; the run
+// button ends every open period of the machine and production row with the minutes the server
+// counts, and flags the machine running. Coded downtime (no start time) and other machines'
+// periods stay as they are.
+TEST_P(DowntimeEntry, StopAndRunTimeAPeriodByTheServersClock)
+{
+    const RunningJob other = load(demojob::kToday003);
+    ASSERT_TRUE(
+        startDowntime(terminal.db, other, signIn.gEmployeeNo, terminal.clock.now(), QStringLiteral("t")).committed);
+    ASSERT_TRUE(save(lines({{"BG03", 20}})).committed);
+
+    const QDateTime before = serverNow();
+    ASSERT_TRUE(
+        startDowntime(terminal.db, job, signIn.gEmployeeNo, terminal.clock.now(), QStringLiteral("test")).committed);
+    const QDateTime after = serverNow();
+    QList<QStringList> opened = periods(job.equipmentCode, job.opSeqSub);
+    ASSERT_EQ(opened.size(), 1);
+    const QDateTime start = QDateTime(QDate::fromString(opened[0][0], Qt::ISODate),
+                                      QTime::fromString(opened[0][1], QStringLiteral("HH:mm")));
+    EXPECT_TRUE(start >= before.addSecs(-before.time().second()) && start <= after)
+        << opened[0].join(u' ').toStdString();
+    EXPECT_EQ(opened[0].mid(2), (QStringList{"NULL", "NULL", "NULL"}));
+    EXPECT_EQ(row(QStringLiteral("SELECT biga_date, employee_su, bigo, user_id FROM P_BIGADONG"
+                                 " WHERE op_seq_sub = ? AND bigadong_code = ''"),
+                  {job.opSeqSub}),
+              (QStringList{"2026-12-15", "0", "", "E1001"}));
+    const QStringList stopped = machineState("R002");
+    EXPECT_EQ(stopped.value(0), QStringLiteral("TRUE"));
+    EXPECT_GE(QDateTime::fromString(stopped.value(1), QStringLiteral("yyyy-MM-dd HH:mm:ss")), before);
+
+    // The period began 75 minutes ago; a second one begins now.
+    const QDateTime earlier = start.addSecs(-75 * 60);
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE P_BIGADONG SET sdate = ?, stime = ? WHERE op_seq_sub = ? AND "
+                                    "bigadong_code = ''"),
+                     {datetext::date(earlier.date()), datetext::hourMinute(earlier.time()), job.opSeqSub}));
+    ASSERT_TRUE(
+        startDowntime(terminal.db, job, signIn.gEmployeeNo, terminal.clock.now(), QStringLiteral("test")).committed);
+
+    ASSERT_TRUE(stopDowntime(terminal.db, job, QStringLiteral("test")).committed);
+    const QDateTime ended = serverNow();
+    const QList<QStringList> closed = periods(job.equipmentCode, job.opSeqSub);
+    ASSERT_EQ(closed.size(), 2);
+    for (const QStringList& period : closed) {
+        EXPECT_EQ(period[2], datetext::date(ended.date()));
+        EXPECT_NE(period[3], QStringLiteral("NULL"));
+    }
+    const int minutes = closed[0][4].toInt();
+    EXPECT_TRUE(minutes == 75 || minutes == 76) << minutes;
+    EXPECT_LE(closed[1][4].toInt(), 1);
+    EXPECT_EQ(machineState("R002").value(0), QStringLiteral("FALSE"));
+
+    EXPECT_EQ(storedDowntime().value(QStringLiteral("BG03")), 20) << "coded downtime keeps its minutes";
+    EXPECT_EQ(periods(other.equipmentCode, other.opSeqSub).value(0).value(3), QStringLiteral("NULL"))
+        << "the other machine's period stays open";
+    EXPECT_EQ(machineState("R008").value(0), QStringLiteral("TRUE"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DowntimeEntry, ::testing::ValuesIn(availableEngines()),
+                         [](const auto& info) { return engineTestName(info.param); });
+
+} // namespace
