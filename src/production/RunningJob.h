@@ -24,11 +24,11 @@ struct RunningJob {
 
     // The production row (op_seq_sub); empty when no job is loaded.
     QString opSeqSub;
-    QString seq;            // work order number
-    QString orderDate;      // "yyyy-mm-dd" as stored
-    QString shift;          // "주간" or "야간"
+    QString seq; // work order number
+    QString orderDate; // "yyyy-mm-dd" as stored
+    QString shift; // "주간" or "야간"
     QString workCenterCode; // process of the work order
-    QString equipmentCode;  // of the production row
+    QString equipmentCode; // of the production row
     QString productCode;
     QString partNo;
     QString productName;
@@ -40,13 +40,13 @@ struct RunningJob {
     QString crew;
     QString startDate;
     QString startTime; // "HH:MM"
-    QString endTime;   // "HH:MM"; empty while running
-    QString lotNo;     // given to the output at the last save
+    QString endTime; // "HH:MM"; empty while running
+    QString lotNo; // given to the output at the last save
 
     double remaining = 0; // of the work order: ordered less good and defective
     double good = 0;
     double bad = 0;
-    double produced = 0;  // good + defective
+    double produced = 0; // good + defective
     double savedGood = 0; // as last saved: the base of every increment
     double savedBad = 0;
     double orderGood = 0; // over every production row of the work order

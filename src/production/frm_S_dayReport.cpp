@@ -90,10 +90,7 @@ const GridColumn kLotColumns[] = {
     {.id = QStringLiteral("제품명"), .header = QStringLiteral("품명"), .width = 33},
     {.id = QStringLiteral("usage"), .width = 9},
     {.id = QStringLiteral("LOT NO"), .width = 25},
-    {.id = QStringLiteral("LOT재고"),
-     .header = QStringLiteral("LOT\r\n재고"),
-     .width = 12,
-     .type = gridcell::Number,
+    {.id = QStringLiteral("LOT재고"), .header = QStringLiteral("LOT\r\n재고"), .width = 12, .type = gridcell::Number,
      .halign = 1},
     {.id = QStringLiteral("투입수량"), .width = 12, .type = gridcell::Number, .halign = 1, .locked = false},
     {.id = QStringLiteral("단위"), .width = 6, .halign = 2},
@@ -495,8 +492,7 @@ void frm_S_dayReport::onProcessTestClicked()
 {
     if (m_job.seq.isEmpty())
         return;
-    const bool standardFound =
-        findInspectionNumbers(m_services.db, m_job.productCode, m_job.seq, kLocation).has_value();
+    const bool standardFound = findInspectionNumbers(m_services.db, m_job.productCode, m_job.seq, kLocation).has_value();
     showInformation(standardFound ? QStringLiteral("초중종검사 화면은 아직 준비되지 않았습니다.")
                                   : QStringLiteral("기준서 등록이 되어있지 않는 품번입니다."));
 }
