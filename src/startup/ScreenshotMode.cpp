@@ -15,6 +15,8 @@
 #include "input/frm_MSG_Start.h"
 #include "production/frm_S_dayReport.h"
 #include "production/frm_S_employee.h"
+#include "production/frm_S_endtime.h"
+#include "production/frm_S_starttime.h"
 #include "startup/FirstScreens.h"
 #include "startup/FrmSplash.h"
 #include "startup/OperatorTerminal.h"
@@ -151,6 +153,13 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
     shooter.shootAtBothSizes(dayReport, QStringLiteral("frm_S_dayReport"));
     frm_S_employee picker(services, dayReport.job(), dayReport);
     shooter.shoot(picker, QStringLiteral("frm_S_employee"));
+    frm_S_starttime startTime(notifier, dayReport.job(), &dayReport);
+    press(startTime, {QStringLiteral("cmdNum_0"), QStringLiteral("cmdNum_8"), QStringLiteral("cmdNum_1"),
+                      QStringLiteral("cmdNum_0")});
+    shooter.shoot(startTime, QStringLiteral("frm_S_starttime"));
+    frm_S_endtime endTime(notifier, dayReport.job(), &dayReport);
+    press(endTime, {QStringLiteral("cmdNum_1"), QStringLiteral("cmdNum_7")});
+    shooter.shoot(endTime, QStringLiteral("frm_S_endtime"));
 }
 
 } // namespace
