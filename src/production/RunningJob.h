@@ -55,6 +55,12 @@ struct RunningJob {
     // Loaded with the job when a mould number was handed over.
     std::optional<MouldShots> mould;
 
+    // Which count leads (production/JobCounts.h): true while the produced count leads and the good
+    // count follows it, false once the good count was typed and the produced count follows.
+    bool producedLeads = false;
+    // Whole minutes the job has run, as the clock last worked them out; nothing before that.
+    std::optional<qint64> elapsedMinutes;
+
     bool isLoaded() const { return !opSeqSub.isEmpty(); }
 };
 

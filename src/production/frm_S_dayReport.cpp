@@ -6,13 +6,20 @@
 #include "input/SaveOutcome.h"
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
+#include "input/frmKey2.h"
 #include "input/frm_MSG_001.h"
+#include "input/frm_MSG_004.h"
 #include "production/DayReportQueries.h"
 #include "production/DowntimeEntry.h"
+#include "production/JobChanges.h"
+#include "production/JobCounts.h"
 #include "production/MouldCheck.h"
 #include "production/RunningJob.h"
+#include "production/frm_S_badqty.h"
 #include "production/frm_S_bigadong2.h"
 #include "production/frm_S_employee.h"
+#include "production/frm_S_endtime.h"
+#include "production/frm_S_starttime.h"
 #include "terminal/JobHandOver.h"
 #include "terminal/TerminalNavigator.h"
 #include "terminal/TerminalServices.h"
@@ -26,6 +33,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 const QString kLocation = QStringLiteral("frm_S_dayReport");
@@ -33,6 +42,8 @@ const QString kLocation = QStringLiteral("frm_S_dayReport");
 const QColor kTitleBand{71, 121, 252};
 const QColor kLotBand{0, 128, 64};
 const QColor kOverLimit{255, 0, 0};
+const QColor kLinked{0, 0, 255};
+const QColor kNotLinked{255, 0, 0};
 
 struct ShownField {
     const char* caption;
@@ -140,7 +151,7 @@ frm_S_dayReport::frm_S_dayReport(TerminalServices& services, TerminalNavigator& 
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(5000);
     connect(Timer2, &QTimer::timeout, this, &frm_S_dayReport::refreshWorkOrderTotals);
-    Timer2->start();
+    setProducedLeads(true);
 }
 
 frm_S_dayReport::~frm_S_dayReport() = default;
@@ -151,6 +162,7 @@ void frm_S_dayReport::buildLayout()
     header->btnDayReport()->setChosen(true);
     connect(header->btnJakupJisi(), &QPushButton::clicked, this, [this] { m_navigator.showWorkOrderList(); });
     connect(header->btnExit(), &QPushButton::clicked, this, [this] { m_navigator.confirmExit(); });
+    connect(header, &HeaderBar::ticked, this, &frm_S_dayReport::onClockTick);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -198,6 +210,12 @@ QWidget* frm_S_dayReport::buildMainPanel()
     }
     connect(qobject_cast<TouchLabel*>(field(QStringLiteral("lblEmployee_name"))), &TouchLabel::clicked, this,
             &frm_S_dayReport::onWorkerClicked);
+    for (const auto& [name, handler] : {std::pair{"lblOk_Cnt", &frm_S_dayReport::onGoodCountClicked},
+                                        std::pair{"lblBad_Cnt", &frm_S_dayReport::onDefectCountClicked},
+                                        std::pair{"lblJakupsu", &frm_S_dayReport::onCrewClicked},
+                                        std::pair{"lblStTime", &frm_S_dayReport::onStartTimeClicked},
+                                        std::pair{"lblEdTime", &frm_S_dayReport::onEndTimeClicked}})
+        connect(qobject_cast<TouchLabel*>(field(u(name))), &TouchLabel::clicked, this, handler);
     return panel;
 }
 
@@ -220,16 +238,18 @@ QWidget* frm_S_dayReport::buildLotBand()
         TouchButton* button = commandButton(name, text, band);
         button->hide();
         layout->addWidget(button);
+        connectCommand(button);
     }
     auto* automatic = new QRadioButton(QStringLiteral("자동투입"), band);
     automatic->setObjectName(QStringLiteral("optAuto_0"));
     automatic->setChecked(true);
     auto* manual = new QRadioButton(QStringLiteral("수동투입"), band);
     manual->setObjectName(QStringLiteral("optAuto_1"));
-    auto* shape = new QFrame(band);
-    shape->setObjectName(QStringLiteral("Shape4"));
-    shape->setFixedSize(24, 24);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{automatic, manual, shape}) {
+    Shape4 = new QFrame(band);
+    Shape4->setObjectName(QStringLiteral("Shape4"));
+    Shape4->setFixedSize(24, 24);
+    Shape4->setAutoFillBackground(true);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{automatic, manual, Shape4}) {
         hidden->hide();
         layout->addWidget(hidden);
     }
@@ -244,26 +264,20 @@ QWidget* frm_S_dayReport::buildCommandBand()
     layout->setSpacing(8);
     TouchButton* btnProcess_test = commandButton("btnProcess_test", "초중종검사 등록", band);
     layout->addWidget(btnProcess_test);
-    for (const auto& [name, text] :
-         {std::pair{"btnCancel", "작업취소"}, std::pair{"btnBigadong", "비가동 등록"}, std::pair{"btnEnd", "작업종료"}}) {
+    for (const auto& [name, text] : {std::pair{"btnCancel", "작업취소"}, std::pair{"btnBigadong", "비가동 등록"},
+                                     std::pair{"btnEnd", "작업종료"}}) {
         TouchButton* button = commandButton(name, text, band);
         layout->addWidget(button);
-        m_commands.insert(button->objectName(), button);
+        connectCommand(button);
     }
     for (const auto& [name, text] : {std::pair{"btnMiddle", "중간작업종료"}, std::pair{"bnt_compulsion", "종     료"},
                                      std::pair{"btnBigadong_s", "설비정지"}, std::pair{"btnBigadong_e", "설비가동"}}) {
         TouchButton* button = commandButton(name, text, band);
         button->hide();
         layout->addWidget(button);
-        m_commands.insert(button->objectName(), button);
+        connectCommand(button);
     }
     connect(btnProcess_test, &QPushButton::clicked, this, &frm_S_dayReport::onProcessTestClicked);
-    connect(m_commands.value(QStringLiteral("btnBigadong")), &QPushButton::clicked, this,
-            &frm_S_dayReport::onDowntimeClicked);
-    connect(m_commands.value(QStringLiteral("btnBigadong_s")), &QPushButton::clicked, this,
-            &frm_S_dayReport::onDowntimeStartClicked);
-    connect(m_commands.value(QStringLiteral("btnBigadong_e")), &QPushButton::clicked, this,
-            &frm_S_dayReport::onDowntimeStopClicked);
     return band;
 }
 
@@ -387,11 +401,10 @@ void frm_S_dayReport::lsQuery()
     // The output lot of the last save stays with the job it was given to.
     if (m_job.isLoaded())
         m_job.lotNo = lotNo;
+    // The clock works the elapsed minutes out at once rather than a second later.
+    tickJobClock(m_job, m_services.clock.now());
     drawJob();
-    if (m_job.isLoaded())
-        Timer2->start();
-    else
-        Timer2->stop();
+    setProducedLeads(m_job.isLoaded());
     showTitle();
 }
 
@@ -423,20 +436,14 @@ void frm_S_dayReport::drawJob()
         {"lblMold_No", j.moldNo},
         {"lblLotno", j.lotNo},
         {"lblJisi_Cnt", numberText(j.remaining)},
-        {"lblOk_Cnt", numberText(j.good)},
-        {"lblBad_Cnt", numberText(j.bad)},
-        {"lblJakup_Cnt", numberText(j.produced)},
         {"lblOk_Cnt2", numberText(j.savedGood)},
         {"lblBad_Cnt2", numberText(j.savedBad)},
     };
     for (const auto& [name, text] : texts)
         setText(u(name), text);
     drawOrderTotals();
-    // Worked out from the running job by the clock and the counts: they go with it.
-    if (!j.isLoaded()) {
-        for (const char* name : {"lblMin", "lblProgress", "lblCar_code"})
-            setText(u(name), QString());
-    }
+    drawCounts();
+    setText(QStringLiteral("lblCar_code"), QString());
     if (j.mould)
         drawMould(*j.mould);
 }
@@ -535,4 +542,158 @@ void frm_S_dayReport::onDowntimeStopClicked()
 void frm_S_dayReport::showInformation(const QString& text)
 {
     frm_MSG_001::inform(this, this, text);
+}
+
+void frm_S_dayReport::connectCommand(QPushButton* button)
+{
+    m_commands.insert(button->objectName(), button);
+    const std::pair<const char*, std::function<void()>> handlers[] = {
+        {"btnCancel", [this] { onCancelClicked(); }},
+        {"bnt_compulsion", [this] { onForcedEndClicked(); }},
+        {"CmdChange", [this] { onJobSwitchClicked(); }},
+        {"CmdCN", [this] { setProducedLeads(true); }},
+        {"CmdST", [this] { setProducedLeads(false); }},
+        {"btnBigadong", [this] { onDowntimeClicked(); }},
+        {"btnBigadong_s", [this] { onDowntimeStartClicked(); }},
+        {"btnBigadong_e", [this] { onDowntimeStopClicked(); }},
+    };
+    for (const auto& [name, handler] : handlers) {
+        if (button->objectName() == u(name))
+            connect(button, &QPushButton::clicked, this, handler);
+    }
+}
+
+void frm_S_dayReport::drawCounts()
+{
+    setText(QStringLiteral("lblOk_Cnt"), numberText(m_job.good));
+    setText(QStringLiteral("lblBad_Cnt"), numberText(m_job.bad));
+    setText(QStringLiteral("lblJakup_Cnt"), numberText(m_job.produced));
+    setText(QStringLiteral("lblMin"), elapsedText(m_job));
+    setText(QStringLiteral("lblProgress"), progressText(m_job));
+}
+
+void frm_S_dayReport::setProducedLeads(bool leads)
+{
+    m_job.producedLeads = leads;
+    applyLink();
+}
+
+void frm_S_dayReport::applyLink()
+{
+    if (!m_job.producedLeads)
+        Timer2->stop();
+    else if (!Timer2->isActive())
+        Timer2->start();
+    TALLYO_Chk();
+}
+
+void frm_S_dayReport::TALLYO_Chk()
+{
+    const bool linked = Timer2->isActive();
+    QPalette palette = Shape4->palette();
+    palette.setColor(QPalette::Window, linked ? kLinked : kNotLinked);
+    Shape4->setPalette(palette);
+    m_commands.value(QStringLiteral("CmdCN"))->setEnabled(!linked);
+    m_commands.value(QStringLiteral("CmdST"))->setEnabled(linked);
+}
+
+void frm_S_dayReport::onClockTick()
+{
+    tickJobClock(m_job, m_services.clock.now());
+    drawCounts();
+}
+
+void frm_S_dayReport::onDefectCountClicked()
+{
+    if (!hasJob())
+        return;
+    const std::optional<int> total = frm_S_badqty(m_services, m_job, this).ask();
+    refreshWorkOrderTotals();
+    enterDefectCount(m_job, total ? *total : m_job.bad);
+    applyLink();
+    drawCounts();
+}
+
+void frm_S_dayReport::onGoodCountClicked()
+{
+    if (!hasJob())
+        return;
+    const std::optional<QString> typed = frmKey2(this).ask();
+    refreshWorkOrderTotals();
+    // Even a cancelled entry links the counts again.
+    setProducedLeads(true);
+    if (!typed || typed->isEmpty())
+        return;
+    enterGoodCount(m_job, typed->toDouble());
+    applyLink();
+    drawCounts();
+}
+
+void frm_S_dayReport::onCrewClicked()
+{
+    if (!hasJob())
+        return;
+    const std::optional<QString> typed = frmKey2(this).ask();
+    if (!typed || typed->isEmpty())
+        return;
+    bool isNumber = false;
+    const int crew = typed->toInt(&isNumber);
+    if (!isNumber)
+        return showInformation(QStringLiteral("작업 인원이 올바르지 않습니다."));
+    m_job.crew = QString::number(crew);
+    drawJob();
+    if (!saveJobCrew(m_services.db, m_job, crew, kLocation))
+        showInformation(QStringLiteral("저장 실패"));
+}
+
+void frm_S_dayReport::onStartTimeClicked()
+{
+    if (!hasJob())
+        return;
+    if (const std::optional<QString> time = frm_S_starttime(m_services.notifier, m_job, this).ask()) {
+        m_job.startTime = *time;
+        drawJob();
+    }
+}
+
+void frm_S_dayReport::onEndTimeClicked()
+{
+    if (!hasJob())
+        return;
+    if (const std::optional<QString> time = frm_S_endtime(m_services.notifier, m_job, this).ask()) {
+        m_job.endTime = *time;
+        drawJob();
+    }
+}
+
+void frm_S_dayReport::onCancelClicked()
+{
+    frm_MSG_004 question(this, this);
+    question.setMessage(QStringLiteral("진행중인 작업을 취소합니다"));
+    if (!question.ask())
+        return;
+    // A refusal (the job ended or was cancelled elsewhere) and a database error (already shown) alike.
+    if (!cancelRunningJob(m_services.db, m_job, kLocation))
+        return showInformation(kCancelFailed);
+    showInformation(QStringLiteral("작업취소가 완료되었습니다."));
+    m_navigator.closeDayReport();
+}
+
+void frm_S_dayReport::onForcedEndClicked()
+{
+    if (m_job.seq.isEmpty())
+        return;
+    const bool ended = bool(forceEndRunningJob(m_services.db, m_job, kLocation));
+    showInformation(ended ? QStringLiteral("강제종료가 완료되었습니다.") : kForcedEndFailed);
+    // The screen lets the job go either way; the list shows what the database holds.
+    m_job = jobTakenAway(m_job);
+    ss->setRowCount(0);
+    drawJob();
+    applyLink();
+}
+
+void frm_S_dayReport::onJobSwitchClicked()
+{
+    if (m_job.workCenterCode != QStringLiteral("1000"))
+        showInformation(QStringLiteral("작업전환은\n프레스작업만 가능합니다."));
 }

@@ -9,7 +9,9 @@
 
 #include <array>
 
+class QFrame;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 class QTimer;
 class TerminalNavigator;
@@ -49,6 +51,10 @@ public:
     bool hasJob() const;
     const RunningJob& job() const { return m_job; }
 
+    // Shows which count leads: Shape4 blue and only CmdST enabled while Timer2 runs (the produced
+    // count leads), Shape4 red and only CmdCN enabled otherwise.
+    void TALLYO_Chk();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -82,6 +88,26 @@ private:
     void onDowntimeStopClicked();
     void showInformation(const QString& text);
 
+    // Counts, clock and link.
+    // Connects a command button to its handler, when it has one, and keeps it by name.
+    void connectCommand(QPushButton* button);
+    void drawCounts();
+    // Timer2 runs while the produced count leads.
+    void applyLink();
+    void setProducedLeads(bool leads);
+    void onClockTick();
+    void onGoodCountClicked();
+    // The defect dialog: the new defect total, and the produced count leads again.
+    void onDefectCountClicked();
+
+    // Crew, time and job corrections.
+    void onCrewClicked();
+    void onStartTimeClicked();
+    void onEndTimeClicked();
+    void onCancelClicked();
+    void onForcedEndClicked();
+    void onJobSwitchClicked();
+
     void setText(const QString& name, const QString& text);
 
     TerminalServices& m_services;
@@ -89,10 +115,11 @@ private:
     RunningJob m_job;
     QHash<QString, QLabel*> m_fields;
     std::array<TouchButton*, 14> m_equipmentButtons{};
-    // The command band's buttons by name.
-    QHash<QString, TouchButton*> m_commands;
     QString m_equipmentName;
     QTableWidget* ss = nullptr;
     QTimer* Timer2 = nullptr;
+    QFrame* Shape4 = nullptr;
+    // Command buttons by name, shown or hidden.
+    QHash<QString, QPushButton*> m_commands;
     clsSpread m_lotGrid;
 };

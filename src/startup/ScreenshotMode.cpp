@@ -17,6 +17,8 @@
 #include "production/frm_S_bigadong2.h"
 #include "production/frm_S_dayReport.h"
 #include "production/frm_S_employee.h"
+#include "production/frm_S_endtime.h"
+#include "production/frm_S_starttime.h"
 #include "startup/FirstScreens.h"
 #include "startup/FrmSplash.h"
 #include "startup/OperatorTerminal.h"
@@ -157,6 +159,13 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
     shooter.shoot(defects, QStringLiteral("frm_S_badqty"));
     frm_S_bigadong2 downtime(services, dayReport.job(), &dayReport);
     shooter.shoot(downtime, QStringLiteral("frm_S_bigadong2"));
+    frm_S_starttime startTime(notifier, dayReport.job(), &dayReport);
+    press(startTime, {QStringLiteral("cmdNum_0"), QStringLiteral("cmdNum_8"), QStringLiteral("cmdNum_1"),
+                      QStringLiteral("cmdNum_0")});
+    shooter.shoot(startTime, QStringLiteral("frm_S_starttime"));
+    frm_S_endtime endTime(notifier, dayReport.job(), &dayReport);
+    press(endTime, {QStringLiteral("cmdNum_1"), QStringLiteral("cmdNum_7")});
+    shooter.shoot(endTime, QStringLiteral("frm_S_endtime"));
 }
 
 } // namespace

@@ -31,11 +31,6 @@ const QString kBadOrderDate = QStringLiteral("지시일자가 올바르지 않�
 // Written where a column is to be empty: a null text would reach the server as NULL.
 const QString kEmptyText = QStringLiteral("");
 
-QString orderLockName(const QString& seq)
-{
-    return QStringLiteral("B_JAKUPJISI_MASTER:seq:") + seq;
-}
-
 // The refusal for an order that is not (or no longer) waiting to start; empty when it may start.
 QString orderStateRefusal(const Rows& state)
 {
@@ -128,6 +123,11 @@ Statement productionRowInsert(const JobStartRequest& r, const JobNumbers& number
 }
 
 } // namespace
+
+QString orderLockName(const QString& seq)
+{
+    return QStringLiteral("B_JAKUPJISI_MASTER:seq:") + seq;
+}
 
 bool runsSeveralJobs(const QString& equipmentCode)
 {

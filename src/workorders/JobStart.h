@@ -46,6 +46,9 @@ StatementList continueStatements(const JobStartRequest& request, const JobNumber
 
 // The running orders of a machine: one column end_yn.
 Statement machineBusyQuery(const QString& equipmentCode);
+// The lock every change of an order's state (start, cancel, end) takes before it reads that state.
+QString orderLockName(const QString& seq);
+
 // The state (end_yn) of an order.
 Statement orderStateQuery(const QString& seq);
 // The order a job is started on by its sequence: prod_no, process_code, product_code, order_qty,

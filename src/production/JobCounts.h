@@ -1,0 +1,39 @@
+#pragma once
+
+#include "production/RunningJob.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// The counts and the clock of the running job. The produced count is always good + defective; one
+// of the two sides leads and the clock derives the other every second:
+// - after a load (and after a defect entry or a reconnect) the produced count leads: good =
+//   produced − defective, so that the good count stays until the defects change;
+// - once the good count is typed, it leads: produced = good + defective.
+
+// The good count typed on the keypad: it leads from now on, and the produced count follows at once.
+void enterGoodCount(RunningJob& job, double good);
+
+// The defect total saved by the defect dialog: the produced count takes the new defects and leads
+// again, so that the good count stays.
+void enterDefectCount(RunningJob& job, double bad);
+
+// One beat of the clock at `now`: the elapsed minutes, then the following count derived from the
+// leading one. A job without a start date (no job) is left as it is.
+void tickJobClock(RunningJob& job, const QDateTime& now);
+
+// The whole minute boundaries between the start and `now` (a running job) or the end time on the
+// start date (a day-shift job with an end time): both moments truncated to the minute, then
+// subtracted, negative when the start is later. Nothing when the minutes are to stay as they were:
+// a night-shift job with an end time (its end may fall on the next day), or a date or time that
+// cannot be read.
+std::optional<qint64> elapsedMinutes(const RunningJob& job, const QDateTime& now);
+
+// "<minutes>분", or empty before the clock has worked them out.
+QString elapsedText(const RunningJob& job);
+
+// The good count as a whole percentage (truncated toward zero) of the remaining order quantity,
+// followed by "%"; "0%" when nothing remains. Empty without a job.
+QString progressText(const RunningJob& job);
