@@ -52,12 +52,14 @@ QLabel* captionBox(const QString& text, QWidget* parent)
     return label;
 }
 
-// Three fifths of the screen wide and two thirds high, in twips.
-QSize sizeOnScreen()
+// The room the dialog is centred in: the screen behind it (the day report covers the screen), else
+// the primary screen.
+QRect roomFor(const QWidget* parent)
 {
+    if (parent)
+        return QRect(parent->window()->mapToGlobal(QPoint(0, 0)), parent->window()->size());
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize room = screen ? screen->size() : QSize(1280, 1024);
-    return QSize(room.width() * 3 / 5, room.height() * 2 / 3) * touchstyle::kTwipsPerPixel;
+    return screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
 }
 
 } // namespace
@@ -67,8 +69,13 @@ frm_S_lot_select::frm_S_lot_select(TerminalServices& services, const RunningJob&
 {
     setObjectName(kName);
     setWindowTitle(kCaption);
-    frameTouchWindow(*this, sizeOnScreen(), touchstyle::fromBgr(touchstyle::kTouchWindowBgr), Qt::WindowStaysOnTopHint);
-    placeTouchWindow(*this, nullptr, 0);
+    // Three fifths of the room wide and two thirds high, in its middle.
+    const QRect room = roomFor(parent);
+    frameTouchWindow(*this, QSize(room.width() * 3 / 5, room.height() * 2 / 3) * touchstyle::kTwipsPerPixel,
+                     touchstyle::fromBgr(touchstyle::kTouchWindowBgr), Qt::WindowStaysOnTopHint);
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(room.center());
+    move(frame.topLeft());
 
     auto* title = captionBox(kCaption, this);
     title->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 20, true));
@@ -81,11 +88,13 @@ frm_S_lot_select::frm_S_lot_select(TerminalServices& services, const RunningJob&
     txtBarcode->setMinimumHeight(touchstyle::kMinTouchTarget);
     TouchButton* save = button(QStringLiteral("cmdSave"), QStringLiteral("저장"), touchstyle::kConfirmFace, this);
     TouchButton* close = button(QStringLiteral("Command14"), QStringLiteral("닫기"), touchstyle::kCancelFace, this);
+    auto* scan = new QHBoxLayout;
+    scan->setSpacing(8);
+    scan->addWidget(captionBox(QStringLiteral("바코드 스캔"), this));
+    scan->addWidget(txtBarcode, 1);
     auto* commands = new QHBoxLayout;
     commands->setSpacing(8);
-    commands->addWidget(captionBox(QStringLiteral("바코드 스캔"), this));
-    commands->addWidget(txtBarcode, 1);
-    commands->addSpacing(20);
+    commands->addStretch(1);
     commands->addWidget(save);
     commands->addWidget(close);
 
@@ -94,6 +103,7 @@ frm_S_lot_select::frm_S_lot_select(TerminalServices& services, const RunningJob&
     root->setSpacing(10);
     root->addWidget(title);
     root->addWidget(ss, 1);
+    root->addLayout(scan);
     root->addLayout(commands);
 
     // The row and the job the lot is chosen for, kept in the named fields the operator does not see.

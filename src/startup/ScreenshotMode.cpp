@@ -15,6 +15,7 @@
 #include "input/frm_MSG_Start.h"
 #include "production/frm_S_dayReport.h"
 #include "production/frm_S_employee.h"
+#include "production/frm_S_lot_select.h"
 #include "startup/FirstScreens.h"
 #include "startup/FrmSplash.h"
 #include "startup/OperatorTerminal.h"
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -151,6 +153,13 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
     shooter.shootAtBothSizes(dayReport, QStringLiteral("frm_S_dayReport"));
     frm_S_employee picker(services, dayReport.job(), dayReport);
     shooter.shoot(picker, QStringLiteral("frm_S_employee"));
+    // The lot selection of the lot grid's first row, as a touch on its LOT NO opens it.
+    if (const QTableWidget* lotGrid = dayReport.findChild<QTableWidget*>(QStringLiteral("ss")); lotGrid->rowCount() > 0) {
+        frm_S_lot_select lots(services, dayReport.job(), &dayReport);
+        lots.lsProductCode(lotGrid->item(0, 1)->text(), lotGrid->item(0, 8)->text(), dayReport.job().opSeqSub,
+                           dayReport.lvEquipment_code);
+        shooter.shoot(lots, QStringLiteral("frm_S_lot_select"));
+    }
 }
 
 } // namespace
