@@ -617,7 +617,8 @@ void frm_S_dayReport::onRowCancel()
     const Statement remove =
         lotHistoryDelete(component, m_job.productCode, m_lotGrid.TextWithColID(lotcolumn::kLotNo, row));
     if (!m_services.db.ExecSqlList({remove}, kLocation))
-        m_services.notifier.message(QStringLiteral("오류"), QStringLiteral("행취소가 잘못되었습니다. 다시 확인해주세요."),
+        m_services.notifier.message(QStringLiteral("오류"),
+                                    QStringLiteral("행취소가 잘못되었습니다. 다시 확인해주세요."),
                                     Notifier::Icon::Information);
     m_lotGrid.DeleteRow(row);
 }

@@ -154,7 +154,8 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
     frm_S_employee picker(services, dayReport.job(), dayReport);
     shooter.shoot(picker, QStringLiteral("frm_S_employee"));
     // The lot selection of the lot grid's first row, as a touch on its LOT NO opens it.
-    if (const QTableWidget* lotGrid = dayReport.findChild<QTableWidget*>(QStringLiteral("ss")); lotGrid->rowCount() > 0) {
+    const auto* lotGrid = dayReport.findChild<QTableWidget*>(QStringLiteral("ss"));
+    if (lotGrid->rowCount() > 0) {
         frm_S_lot_select lots(services, dayReport.job(), &dayReport);
         lots.lsProductCode(lotGrid->item(0, 1)->text(), lotGrid->item(0, 8)->text(), dayReport.job().opSeqSub,
                            dayReport.lvEquipment_code);

@@ -209,6 +209,24 @@ TEST_P(LotGridScreen, HandSplitAndItsCancel)
     EXPECT_TRUE(terminal.notifier.shown.isEmpty());
 }
 
+TEST_P(LotGridScreen, TempLotRowsOfThisProductionRowAreDeleted)
+{
+    const QString insert = QStringLiteral("INSERT INTO ") + terminal.db.dialect().tempLotTable() +
+                           QStringLiteral(" (op_seq_sub, product_code, lot_no, lot_su) VALUES (?, ?, ?, ?)");
+    ASSERT_TRUE(exec(insert, {QStringLiteral("20261215002001"), QStringLiteral("RM3001"), kOlderLot, 60}));
+    ASSERT_TRUE(
+        exec(insert, {QStringLiteral("20261214003001"), QStringLiteral("RM3003"), QStringLiteral("PC261206-01"), 600}));
+    screen->lsDeleteTempDB();
+    EXPECT_EQ(value(QStringLiteral("SELECT op_seq_sub FROM ") + terminal.db.dialect().tempLotTable()).toString(),
+              QStringLiteral("20261214003001"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ") + terminal.db.dialect().tempLotTable()).toInt(), 1);
+
+    // Without the table there is nothing to delete, and nothing to report.
+    ASSERT_TRUE(exec(QStringLiteral("DROP TABLE ") + terminal.db.dialect().tempLotTable()));
+    screen->lsDeleteTempDB();
+    EXPECT_TRUE(terminal.notifier.shown.isEmpty());
+}
+
 TEST(LotBarcode, ScannerMarksAndReturnsAreRemoved)
 {
     const ScannedLot scanned = readLotBarcode(QStringLiteral("*PP261209-01/RM3001*\r"));
