@@ -1,7 +1,7 @@
 // The day report's lot grid on a plant-scale stock ledger (5,000,000 S_PRODUCT_STORE rows over
 // 20,000 products, 50 lots each): the grid fill and the allocation of a product whose bill has 20
-// components, on SQLite and on the PostgreSQL test server when it runs, each beside a bare
-// one-row query of the same run. Run by hand: generating the ledger takes a minute or two per engine.
+// components, on SQLite or (MES_BENCH_ENGINE=Postgres) on the PostgreSQL test server, beside a bare
+// one-row query of the same run. Run by hand: generating the ledger takes two to three minutes.
 #include "data/DemoPlant.h"
 #include "data/SchemaDefinition.h"
 #include "fixtures/TestDatabase.h"
@@ -153,8 +153,13 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // One engine per run (MES_BENCH_ENGINE=Sqlite, the default, or Postgres): a second plant in the
+    // same process crashed the run.
+    const QByteArray chosen = qEnvironmentVariable("MES_BENCH_ENGINE", QStringLiteral("Sqlite")).toUtf8();
     for (DbEngine engine : availableEngines()) {
         const std::string name = engineTestName(engine);
+        if (chosen.toStdString() != name)
+            continue;
         gScale = std::make_unique<LotScale>(engine);
         benchmark::ClearRegisteredBenchmarks();
         benchmark::RegisterBenchmark(("BM_BareQuery/" + name).c_str(), BM_BareQuery)->Unit(benchmark::kMillisecond);
