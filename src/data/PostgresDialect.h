@@ -25,6 +25,11 @@ public:
     {
         return {QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {resource}};
     }
+    // The name resolves as an unquoted one would: folded to lower case, along the search path.
+    QString tempLotTableExists() const override
+    {
+        return QStringLiteral("to_regclass(%1) IS NOT NULL").arg(textLiteral(tempLotTable()));
+    }
     // A PostgreSQL session is bound to its database: switching means connecting anew.
     DatabaseSwitch databaseSwitch() const override { return DatabaseSwitch::Reconnect; }
     QString textType(int length) const override { return QStringLiteral("VARCHAR(%1)").arg(length); }

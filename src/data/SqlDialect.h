@@ -97,6 +97,8 @@ public:
     // The lot stock table another system fills for running jobs: a global temporary table on SQL
     // Server, an ordinary table of the same columns elsewhere.
     virtual QString tempLotTable() const { return QStringLiteral("TEMP_REAL_LOT"); }
+    // A condition that holds while that table exists, from the engine's own catalogue.
+    virtual QString tempLotTableExists() const = 0;
 
     // Column types of the demo and test schemas.
     virtual QString textType(int length) const = 0;

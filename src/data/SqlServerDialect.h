@@ -45,6 +45,12 @@ public:
     }
     DatabaseSwitch databaseSwitch() const override { return DatabaseSwitch::Statement; }
     QString tempLotTable() const override { return QStringLiteral("##TEMP_REAL_LOT"); }
+    // Global temporary tables live in tempdb; 'U' asks for a user table.
+    QString tempLotTableExists() const override
+    {
+        return QStringLiteral("OBJECT_ID(%1, %2) IS NOT NULL")
+            .arg(textLiteral(QStringLiteral("TEMPDB..") + tempLotTable()), textLiteral(QStringLiteral("U")));
+    }
     QString useDatabase(const QString& name) const override { return QStringLiteral("USE ") + bracket(name); }
     QString textType(int length) const override { return QStringLiteral("NVARCHAR(%1)").arg(length); }
     QString serialKey() const override { return QStringLiteral("INT IDENTITY(1,1) PRIMARY KEY"); }

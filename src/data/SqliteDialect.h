@@ -28,6 +28,11 @@ public:
     // and then fail on the upgrade ("database is locked").
     QString beginWrite() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     Statement numberLock(const QString&) const override { return {}; }
+    QString tempLotTableExists() const override
+    {
+        return QStringLiteral("EXISTS (SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = %1 COLLATE NOCASE)")
+            .arg(textLiteral(tempLotTable()));
+    }
     DatabaseSwitch databaseSwitch() const override { return DatabaseSwitch::NotSupported; }
     QString textType(int length) const override { return QStringLiteral("VARCHAR(%1)").arg(length); }
     QString serialKey() const override { return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"); }

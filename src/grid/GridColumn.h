@@ -14,4 +14,5 @@ struct GridColumn {
     int halign = 0; // 0 left, 1 right, 2 centre
     bool hidden = false;
     bool locked = true;
+    int decimals = 0; // of a number column
 };

@@ -184,8 +184,8 @@ void clsSpread::setColumns(std::span<const GridColumn> columns)
 {
     int col = 1;
     for (const GridColumn& c : columns) {
-        SetColType(col++, c.header.isEmpty() ? c.id : c.header, c.id, c.width, QString(), c.type, 60, 0, true, c.halign,
-                   2, c.hidden, c.locked, false, false, QStringLiteral("-1000"));
+        SetColType(col++, c.header.isEmpty() ? c.id : c.header, c.id, c.width, QString(), c.type, 60, c.decimals, true,
+                   c.halign, 2, c.hidden, c.locked, false, false, QStringLiteral("-1000"));
     }
 }
 

@@ -13,12 +13,15 @@
 #include "production/DowntimeEntry.h"
 #include "production/JobChanges.h"
 #include "production/JobCounts.h"
+#include "production/LotAllocation.h"
+#include "production/LotQueries.h"
 #include "production/MouldCheck.h"
 #include "production/RunningJob.h"
 #include "production/frm_S_badqty.h"
 #include "production/frm_S_bigadong2.h"
 #include "production/frm_S_employee.h"
 #include "production/frm_S_endtime.h"
+#include "production/frm_S_lot_select.h"
 #include "production/frm_S_starttime.h"
 #include "terminal/JobHandOver.h"
 #include "terminal/TerminalNavigator.h"
@@ -86,21 +89,21 @@ const char* const kHiddenFields[] = {
 // The materials the job consumes, one row per component (and lot). "usage" is wider and 품명
 // narrower than the original's 7 and 35, so that the header shows whole on a 1280 pixel screen.
 const GridColumn kLotColumns[] = {
-    {.id = QStringLiteral("제품코드"), .width = 6, .hidden = true},
-    {.id = QStringLiteral("차종명"), .width = 12},
-    {.id = QStringLiteral("구분"), .width = 8},
-    {.id = QStringLiteral("품번"), .width = 32},
-    {.id = QStringLiteral("Rev.No"), .width = 8, .hidden = true},
-    {.id = QStringLiteral("제품명"), .header = QStringLiteral("품명"), .width = 33},
-    {.id = QStringLiteral("usage"), .width = 9},
-    {.id = QStringLiteral("LOT NO"), .width = 25},
-    {.id = QStringLiteral("LOT재고"),
+    {.id = lotcolumn::kProductCode, .width = 6, .hidden = true},
+    {.id = lotcolumn::kCarName, .width = 12},
+    {.id = lotcolumn::kKind, .width = 8},
+    {.id = lotcolumn::kPartNo, .width = 32},
+    {.id = lotcolumn::kRevision, .width = 8, .hidden = true},
+    {.id = lotcolumn::kProductName, .header = QStringLiteral("품명"), .width = 33},
+    {.id = lotcolumn::kUsage, .width = 9},
+    {.id = lotcolumn::kLotNo, .width = 25},
+    {.id = lotcolumn::kLotStock,
      .header = QStringLiteral("LOT\r\n재고"),
      .width = 12,
      .type = gridcell::Number,
      .halign = 1},
-    {.id = QStringLiteral("투입수량"), .width = 12, .type = gridcell::Number, .halign = 1, .locked = false},
-    {.id = QStringLiteral("단위"), .width = 6, .halign = 2},
+    {.id = lotcolumn::kQuantity, .width = 12, .type = gridcell::Number, .halign = 1, .locked = false},
+    {.id = lotcolumn::kUnit, .width = 6, .halign = 2},
 };
 
 QString u(const char* text)
@@ -335,7 +338,8 @@ void frm_S_dayReport::lsGridInit()
     // Smaller than the styled default, so that the narrow columns show their whole header.
     m_lotGrid.SetHeadInit(0, 14, true, 50);
     m_lotGrid.setColumns(kLotColumns);
-    m_lotGrid.gsSprPopup(QStringLiteral("LOT NO"), -1, true);
+    m_lotGrid.gsSprPopup(lotcolumn::kLotNo, -1, true);
+    connect(ss, &QTableWidget::cellClicked, this, &frm_S_dayReport::onLotCellClicked);
 }
 
 void frm_S_dayReport::load(const JobHandOver& job)
@@ -405,6 +409,8 @@ void frm_S_dayReport::lsQuery()
     tickJobClock(m_job, m_services.clock.now());
     drawJob();
     setProducedLeads(m_job.isLoaded());
+    lsBottomQuery();
+    lsTuip_Sum();
     showTitle();
 }
 
@@ -556,6 +562,8 @@ void frm_S_dayReport::connectCommand(QPushButton* button)
         {"btnBigadong", [this] { onDowntimeClicked(); }},
         {"btnBigadong_s", [this] { onDowntimeStartClicked(); }},
         {"btnBigadong_e", [this] { onDowntimeStopClicked(); }},
+        {"cmdRowCopy", [this] { onRowCopy(); }},
+        {"CmdCancel", [this] { onRowCancel(); }},
     };
     for (const auto& [name, handler] : handlers) {
         if (button->objectName() == u(name))
@@ -696,4 +704,130 @@ void frm_S_dayReport::onJobSwitchClicked()
 {
     if (m_job.workCenterCode != QStringLiteral("1000"))
         showInformation(QStringLiteral("작업전환은\n프레스작업만 가능합니다."));
+}
+
+void frm_S_dayReport::lsBottomQuery()
+{
+    const bool withTempLotTable = tempLotTableExists(m_services.db, kLocation);
+    m_lotGrid.SetbindRS(lotGridQuery(m_services.db.dialect(), m_job.productCode, m_job.opSeqSub, withTempLotTable),
+                        windowTitle());
+}
+
+void frm_S_dayReport::lsTuip_Sum()
+{
+    const QList<LotGridRow> rows = lotRows();
+    if (rows.isEmpty())
+        return;
+    const double increment = productionIncrement(m_job);
+    const QString today = m_services.clock.today().toString(Qt::ISODate);
+    const QList<LotGridRow> allocated =
+        allocateLots(rows, increment, lotLookup(readLotStock(m_services.db, componentsOf(rows), today, kLocation)));
+    m_lotGrid.fill(lotGridTable(allocated));
+    for (int r = 1; r <= allocated.size(); ++r) {
+        if (allocated[r - 1].split)
+            m_lotGrid.SetText(0, r, clsSpread::kMarkNewWithData);
+    }
+    // Rows allocated from a production since the last save are what the next save books.
+    if (increment != 0) {
+        for (int r = 1; r <= allocated.size(); ++r)
+            m_lotGrid.KeyUpdateChk(0, r);
+    }
+}
+
+void frm_S_dayReport::lsDeleteTempDB()
+{
+    if (!tempLotTableExists(m_services.db, kLocation))
+        return;
+    if (!m_services.db.ExecSql(tempLotDelete(m_services.db.dialect(), m_job.opSeqSub), kLocation))
+        showInformation(QStringLiteral("저장 실패"));
+}
+
+QList<LotGridRow> frm_S_dayReport::lotRows() const
+{
+    Rows table;
+    for (int c = 1; c <= m_lotGrid.MaxCols(); ++c)
+        table.columns << m_lotGrid.GetColID(c);
+    for (int r = 1; r <= m_lotGrid.MaxRows(); ++r) {
+        QVariantList row;
+        for (int c = 1; c <= m_lotGrid.MaxCols(); ++c)
+            row << m_lotGrid.GetText(c, r);
+        table.rows << row;
+    }
+    QList<LotGridRow> rows = lotGridRows(table);
+    for (int r = 1; r <= rows.size(); ++r)
+        rows[r - 1].split = m_lotGrid.GetText(0, r) == clsSpread::kMarkNewWithData;
+    return rows;
+}
+
+int frm_S_dayReport::lotColumn(const QString& id) const
+{
+    for (int c = 1; c <= m_lotGrid.MaxCols(); ++c) {
+        if (m_lotGrid.GetColID(c) == id)
+            return c;
+    }
+    return 0;
+}
+
+void frm_S_dayReport::onLotCellClicked(int gridRow, int column)
+{
+    const int row = gridRow + 1;
+    if (row <= 0 || column <= 0)
+        return;
+    const QString id = m_lotGrid.GetColID(column);
+    if (id == lotcolumn::kQuantity && (m_job.good != 0 || m_job.bad != 0)) {
+        const std::optional<QString> typed = frmKey2(this).ask();
+        if (typed && !typed->isEmpty())
+            m_lotGrid.setTextWithColID(lotcolumn::kQuantity, row, *typed);
+    } else if (id == lotcolumn::kLotNo && hasJob()) {
+        chooseLot(row);
+    }
+}
+
+void frm_S_dayReport::chooseLot(int row)
+{
+    frm_S_lot_select dialog(m_services, m_job, this);
+    dialog.lsProductCode(m_lotGrid.TextWithColID(lotcolumn::kProductCode, row),
+                         m_lotGrid.TextWithColID(lotcolumn::kLotNo, row), m_job.opSeqSub, lvEquipment_code);
+    const std::optional<ChosenLot> chosen = dialog.ask();
+    if (!chosen)
+        return;
+    m_lotGrid.setTextWithColID(lotcolumn::kLotNo, row, chosen->lotNo);
+    if (chosen->stock)
+        m_lotGrid.setTextWithColID(lotcolumn::kLotStock, row, numberText(*chosen->stock));
+}
+
+void frm_S_dayReport::onRowCopy()
+{
+    const int row = ss->currentRow() + 1;
+    if (m_lotGrid.MaxRows() == 0 || row < 1)
+        return;
+    const QList<LotGridRow> rows = lotRows();
+    const LotGridRow& source = rows[row - 1];
+    const HandSplit split = splitByHand(source.quantity.value_or(0), source.lotStock.value_or(0));
+    m_lotGrid.CopyRow(row, lotColumn(lotcolumn::kLotNo));
+    m_lotGrid.setTextWithColID(lotcolumn::kLotStock, row + 1, QStringLiteral("0"));
+    m_lotGrid.setTextWithColID(lotcolumn::kQuantity, row + 1, numberText(split.copyQuantity));
+    m_lotGrid.setTextWithColID(lotcolumn::kQuantity, row, numberText(split.sourceQuantity));
+}
+
+void frm_S_dayReport::onRowCancel()
+{
+    const int row = ss->currentRow() + 1;
+    if (row < 1)
+        return;
+    if (m_lotGrid.GetText(0, row) != clsSpread::kMarkNewWithData)
+        return m_lotGrid.CancelRow();
+    const QString component = m_lotGrid.TextWithColID(lotcolumn::kProductCode, row);
+    bool anotherRow = false;
+    for (int r = 1; r <= m_lotGrid.MaxRows(); ++r)
+        anotherRow = anotherRow || (r != row && m_lotGrid.TextWithColID(lotcolumn::kProductCode, r) == component);
+    if (!anotherRow)
+        return;
+    const Statement remove =
+        lotHistoryDelete(component, m_job.productCode, m_lotGrid.TextWithColID(lotcolumn::kLotNo, row));
+    if (!m_services.db.ExecSqlList({remove}, kLocation))
+        m_services.notifier.message(QStringLiteral("오류"),
+                                    QStringLiteral("행취소가 잘못되었습니다. 다시 확인해주세요."),
+                                    Notifier::Icon::Information);
+    m_lotGrid.DeleteRow(row);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/clsSpread.h"
+#include "production/LotAllocation.h"
 #include "production/RunningJob.h"
 
 #include <QHash>
@@ -46,6 +47,14 @@ public:
     // work order totals, the mould fields and the title. A row that is not running empties the job.
     void lsQuery();
 
+    // Fills the lot grid with the components of the job's product, each at its starting lot.
+    void lsBottomQuery();
+    // Allocates the production since the last save to the lots of the grid's components (first in,
+    // first out) and marks the rows changed when there was any.
+    void lsTuip_Sum();
+    // Removes this production row's rows from the lot table another system fills, when it exists.
+    void lsDeleteTempDB();
+
     // A field of the job by its name, shown or hidden; nullptr for a name the screen does not have.
     QLabel* field(const QString& name) const;
     bool hasJob() const;
@@ -78,6 +87,16 @@ private:
     void showTitle();
     // The Timer2 tick: good and defective totals over all production rows of the work order.
     void refreshWorkOrderTotals();
+
+    // The lot grid as rows, in grid order.
+    QList<LotGridRow> lotRows() const;
+    int lotColumn(const QString& id) const;
+    // A touch on 투입수량 opens the keypad; one on LOT NO the lot selection of the row.
+    void onLotCellClicked(int gridRow, int column);
+    void chooseLot(int row);
+    // cmdRowCopy: splits the active row by hand; CmdCancel: removes a split row or cancels marks.
+    void onRowCopy();
+    void onRowCancel();
 
     void onEquipmentClicked(int index);
     void onWorkerClicked();

@@ -18,6 +18,7 @@
 #include "production/frm_S_dayReport.h"
 #include "production/frm_S_employee.h"
 #include "production/frm_S_endtime.h"
+#include "production/frm_S_lot_select.h"
 #include "production/frm_S_starttime.h"
 #include "startup/FirstScreens.h"
 #include "startup/FrmSplash.h"
@@ -39,6 +40,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -166,6 +168,14 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
     frm_S_endtime endTime(notifier, dayReport.job(), &dayReport);
     press(endTime, {QStringLiteral("cmdNum_1"), QStringLiteral("cmdNum_7")});
     shooter.shoot(endTime, QStringLiteral("frm_S_endtime"));
+    // The lot selection of the lot grid's first row, as a touch on its LOT NO opens it.
+    const auto* lotGrid = dayReport.findChild<QTableWidget*>(QStringLiteral("ss"));
+    if (lotGrid->rowCount() > 0) {
+        frm_S_lot_select lots(services, dayReport.job(), &dayReport);
+        lots.lsProductCode(lotGrid->item(0, 1)->text(), lotGrid->item(0, 8)->text(), dayReport.job().opSeqSub,
+                           dayReport.lvEquipment_code);
+        shooter.shoot(lots, QStringLiteral("frm_S_lot_select"));
+    }
 }
 
 } // namespace

@@ -1,0 +1,210 @@
+#include "production/frm_S_lot_select.h"
+
+#include "data/Database.h"
+#include "input/MessageBoxNotifier.h"
+#include "input/TouchButton.h"
+#include "input/TouchStyle.h"
+#include "input/TouchWindow.h"
+#include "terminal/TerminalServices.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kName = QStringLiteral("frm_S_lot_select");
+const QString kCaption = QStringLiteral("투입 LOT 선택");
+
+const GridColumn kColumns[] = {
+    {.id = lotselectcolumn::kLotNo, .width = 30},
+    {.id = lotselectcolumn::kStock, .width = 15, .type = gridcell::Number, .halign = 2, .decimals = 2},
+    {.id = lotselectcolumn::kProductCode, .width = 15, .hidden = true},
+    {.id = lotselectcolumn::kLotClass1, .width = 15, .hidden = true},
+    {.id = lotselectcolumn::kLotClass2, .width = 15, .hidden = true},
+};
+
+TouchButton* button(const QString& name, const QString& text, const QColor& face, QWidget* parent)
+{
+    auto* button = new TouchButton(text, parent);
+    button->setObjectName(name);
+    button->setMinimumWidth(150);
+    touchstyle::setFace(*button, face);
+    return button;
+}
+
+QLabel* captionBox(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 16, true));
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumSize(160, touchstyle::kMinTouchTarget);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, touchstyle::kCaptionBack);
+    palette.setColor(QPalette::WindowText, touchstyle::kCaptionText);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+// The room the dialog is centred in: the screen behind it (the day report covers the screen), else
+// the primary screen.
+QRect roomFor(const QWidget* parent)
+{
+    if (parent)
+        return QRect(parent->window()->mapToGlobal(QPoint(0, 0)), parent->window()->size());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
+}
+
+} // namespace
+
+frm_S_lot_select::frm_S_lot_select(TerminalServices& services, const RunningJob& job, QWidget* parent)
+    : QDialog(parent), m_services(services), m_job(job), m_grid(services.db)
+{
+    setObjectName(kName);
+    setWindowTitle(kCaption);
+    // Three fifths of the room wide and two thirds high, in its middle.
+    const QRect room = roomFor(parent);
+    frameTouchWindow(*this, QSize(room.width() * 3 / 5, room.height() * 2 / 3) * touchstyle::kTwipsPerPixel,
+                     touchstyle::fromBgr(touchstyle::kTouchWindowBgr), Qt::WindowStaysOnTopHint);
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(room.center());
+    move(frame.topLeft());
+
+    auto* title = captionBox(kCaption, this);
+    title->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 20, true));
+    ss = new QTableWidget(this);
+    ss->setObjectName(QStringLiteral("ss"));
+
+    txtBarcode = new QLineEdit(this);
+    txtBarcode->setObjectName(QStringLiteral("txtBarcode"));
+    txtBarcode->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 18, true));
+    txtBarcode->setMinimumHeight(touchstyle::kMinTouchTarget);
+    TouchButton* save = button(QStringLiteral("cmdSave"), QStringLiteral("저장"), touchstyle::kConfirmFace, this);
+    TouchButton* close = button(QStringLiteral("Command14"), QStringLiteral("닫기"), touchstyle::kCancelFace, this);
+    auto* scan = new QHBoxLayout;
+    scan->setSpacing(8);
+    scan->addWidget(captionBox(QStringLiteral("바코드 스캔"), this));
+    scan->addWidget(txtBarcode, 1);
+    auto* commands = new QHBoxLayout;
+    commands->setSpacing(8);
+    commands->addStretch(1);
+    commands->addWidget(save);
+    commands->addWidget(close);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(12, 12, 12, 12);
+    root->setSpacing(10);
+    root->addWidget(title);
+    root->addWidget(ss, 1);
+    root->addLayout(scan);
+    root->addLayout(commands);
+
+    // The row and the job the lot is chosen for, kept in the named fields the operator does not see.
+    for (const char* name :
+         {"lblProduct_code", "lbl_lot_no", "lblSProduct_code", "lblOp_seq_sub", "lblequipment_code"}) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromUtf8(name));
+        label->hide();
+        m_hiddenFields.insert(label->objectName(), label);
+    }
+    setHidden(QStringLiteral("lblSProduct_code"), job.productCode);
+    setHidden(QStringLiteral("lblOp_seq_sub"), job.opSeqSub);
+
+    connect(save, &QPushButton::clicked, this, &frm_S_lot_select::onSave);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(txtBarcode, &QLineEdit::returnPressed, this, &frm_S_lot_select::onBarcode);
+
+    m_grid.setSpr(ss);
+    lsGridInit();
+}
+
+void frm_S_lot_select::lsProductCode(const QString& argProductCode, const QString& argLot_no,
+                                     const QString& argOpSeqSub, const QString& argEquipment_code)
+{
+    m_productCode = argProductCode;
+    m_lotNo = argLot_no;
+    m_opSeqSub = argOpSeqSub;
+    m_equipmentCode = argEquipment_code;
+    setHidden(QStringLiteral("lblProduct_code"), argProductCode);
+    setHidden(QStringLiteral("lbl_lot_no"), argLot_no);
+    setHidden(QStringLiteral("lblequipment_code"), argEquipment_code);
+    lsQuery();
+}
+
+void frm_S_lot_select::setHidden(const QString& name, const QString& text)
+{
+    m_hiddenFields.value(name)->setText(text);
+}
+
+void frm_S_lot_select::lsGridInit()
+{
+    m_grid.SetInit(0, int(std::size(kColumns)), 40, 2, 16, true, true, false, QStringLiteral("1"), true);
+    m_grid.setColumns(kColumns);
+}
+
+void frm_S_lot_select::lsQuery()
+{
+    m_grid.SetbindRS(
+        lotSelectQuery(m_services.db.dialect(), m_productCode, m_services.clock.today().toString(Qt::ISODate)), kName);
+}
+
+void frm_S_lot_select::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_grid.fitColumnsToWidth();
+}
+
+void frm_S_lot_select::onSave()
+{
+    // Only a row the operator has touched counts.
+    const QModelIndex current = ss->currentIndex();
+    if (!current.isValid() || !ss->selectionModel()->isSelected(current))
+        return;
+    const int row = current.row() + 1;
+    const QString lotNo = m_grid.TextWithColID(lotselectcolumn::kLotNo, row);
+    const QString older = olderLotWithStock(m_services.db, m_productCode, lotNo, m_job.orderDate, kName);
+    if (!older.isEmpty() && older != lotNo && !drawAnyway(older))
+        return;
+    m_chosen = ChosenLot{lotNo, m_grid.ValueWithColID(lotselectcolumn::kStock, row).toDouble()};
+    accept();
+}
+
+bool frm_S_lot_select::drawAnyway(const QString& olderLot)
+{
+    const auto box =
+        makeMessageBox(QStringLiteral("입력오류"),
+                       QStringLiteral("LOT NO (") + olderLot + QStringLiteral(") 가 먼저 투입 되어야 합니다.") + u'\n' +
+                           QStringLiteral("무시하고 투입 하시겠습니까?"),
+                       Notifier::Icon::Error, QMessageBox::Yes | QMessageBox::No);
+    return box->exec() == QMessageBox::Yes;
+}
+
+void frm_S_lot_select::onBarcode()
+{
+    const ScannedLot scanned = readLotBarcode(txtBarcode->text());
+    if (scanned.productCode != m_productCode) {
+        m_services.notifier.message(QStringLiteral("오류"), QStringLiteral("해당제품의 LOT가 아닙니다.."),
+                                    Notifier::Icon::Error);
+        txtBarcode->clear();
+        return;
+    }
+    const QVariant stock = m_services.db.QueryValue(
+        lotStockOfQuery(m_productCode, scanned.lotNo, m_services.clock.today().toString(Qt::ISODate)), kName);
+    m_chosen = ChosenLot{scanned.lotNo, stock.toString().isEmpty() ? std::nullopt : std::optional(stock.toDouble())};
+    accept();
+}
+
+std::optional<ChosenLot> frm_S_lot_select::ask()
+{
+    m_chosen.reset();
+    txtBarcode->setFocus();
+    exec();
+    return m_chosen;
+}
