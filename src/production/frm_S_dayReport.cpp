@@ -620,6 +620,8 @@ void frm_S_dayReport::onDefectCountClicked()
     enterDefectCount(m_job, total ? *total : m_job.bad);
     applyLink();
     drawCounts();
+    lsBottomQuery();
+    lsTuip_Sum();
 }
 
 void frm_S_dayReport::onGoodCountClicked()
@@ -633,6 +635,8 @@ void frm_S_dayReport::onGoodCountClicked()
     if (!typed || typed->isEmpty())
         return;
     enterGoodCount(m_job, typed->toDouble());
+    lsBottomQuery();
+    lsTuip_Sum();
     applyLink();
     drawCounts();
 }

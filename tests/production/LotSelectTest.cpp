@@ -105,6 +105,32 @@ TEST_P(LotGridScreen, JobLoadShowsEachComponentAtItsFirstLot)
     EXPECT_EQ(cell(0, Marker), QString()) << "nothing made since the last save: nothing to book";
 }
 
+// A good count typed on the keypad allocates what it adds since the last save (120 good) to the
+// lots, first in first out, and marks the rows for the next save.
+TEST_P(LotGridScreen, AGoodCountEntryAllocatesItsIncrementToTheLots)
+{
+    const auto typeGoodCount = [&](const QString& digits) {
+        answerNextModal([&](QWidget& keys) {
+            QStringList names;
+            for (const QChar digit : digits)
+                names << QStringLiteral("cmd") + digit;
+            clickButtons(keys, names << QStringLiteral("Command13"));
+        });
+        QTest::mouseClick(label("lblOk_Cnt"), Qt::LeftButton);
+    };
+    typeGoodCount(QStringLiteral("160"));
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(cell(0, LotNo), kPriorityLot);
+    EXPECT_EQ(cell(0, Quantity), QStringLiteral("94")) << "40 more x 2.35 kg";
+    EXPECT_EQ(cell(0, Marker), QStringLiteral("√"));
+
+    typeGoodCount(QStringLiteral("200"));
+    ASSERT_EQ(grid->rowCount(), 2) << "188 kg: more than the priority lot holds";
+    EXPECT_EQ(columnTexts(*grid, LotNo), (QStringList{kPriorityLot, kOlderLot}));
+    EXPECT_EQ(columnTexts(*grid, Quantity), (QStringList{"150", "38"}));
+    EXPECT_EQ(cell(1, Marker), QStringLiteral("▶"));
+}
+
 TEST_P(LotGridScreen, LotChosenDespiteTheFirstInFirstOutWarningFillsTheRow)
 {
     QString warned;
