@@ -15,3 +15,12 @@ void TouchButton::setChosen(bool chosen)
     m_chosen = chosen;
     touchstyle::setFace(*this, chosen ? touchstyle::kChosen : touchstyle::kUnchosen);
 }
+
+TouchButton* faceButton(const QString& name, const QString& text, const QColor& face, QWidget* parent)
+{
+    auto* button = new TouchButton(text, parent);
+    button->setObjectName(name);
+    button->setMinimumWidth(150);
+    touchstyle::setFace(*button, face);
+    return button;
+}

@@ -5,6 +5,11 @@
 // A large push button of the operator screens. A chosen button (the current screen, process,
 // machine or filter) is orange, every other one near-white; screens tell the choice by this alone.
 // The tag carries the code behind the caption (a process or machine code).
+class TouchButton;
+
+// A command button of the dialogs, at least 150 wide, in one face colour.
+TouchButton* faceButton(const QString& name, const QString& text, const QColor& face, QWidget* parent);
+
 class TouchButton final : public QPushButton {
     Q_OBJECT
 public:

@@ -3,9 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
-#include <QMessageBox>
 
 namespace touchstyle {
 
@@ -71,6 +72,20 @@ QColor fromBgr(quint32 bgr)
 quint32 toBgr(const QColor& color)
 {
     return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
+}
+
+QLabel* captionBox(const QString& text, QWidget* parent, int minWidth)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font(QStringLiteral("맑은 고딕"), 16, true));
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumSize(minWidth, kMinTouchTarget);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, kCaptionBack);
+    palette.setColor(QPalette::WindowText, kCaptionText);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    return label;
 }
 
 } // namespace touchstyle

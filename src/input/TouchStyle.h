@@ -11,6 +11,9 @@ class QApplication;
 
 // One look for every screen: the screens' Windows font names mapped to the installed Korean fonts,
 // the chosen and unchosen button colours, and large touch targets.
+class QLabel;
+class QWidget;
+
 namespace touchstyle {
 
 inline const QColor kChosen{255, 128, 0};     // orange
@@ -52,6 +55,10 @@ void apply(QApplication& app);
 
 // Places a full-screen window over the whole primary screen (the touch screens run one window at a time).
 void coverPrimaryScreen(QWidget& window);
+
+// A caption box of the dialogs: bold centred text, yellow on dark blue, at least `minWidth` wide
+// and a touch target high.
+QLabel* captionBox(const QString& text, QWidget* parent, int minWidth);
 
 // Message box buttons big enough for a finger.
 void enlargeDialogButtons(QMessageBox& box);

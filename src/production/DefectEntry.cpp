@@ -1,26 +1,9 @@
 #include "production/DefectEntry.h"
 
 #include "data/DateText.h"
+#include "data/SharedFunctions.h"
 #include "production/OneRowPerCode.h"
 #include "production/RunningJob.h"
-
-namespace {
-
-// Written where a column is to be empty: a null text would reach the server as NULL.
-const QString kEmptyText = QStringLiteral("");
-
-QString orEmpty(const QString& text)
-{
-    return text.isNull() ? kEmptyText : text;
-}
-
-// The work order part of a production row number.
-QString opSeqOf(const QString& opSeqSub)
-{
-    return opSeqSub.left(11);
-}
-
-} // namespace
 
 Statement defectListQuery(const SqlDialect& d, const RunningJob& job)
 {
@@ -55,7 +38,7 @@ Statement defectInsert(const RunningJob& job, const DefectLine& line, const QStr
     return {QStringLiteral("INSERT INTO P_BADQTY (prod_no, seq, op_seq, op_seq_sub, processbad_code, bad_qty,"
                            " process_code, equipment_code, bigo, product_code, employee_no, last_date, last_time,"
                            " user_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {kEmptyText, kEmptyText, opSeqOf(job.opSeqSub), job.opSeqSub, line.code, line.qty,
+            {kEmptyText, kEmptyText, productionSequenceOf(job.opSeqSub), job.opSeqSub, line.code, line.qty,
              orEmpty(job.workCenterCode), orEmpty(job.equipmentCode), orEmpty(line.remark), orEmpty(job.productCode),
              orEmpty(userId), datetext::date(now.date()), datetext::audit(now.time()), orEmpty(userId)}};
 }

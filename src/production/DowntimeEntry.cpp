@@ -2,24 +2,11 @@
 
 #include "data/DateText.h"
 #include "data/Schema.h"
+#include "data/SharedFunctions.h"
 #include "production/OneRowPerCode.h"
 #include "production/RunningJob.h"
 
 namespace {
-
-// Written where a column is to be empty: a null text would reach the server as NULL.
-const QString kEmptyText = QStringLiteral("");
-
-QString orEmpty(const QString& text)
-{
-    return text.isNull() ? kEmptyText : text;
-}
-
-// The work order part of a production row number.
-QString opSeqOf(const QString& opSeqSub)
-{
-    return opSeqSub.left(11);
-}
 
 int crewOf(const RunningJob& job)
 {
@@ -57,8 +44,9 @@ Statement downtimeInsert(const RunningJob& job, const DowntimeLine& line, const 
     return {QStringLiteral("INSERT INTO P_BIGADONG (prod_no, seq, op_seq, op_seq_sub, bigadong_code, employee_su, min,"
                            " equipment_code, bigo, biga_date, last_date, last_time, user_id)"
                            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {kEmptyText, kEmptyText, opSeqOf(job.opSeqSub), job.opSeqSub, line.code, crewOf(job), line.minutes,
-             orEmpty(job.equipmentCode), kEmptyText, today, today, datetext::audit(now.time()), orEmpty(userId)}};
+            {kEmptyText, kEmptyText, productionSequenceOf(job.opSeqSub), job.opSeqSub, line.code, crewOf(job),
+             line.minutes, orEmpty(job.equipmentCode), kEmptyText, today, today, datetext::audit(now.time()),
+             orEmpty(userId)}};
 }
 
 Statement downtimeUpdate(const QString& idx, const RunningJob& job, const DowntimeLine& line, const QString& userId,
@@ -105,8 +93,8 @@ Statement downtimeStartInsert(const SqlDialect& d, const RunningJob& job, const 
                            " biga_date, sdate, stime, employee_su, bigo, last_date, last_time, user_id)"
                            " VALUES (?, ?, ?, ?, ?, ?, ?, ") +
                 d.serverDate() + QStringLiteral(", ") + d.serverHourMinute() + QStringLiteral(", ?, ?, ?, ?, ?)"),
-            {kEmptyText, kEmptyText, opSeqOf(job.opSeqSub), job.opSeqSub, orEmpty(job.equipmentCode), kEmptyText,
-             orEmpty(job.orderDate), 0, kEmptyText, datetext::date(now.date()), datetext::audit(now.time()),
+            {kEmptyText, kEmptyText, productionSequenceOf(job.opSeqSub), job.opSeqSub, orEmpty(job.equipmentCode),
+             kEmptyText, orEmpty(job.orderDate), 0, kEmptyText, datetext::date(now.date()), datetext::audit(now.time()),
              orEmpty(userId)}};
 }
 

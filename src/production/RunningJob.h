@@ -64,6 +64,13 @@ struct RunningJob {
     bool isLoaded() const { return !opSeqSub.isEmpty(); }
 };
 
+// The production sequence (op_seq) of a production row number (op_seq_sub): the row number less its
+// three-digit running part.
+inline QString productionSequenceOf(const QString& opSeqSub)
+{
+    return opSeqSub.left(11);
+}
+
 // Loads the running production row `handOver.opSeqSub` on machine `handOver.equipmentCode`, with
 // the work order totals and, when a mould number was handed over, the mould's shots. A row that is
 // not running (or whose product has no vehicle model) gives a job that is not loaded: every field

@@ -2,6 +2,8 @@
 
 #include "data/DateText.h"
 #include "data/SchemaDefinition.h"
+#include "data/SharedFunctions.h"
+#include "production/RunningJob.h"
 #include "production/StockLedger.h"
 
 #include <cmath>
@@ -9,15 +11,6 @@
 namespace {
 
 const QString kFinishedProduct = QStringLiteral("완제품");
-// Written where a column is to be empty: a null text would reach the server as NULL.
-const QString kEmptyText = QStringLiteral("");
-
-// The movement number is the job's production sequence: the production row number less its "001".
-QString movementNumber(const QString& opSeqSub)
-{
-    return opSeqSub.left(11);
-}
-
 double bookedQuantity(double entered)
 {
     return std::fabs(std::floor(entered));
@@ -34,7 +27,8 @@ StockMoves lsStockMoves(const SqlDialect& d, const StockMovesInput& in)
 {
     StockMoves moves;
     moves.outputLot = outputLotNumber(in.seq, in.shift);
-    const QString number = movementNumber(in.opSeqSub);
+    // The movement number is the job's production sequence.
+    const QString number = productionSequenceOf(in.opSeqSub);
     const auto book = [&](Ledger ledger, bool receipt, const QString& product, double quantity, const QString& kind,
                           const QString& lot) {
         moves.statements << ledgerMovementStatements(

@@ -27,20 +27,6 @@ const GridColumn kColumns[] = {
     {.id = employeecolumn::kName, .width = 25},
 };
 
-QLabel* captionBox(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 16, true));
-    label->setAlignment(Qt::AlignCenter);
-    label->setMinimumSize(140, touchstyle::kMinTouchTarget);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, touchstyle::kCaptionBack);
-    palette.setColor(QPalette::WindowText, touchstyle::kCaptionText);
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-    return label;
-}
-
 QLineEdit* searchBox(const QString& name, QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
@@ -48,15 +34,6 @@ QLineEdit* searchBox(const QString& name, QWidget* parent)
     box->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 18, true));
     box->setMinimumHeight(touchstyle::kMinTouchTarget);
     return box;
-}
-
-TouchButton* button(const QString& name, const QString& text, const QColor& face, QWidget* parent)
-{
-    auto* button = new TouchButton(text, parent);
-    button->setObjectName(name);
-    button->setMinimumWidth(150);
-    touchstyle::setFace(*button, face);
-    return button;
 }
 
 void addHiddenField(const QString& name, const QString& text, QWidget* parent)
@@ -83,7 +60,8 @@ frm_S_employee::frm_S_employee(TerminalServices& services, const RunningJob& job
     txtemployee_no = searchBox(QStringLiteral("txtemployee_no"), this);
     openKeyboardOnTouch(*txtemployee_name);
     openKeyboardOnTouch(*txtemployee_no);
-    TouchButton* query = button(QStringLiteral("cmd_query_0"), QStringLiteral("조회"), touchstyle::kFunctionFace, this);
+    TouchButton* query =
+        faceButton(QStringLiteral("cmd_query_0"), QStringLiteral("조회"), touchstyle::kFunctionFace, this);
     query->setMinimumHeight(2 * touchstyle::kMinTouchTarget + 6);
     // The job the picker works for, kept in the named fields the operator does not see.
     addHiddenField(QStringLiteral("lblProcess_code"), job.processCode, this);
@@ -91,9 +69,9 @@ frm_S_employee::frm_S_employee(TerminalServices& services, const RunningJob& job
 
     auto* search = new QGridLayout;
     search->setSpacing(6);
-    search->addWidget(captionBox(QStringLiteral("작 업 자"), this), 0, 0);
+    search->addWidget(touchstyle::captionBox(QStringLiteral("작 업 자"), this, 140), 0, 0);
     search->addWidget(txtemployee_name, 0, 1);
-    search->addWidget(captionBox(QStringLiteral("사     번"), this), 1, 0);
+    search->addWidget(touchstyle::captionBox(QStringLiteral("사     번"), this, 140), 1, 0);
     search->addWidget(txtemployee_no, 1, 1);
     search->addWidget(query, 0, 2, 2, 1);
     search->setColumnStretch(1, 1);
@@ -103,8 +81,8 @@ frm_S_employee::frm_S_employee(TerminalServices& services, const RunningJob& job
 
     auto* commands = new QHBoxLayout;
     commands->addStretch(1);
-    TouchButton* save = button(QStringLiteral("cmdSave"), QStringLiteral("저장"), touchstyle::kConfirmFace, this);
-    TouchButton* close = button(QStringLiteral("Command14"), QStringLiteral("닫기"), touchstyle::kCancelFace, this);
+    TouchButton* save = faceButton(QStringLiteral("cmdSave"), QStringLiteral("저장"), touchstyle::kConfirmFace, this);
+    TouchButton* close = faceButton(QStringLiteral("Command14"), QStringLiteral("닫기"), touchstyle::kCancelFace, this);
     commands->addWidget(save);
     commands->addWidget(close);
 

@@ -29,29 +29,6 @@ const GridColumn kColumns[] = {
     {.id = lotselectcolumn::kLotClass2, .width = 15, .hidden = true},
 };
 
-TouchButton* button(const QString& name, const QString& text, const QColor& face, QWidget* parent)
-{
-    auto* button = new TouchButton(text, parent);
-    button->setObjectName(name);
-    button->setMinimumWidth(150);
-    touchstyle::setFace(*button, face);
-    return button;
-}
-
-QLabel* captionBox(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 16, true));
-    label->setAlignment(Qt::AlignCenter);
-    label->setMinimumSize(160, touchstyle::kMinTouchTarget);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, touchstyle::kCaptionBack);
-    palette.setColor(QPalette::WindowText, touchstyle::kCaptionText);
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-    return label;
-}
-
 // The room the dialog is centred in: the screen behind it (the day report covers the screen), else
 // the primary screen.
 QRect roomFor(const QWidget* parent)
@@ -77,7 +54,7 @@ frm_S_lot_select::frm_S_lot_select(TerminalServices& services, const RunningJob&
     frame.moveCenter(room.center());
     move(frame.topLeft());
 
-    auto* title = captionBox(kCaption, this);
+    auto* title = touchstyle::captionBox(kCaption, this, 160);
     title->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 20, true));
     ss = new QTableWidget(this);
     ss->setObjectName(QStringLiteral("ss"));
@@ -86,11 +63,11 @@ frm_S_lot_select::frm_S_lot_select(TerminalServices& services, const RunningJob&
     txtBarcode->setObjectName(QStringLiteral("txtBarcode"));
     txtBarcode->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 18, true));
     txtBarcode->setMinimumHeight(touchstyle::kMinTouchTarget);
-    TouchButton* save = button(QStringLiteral("cmdSave"), QStringLiteral("저장"), touchstyle::kConfirmFace, this);
-    TouchButton* close = button(QStringLiteral("Command14"), QStringLiteral("닫기"), touchstyle::kCancelFace, this);
+    TouchButton* save = faceButton(QStringLiteral("cmdSave"), QStringLiteral("저장"), touchstyle::kConfirmFace, this);
+    TouchButton* close = faceButton(QStringLiteral("Command14"), QStringLiteral("닫기"), touchstyle::kCancelFace, this);
     auto* scan = new QHBoxLayout;
     scan->setSpacing(8);
-    scan->addWidget(captionBox(QStringLiteral("바코드 스캔"), this));
+    scan->addWidget(touchstyle::captionBox(QStringLiteral("바코드 스캔"), this, 160));
     scan->addWidget(txtBarcode, 1);
     auto* commands = new QHBoxLayout;
     commands->setSpacing(8);

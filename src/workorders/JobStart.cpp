@@ -28,8 +28,6 @@ const QString kOrderRunning = QStringLiteral("이미 진행중인 작업입니�
 const QString kOrderFinished = QStringLiteral("이미 완료된 작업입니다.");
 const QString kOrderMissing = QStringLiteral("작업지시를 찾을 수 없습니다.");
 const QString kBadOrderDate = QStringLiteral("지시일자가 올바르지 않아 작업번호를 만들 수 없습니다.");
-// Written where a column is to be empty: a null text would reach the server as NULL.
-const QString kEmptyText = QStringLiteral("");
 
 // The refusal for an order that is not (or no longer) waiting to start; empty when it may start.
 QString orderStateRefusal(const Rows& state)

@@ -4,14 +4,13 @@
 #include "data/Numbering.h"
 #include "data/Schema.h"
 #include "data/SchemaDefinition.h"
+#include "data/SharedFunctions.h"
 
 #include <cmath>
 
 namespace {
 
 const QString kFirstSequence = QStringLiteral("001");
-// Written where a column is to be empty: a null text would reach the server as NULL.
-const QString kEmptyText = QStringLiteral("");
 
 } // namespace
 
