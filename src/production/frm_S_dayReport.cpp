@@ -13,6 +13,7 @@
 #include "production/DowntimeEntry.h"
 #include "production/JobChanges.h"
 #include "production/JobCounts.h"
+#include "production/JobSave.h"
 #include "production/LotAllocation.h"
 #include "production/LotQueries.h"
 #include "production/MouldCheck.h"
@@ -563,6 +564,8 @@ void frm_S_dayReport::connectCommand(QPushButton* button)
         {"btnBigadong_s", [this] { onDowntimeStartClicked(); }},
         {"btnBigadong_e", [this] { onDowntimeStopClicked(); }},
         {"cmdRowCopy", [this] { onRowCopy(); }},
+        {"btnEnd", [this] { saveRunningJob(true); }},
+        {"btnMiddle", [this] { saveRunningJob(false); }},
         {"CmdCancel", [this] { onRowCancel(); }},
     };
     for (const auto& [name, handler] : handlers) {
@@ -689,6 +692,52 @@ void frm_S_dayReport::onCancelClicked()
         return showInformation(kCancelFailed);
     showInformation(QStringLiteral("작업취소가 완료되었습니다."));
     m_navigator.closeDayReport();
+}
+
+QList<ConsumedLot> frm_S_dayReport::consumedLots() const
+{
+    QList<ConsumedLot> lots;
+    for (const LotGridRow& row : lotRows())
+        lots.append({row.productCode, row.lotNo, row.quantity.value_or(0)});
+    return lots;
+}
+
+void frm_S_dayReport::saveRunningJob(bool end)
+{
+    const RunningJob& j = m_job;
+    if (j.productName.isEmpty() && j.opSeqSub.isEmpty() && j.shift.isEmpty() && j.orderDate.isEmpty())
+        return;
+    if (!end && j.productKind == QStringLiteral("완제품"))
+        return showInformation(QStringLiteral("완제품 중간저장불가."));
+    if (j.produced == 0)
+        return showInformation(QStringLiteral("생산수량이 0입니다."));
+    if (end && j.mould && mouldNeedsCheck(j.mould->limit, j.mould->shots))
+        showInformation(QStringLiteral("금형점검이 필요합니다.\n 금형타수를 확인하세요."));
+
+    QPushButton* button = m_commands.value(end ? QStringLiteral("btnEnd") : QStringLiteral("btnMiddle"));
+    button->setEnabled(false);
+    const JobSaveRequest request{end,
+                                 lvEquipment_code,
+                                 int(j.elapsedMinutes.value_or(0)),
+                                 consumedLots(),
+                                 m_services.clock.now(),
+                                 m_services.signIn.gEmployeeNo};
+    const JobSaveResult saved = saveJob(m_services.db, m_job, request, kLocation);
+    button->setEnabled(true);
+    if (!reportUncommitted(saved.result, SaveFailure::InformationBox, m_services.notifier, this, this))
+        return;
+    showInformation(QStringLiteral("저장이 완료되었습니다."));
+    Timer2->stop();
+    if (end)
+        return m_navigator.closeDayReport();
+    // The job goes from the screen; what was saved is the base of the next save once it is reloaded.
+    RunningJob emptied = jobTakenAway(m_job);
+    emptied.savedGood = m_job.savedGood;
+    emptied.savedBad = m_job.savedBad;
+    m_job = emptied;
+    ss->setRowCount(0);
+    drawJob();
+    applyLink();
 }
 
 void frm_S_dayReport::onForcedEndClicked()

@@ -3,6 +3,7 @@
 #include "grid/clsSpread.h"
 #include "production/LotAllocation.h"
 #include "production/RunningJob.h"
+#include "production/StockMoves.h"
 
 #include <QHash>
 #include <QString>
@@ -125,6 +126,10 @@ private:
     void onEndTimeClicked();
     void onCancelClicked();
     void onForcedEndClicked();
+    // btnEnd (the work order finished, back to the list) and btnMiddle (it stays in progress, the
+    // screen is emptied): one transaction of the result, the stock moves and the mould shots.
+    void saveRunningJob(bool end);
+    QList<ConsumedLot> consumedLots() const;
     void onJobSwitchClicked();
 
     void setText(const QString& name, const QString& text);
