@@ -92,7 +92,8 @@ int main(int argc, char** argv)
         const int more = QRandomGenerator::global()->bounded(5, 20);
         job.good += more;
         job.produced = job.good + job.bad;
-        const bool end = round % 7 == 6;
+        // Now and then an end, and the order's next job: each takes a production number of the day.
+        const bool end = round % 100 == 99;
         const JobSaveRequest request{end,
                                      job.equipmentCode,
                                      10,
