@@ -2,6 +2,7 @@
 // 20,000 products, 50 lots each): the grid fill and the allocation of a product whose bill has 20
 // components, on SQLite or (MES_BENCH_ENGINE=Postgres) on the PostgreSQL test server, beside a bare
 // one-row query of the same run. Run by hand: generating the ledger takes two to three minutes.
+#include "GeneratedRows.h"
 #include "data/DemoPlant.h"
 #include "data/SchemaDefinition.h"
 #include "fixtures/TestDatabase.h"
@@ -34,45 +35,31 @@ struct LotScale {
         Database& db = terminal.db;
         createSchema(db);
         seedDemoPlant(db, {kIp, terminal.clock.today()});
-        const bool sqlite = engine == DbEngine::Sqlite;
+        const GeneratedRows g{engine == DbEngine::Sqlite};
         const auto run = [&](const QString& sql, const QVariantList& values = {}) {
             if (!db.ExecSql({sql, values}, QStringLiteral("bench")))
                 qFatal("ledger generation failed: %s", qPrintable(sql));
         };
-        // Numbers 0 .. n-1, as each engine generates them.
-        const auto numbers = [&](int n) {
-            return sqlite ? QStringLiteral(
-                                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) ")
-                                .arg(n)
-                          : QString();
-        };
-        const auto from = [&](int n) {
-            return sqlite ? QStringLiteral(" FROM n")
-                          : QStringLiteral(" FROM generate_series(0, %1) AS n(i)").arg(n - 1);
-        };
-        const QString pad5 = sqlite ? QStringLiteral("printf('%05d', i)") : QStringLiteral("lpad(i::text, 5, '0')");
-        const QString pad5Product =
-            sqlite ? QStringLiteral("printf('%05d', i % 20000)") : QStringLiteral("lpad((i % 20000)::text, 5, '0')");
-        const QString pad2Lot = sqlite ? QStringLiteral("printf('%02d', (i / 20000) % 50)")
-                                       : QStringLiteral("lpad(((i / 20000) % 50)::text, 2, '0')");
-        const QString day = sqlite ? QStringLiteral("date('2026-12-14', '-' || ((i / 20000) % 700) || ' days')")
-                                   : QStringLiteral("to_char(DATE '2026-12-14' - ((i / 20000) % 700), 'YYYY-MM-DD')");
+        const QString pad5 = g.padded(QStringLiteral("i"), 5);
+        const QString pad5Product = g.padded(QStringLiteral("i % 20000"), 5);
+        const QString pad2Lot = g.padded(QStringLiteral("(i / 20000) % 50"), 2);
+        const QString day = g.daysBefore(QStringLiteral("2026-12-14"), QStringLiteral("(i / 20000) % 700"));
         // Generating the ledger takes longer than the terminal's statement time-out allows.
-        if (!sqlite)
+        if (!g.sqlite)
             run(QStringLiteral("SET statement_timeout = 0"));
-        run(numbers(kProducts) +
+        run(g.numbers(kProducts) +
             QStringLiteral("INSERT INTO B_PRODUCT_MASTER (product_code, pumbun, product_name, car_code, type, "
                            "product_type_code, unit_code, use_yn) SELECT 'P' || %1, 'PN-' || %1, '부품 ' || %1, 'COM', "
                            "'원자재', 'RM', 'KG', 1")
                 .arg(pad5) +
-            from(kProducts));
-        run(numbers(kLedgerRows) +
+            g.from(kProducts));
+        run(g.numbers(kLedgerRows) +
             QStringLiteral("INSERT INTO S_PRODUCT_STORE (product_code, lot_no, ipgo_su, culgo_su, culgo_type, "
                            "reg_date, user_id) SELECT 'P' || %1, 'L' || %1 || '-' || %2, "
                            "CASE WHEN i < 1000000 THEN 100 END, CASE WHEN i >= 1000000 THEN 10 END, 'BENCH', %3, "
                            "'E1002'")
                 .arg(pad5Product, pad2Lot, day) +
-            from(kLedgerRows));
+            g.from(kLedgerRows));
         run(QStringLiteral("INSERT INTO B_PRODUCT_MASTER (product_code, pumbun, product_name, car_code, type, "
                            "product_type_code, unit_code, use_yn) VALUES (?, '99999-B0000', '벤치 어셈블리', 'CN7', "
                            "'완제품', 'FG', 'EA', 1)"),
@@ -80,11 +67,11 @@ struct LotScale {
         run(QStringLiteral(
                 "INSERT INTO B_BOM (bom_code, high_bom_code, product_code, usage) VALUES ('BOM-B', NULL, ?, 1)"),
             {kProduct});
-        run(numbers(kComponents) +
+        run(g.numbers(kComponents) +
             QStringLiteral("INSERT INTO B_BOM (bom_code, high_bom_code, product_code, usage) "
                            "SELECT 'BOM-B-' || %1, 'BOM-B', 'P' || %1, 1.5")
                 .arg(pad5) +
-            from(kComponents));
+            g.from(kComponents));
         run(QStringLiteral("INSERT INTO B_JAKUPJISI_MASTER (prod_no, seq, process_code, equipment_code, product_code, "
                            "jisi_date, order_qty, qty, bad_qty, end_yn, juya_gubun, employee_su) "
                            "VALUES ('20261215090', ?, 'PR10', 'R002', ?, '2026-12-15', 500, 100, 0, '2', '1', 1)"),

@@ -405,8 +405,15 @@ bool Transaction::exec(const Statement& statement, int expectedRows)
 
 bool Transaction::lock(const QString& resource)
 {
-    const Statement statement = dialect().numberLock(resource);
-    return statement.sql.isEmpty() || takeLock(statement, resource);
+    return lock(QStringList{resource});
+}
+
+bool Transaction::lock(const QStringList& resources)
+{
+    if (resources.isEmpty())
+        return true;
+    const Statement statement = dialect().locks(resources);
+    return statement.sql.isEmpty() || takeLock(statement, resources.join(QStringLiteral(", ")));
 }
 
 bool Transaction::takeLock(const Statement& lockStatement, const QString& resource)

@@ -118,6 +118,8 @@ public:
     // Holds the dialect's lock on `resource` until the transaction ends; false (the transaction
     // fails, the resource in the log) when the server did not grant it.
     bool lock(const QString& resource);
+    // Holds the locks on every resource, taken in the given order in one round trip.
+    bool lock(const QStringList& resources);
     // The same with a given lock statement: a negative status in its first column means not granted.
     bool takeLock(const Statement& lockStatement, const QString& resource);
     // Ends the transaction without writing, for a rule of the caller; the text reaches TxResult.

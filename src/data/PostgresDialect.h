@@ -20,10 +20,27 @@ public:
     }
     // The plants' command time-out of 100 s: a statement that waits longer gives up with an error.
     QStringList sessionSetup() const override { return {QStringLiteral("SET statement_timeout = 100000")}; }
-    // A transaction-scoped advisory lock on a key the server derives from the resource name.
-    Statement numberLock(const QString& resource) const override
+    // Transaction-scoped advisory locks on keys the server derives from the resource names, taken
+    // in the order of the list (a volatile function in the select list runs after the ORDER BY).
+    Statement locks(const QStringList& resources) const override
     {
-        return {QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {resource}};
+        QStringList rows;
+        QVariantList values;
+        for (const QString& resource : resources) {
+            rows << QStringLiteral("(%1, CAST(? AS TEXT))").arg(rows.size());
+            values << resource;
+        }
+        return {QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(r.name)) FROM (VALUES ") +
+                    rows.join(QStringLiteral(", ")) + QStringLiteral(") AS r(n, name) ORDER BY r.n"),
+                values};
+    }
+    // A data-modifying WITH runs once, to the end, whether or not the main statement reads it; both
+    // see the rows as they stood before the statement.
+    std::optional<Statement> chained(const Statement& write, const Statement& statement) const override
+    {
+        return Statement{QStringLiteral("WITH chained_write AS (") + write.sql + QStringLiteral(" RETURNING 1) ") +
+                             statement.sql,
+                         write.values + statement.values};
     }
     // The name resolves as an unquoted one would: folded to lower case, along the search path.
     QString tempLotTableExists() const override

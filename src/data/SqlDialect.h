@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 enum class DbEngine { Sqlite, Postgres, SqlServer };
 
@@ -83,11 +84,21 @@ public:
 
     // Opens a write transaction; empty when the driver's own transaction call is right.
     virtual QString beginWrite() const { return {}; }
-    // Serialises the writers of one resource name (a number prefix, a machine, an order) inside the
-    // current transaction; an empty statement when the transaction already holds the lock it needs.
-    // Where the server reports the outcome as a status instead of an error, the statement returns it
-    // as the first column of its one row: negative means the lock was not granted.
-    virtual Statement numberLock(const QString& resource) const = 0;
+    // Serialises the writers of resource names (a number prefix, a machine, an order, a product)
+    // inside the current transaction, taking the locks in the given order in one round trip; an
+    // empty statement when the transaction already holds the lock it needs. Where the server reports
+    // the outcome as a status instead of an error, the statement returns it as the first column of
+    // its one row: negative means a lock was not granted.
+    virtual Statement locks(const QStringList& resources) const = 0;
+
+    // One statement that runs `write` and then `statement` in a single round trip, where the engine
+    // can; nothing where it cannot. Only for a `statement` that reads no row `write` changes.
+    virtual std::optional<Statement> chained(const Statement& write, const Statement& statement) const
+    {
+        Q_UNUSED(write);
+        Q_UNUSED(statement);
+        return std::nullopt;
+    }
 
     // How the connection's current database is changed to another catalog.
     enum class DatabaseSwitch { NotSupported, Statement, Reconnect };

@@ -17,7 +17,8 @@ public:
     // "[" is a wildcard too; a wildcard character in brackets stands for itself, no ESCAPE needed.
     // "[" opens a set of characters ("[A-C]").
     QString likeWildcards() const override { return QStringLiteral("%_["); }
-    QString serverDate() const override { return QStringLiteral("CONVERT(VARCHAR(10), GETDATE(), 120)"); }
+    // The date part of the canonical date-time text (style 121, "yyyy-mm-dd hh:mi:ss.mmm").
+    QString serverDate() const override { return QStringLiteral("CONVERT(VARCHAR(10), GETDATE(), 121)"); }
     QString serverTime() const override { return QStringLiteral("CONVERT(VARCHAR(8), GETDATE(), 108)"); }
     QString serverTimeCompact() const override
     {
@@ -32,16 +33,20 @@ public:
     // The plants' command time-out of 100 s, for the waits that can hang a screen: a statement
     // blocked by another terminal's lock gives up with error 1222 instead of waiting for good.
     QStringList sessionSetup() const override { return {QStringLiteral("SET LOCK_TIMEOUT 100000")}; }
-    // An exclusive application lock owned by the transaction, released at commit or rollback.
+    // Exclusive application locks owned by the transaction, released at commit or rollback.
     // sp_getapplock reports a time-out or a deadlock as a negative return status, not as an error:
-    // the batch returns that status (row counts off meanwhile, so that the status is its only result).
-    Statement numberLock(const QString& resource) const override
+    // the batch keeps the first refusal, asks for the remaining locks without waiting, and returns
+    // that status (row counts off meanwhile, so that the status is its only result).
+    Statement locks(const QStringList& resources) const override
     {
-        return {QStringLiteral("SET NOCOUNT ON; DECLARE @status INT; "
-                               "EXEC @status = sp_getapplock @Resource = ?, @LockMode = 'Exclusive', "
-                               "@LockOwner = 'Transaction', @LockTimeout = 30000; "
-                               "SET NOCOUNT OFF; SELECT @status AS lock_status"),
-                {resource}};
+        QString sql = QStringLiteral("SET NOCOUNT ON; DECLARE @status INT = 0, @granted INT, @wait INT = 30000; ");
+        for (qsizetype i = 0; i < resources.size(); ++i)
+            sql += QStringLiteral("EXEC @granted = sp_getapplock @Resource = ?, @LockMode = 'Exclusive', "
+                                  "@LockOwner = 'Transaction', @LockTimeout = @wait; "
+                                  "SELECT @status = CASE WHEN @status < 0 THEN @status ELSE @granted END, "
+                                  "@wait = CASE WHEN @granted < 0 THEN 0 ELSE @wait END; ");
+        return {sql + QStringLiteral("SET NOCOUNT OFF; SELECT @status AS lock_status"),
+                QVariantList(resources.cbegin(), resources.cend())};
     }
     DatabaseSwitch databaseSwitch() const override { return DatabaseSwitch::Statement; }
     QString tempLotTable() const override { return QStringLiteral("##TEMP_REAL_LOT"); }

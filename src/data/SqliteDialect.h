@@ -27,7 +27,7 @@ public:
     // BEGIN IMMEDIATE takes the file's write lock at once: a deferred BEGIN lets two writers read
     // and then fail on the upgrade ("database is locked").
     QString beginWrite() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
-    Statement numberLock(const QString&) const override { return {}; }
+    Statement locks(const QStringList&) const override { return {}; }
     QString tempLotTableExists() const override
     {
         return QStringLiteral("EXISTS (SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = %1 COLLATE NOCASE)")

@@ -86,10 +86,11 @@ JobSaveResult saveJob(Database& db, const RunningJob& job, const JobSaveRequest&
             return false;
         if (!jobIsAsLoaded(state, job))
             return tx.refuse(kJobChangedElsewhere);
-        for (const QString& product : moves.products) {
-            if (!tx.lock(ledgerLockName(product)))
-                return false;
-        }
+        QStringList ledgerLocks;
+        for (const QString& product : moves.products)
+            ledgerLocks << ledgerLockName(product);
+        if (!tx.lock(ledgerLocks))
+            return false;
         for (const Statement& statement : moves.statements) {
             if (!tx.exec(statement))
                 return false;

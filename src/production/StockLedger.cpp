@@ -31,6 +31,9 @@ StatementList ledgerMovementStatements(const SqlDialect& d, const LedgerMovement
             QStringLiteral(", ? FROM B_PRODUCT_MASTER B_PM") + previous +
             QStringLiteral(" WHERE B_PM.product_code = ?"),
         {m.number, m.subNumber, m.quantity, m.kind, m.lotNo, change, m.date, m.userId, m.date, m.productCode}};
+    // The insert reads only rows on or before the date, which the shift leaves alone.
+    if (const std::optional<Statement> both = d.chained(shift, insert))
+        return {*both};
     return {shift, insert};
 }
 

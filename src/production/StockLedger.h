@@ -26,10 +26,11 @@ struct LedgerMovement {
     QString userId;
 };
 
-// The movement's two statements, in this order: the balances of the product's later-dated rows
-// move by the quantity; the row is inserted with the balance of the product's last row on or before
-// its date (0 when there is none) moved by the quantity. A product code that B_PRODUCT_MASTER does
-// not hold gets no row. last_date / last_time come from the database server's clock.
+// The movement's statements: the balances of the product's later-dated rows move by the
+// quantity; then the row is inserted with the balance of the product's last row on or before its
+// date (0 when there is none) moved by the quantity. Two statements, or one where the engine runs
+// both in one round trip. A product code that B_PRODUCT_MASTER does not hold gets no row.
+// last_date / last_time come from the database server's clock.
 StatementList ledgerMovementStatements(const SqlDialect& dialect, const LedgerMovement& movement);
 
 // The lock a save holds on a product's rows of both ledgers while it books movements of it, so that
