@@ -20,6 +20,11 @@ public:
     }
     // The plants' command time-out of 100 s: a statement that waits longer gives up with an error.
     QStringList sessionSetup() const override { return {QStringLiteral("SET statement_timeout = 100000")}; }
+    // With values bound, PostgreSQL plans a statement again for every run unless told otherwise.
+    QString reuseCachedPlans() const override
+    {
+        return QStringLiteral("SET LOCAL plan_cache_mode = force_generic_plan");
+    }
     // Transaction-scoped advisory locks on keys the server derives from the resource names, taken
     // in the order of the list (a volatile function in the select list runs after the ORDER BY).
     Statement locks(const QStringList& resources) const override

@@ -91,6 +91,12 @@ public:
     // its one row: negative means a lock was not granted.
     virtual Statement locks(const QStringList& resources) const = 0;
 
+    // Makes the rest of the current transaction run its prepared statements on their cached plans,
+    // where the server would otherwise plan them again for every run's values; empty where the
+    // server reuses them anyway. For transactions of many statements whose planning costs more than
+    // their run (the ledger movements of a save).
+    virtual QString reuseCachedPlans() const { return {}; }
+
     // One statement that runs `write` and then `statement` in a single round trip, where the engine
     // can; nothing where it cannot. Only for a `statement` that reads no row `write` changes.
     virtual std::optional<Statement> chained(const Statement& write, const Statement& statement) const

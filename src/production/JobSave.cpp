@@ -81,6 +81,8 @@ JobSaveResult saveJob(Database& db, const RunningJob& job, const JobSaveRequest&
     const StatementList results = lsResultSave(job, request);
     const TxResult result = db.RunTransaction(location, [&](Transaction& tx) {
         Rows state;
+        if (const QString reuse = db.dialect().reuseCachedPlans(); !reuse.isEmpty() && !tx.exec({reuse, {}}))
+            return false;
         if (!tx.lock(productionRowLock(job.opSeqSub)) ||
             !tx.query(jobStateQuery(job.opSeqSub), state))
             return false;
