@@ -90,22 +90,22 @@ NumberRule inspectionNumberRule(QDate testDate)
             QStringLiteral("process_test_date"), datetext::date(testDate)};
 }
 
-QString inspectionLockName(const InspectionKey& key)
+QString inspectionLockName(const InspectedJob& job)
 {
-    return QStringLiteral("%1:%2:%3:%4").arg(kResultTable, key.productCode, key.seq).arg(key.shiftCode);
+    return QStringLiteral("%1:%2:%3:%4").arg(kResultTable, job.productCode, job.seq).arg(job.shiftCode);
 }
 
-Statement inspectionCountQuery(const InspectionKey& key)
+Statement inspectionCountQuery(const InspectedJob& job)
 {
     return {QStringLiteral("SELECT COUNT(*) FROM Q_CHOJUNGJONGTEST_RESULT"
                            " WHERE product_code = ? AND process_juya = ? AND seq = ?"),
-            {key.productCode, key.shiftCode, key.seq}};
+            {job.productCode, job.shiftCode, job.seq}};
 }
 
 Statement inspectionResultInsert(const InspectionEntry& entry, const QString& number, QDate testDate,
                                  const QString& userId, const QDateTime& now)
 {
-    const InspectionKey& key = entry.key;
+    const InspectedJob& job = entry.job;
     return insertStatement(kResultTable,
                            {QStringLiteral("prod_no"), QStringLiteral("seq"), QStringLiteral("product_code"),
                             QStringLiteral("process_test_num"), QStringLiteral("process_test_check"),
@@ -115,16 +115,16 @@ Statement inspectionResultInsert(const InspectionEntry& entry, const QString& nu
                             QStringLiteral("process_pass_su"), QStringLiteral("process_bad_su"),
                             QStringLiteral("process_num"), QStringLiteral("process_juya"), QStringLiteral("bigo"),
                             QStringLiteral("last_date"), QStringLiteral("last_time"), QStringLiteral("user_id")},
-                           {kEmptyText, key.seq, key.productCode, key.standardNumber, checkFlag(entry),
+                           {kEmptyText, job.seq, job.productCode, job.standardNumber, checkFlag(entry),
                             resultCode(entry), kSelectFlag, entry.quantity, orEmpty(entry.inspectorNo), kEmptyText,
-                            datetext::date(testDate), passQuantity(entry), defectQuantity(entry), number, key.shiftCode,
+                            datetext::date(testDate), passQuantity(entry), defectQuantity(entry), number, job.shiftCode,
                             kEmptyText, datetext::date(now.date()), datetext::audit(now.time()), userId});
 }
 
 Statement inspectionItemInsert(const InspectionEntry& entry, const InspectionItemEntry& item, const QString& number,
                                QDate testDate, const QString& userId, const QDateTime& now)
 {
-    const InspectionKey& key = entry.key;
+    const InspectedJob& job = entry.job;
     return insertStatement(
         kItemTable,
         QStringList{QStringLiteral("seq"), QStringLiteral("process_test_num"), QStringLiteral("process_test_num_sub"),
@@ -134,15 +134,15 @@ Statement inspectionItemInsert(const InspectionEntry& entry, const InspectionIte
             QStringList{QStringLiteral("process_check"), QStringLiteral("process_test_result_sub"),
                         QStringLiteral("process_juya"), QStringLiteral("contents_sub"), QStringLiteral("last_date"),
                         QStringLiteral("last_time"), QStringLiteral("user_id")},
-        QVariantList{key.seq, key.standardNumber, item.itemNo, datetext::date(testDate), key.productCode, number} +
+        QVariantList{job.seq, job.standardNumber, item.itemNo, datetext::date(testDate), job.productCode, number} +
             sampleValues(item) +
-            QVariantList{orEmpty(item.check), orEmpty(item.verdict), key.shiftCode, orEmpty(item.remark),
+            QVariantList{orEmpty(item.check), orEmpty(item.verdict), job.shiftCode, orEmpty(item.remark),
                          datetext::date(now.date()), datetext::audit(now.time()), userId});
 }
 
 Statement inspectionResultUpdate(const InspectionEntry& entry, const QString& userId, const QDateTime& now)
 {
-    const InspectionKey& key = entry.key;
+    const InspectedJob& job = entry.job;
     return {QStringLiteral("UPDATE Q_CHOJUNGJONGTEST_RESULT SET process_test_check = ?, process_test_result = ?,"
                            " process_test_select = ?, process_test_su = ?, process_tester_id = ?, lot_no = ?,"
                            " bigo = ?, process_pass_su = ?, process_bad_su = ?, last_date = ?, last_time = ?,"
@@ -150,13 +150,13 @@ Statement inspectionResultUpdate(const InspectionEntry& entry, const QString& us
                            " WHERE product_code = ? AND process_juya = ? AND process_test_num = ? AND seq = ?"),
             {checkFlag(entry), resultCode(entry), kSelectFlag, entry.quantity, orEmpty(entry.inspectorNo), kEmptyText,
              kEmptyText, passQuantity(entry), defectQuantity(entry), datetext::date(now.date()),
-             datetext::audit(now.time()), userId, key.productCode, key.shiftCode, key.standardNumber, key.seq}};
+             datetext::audit(now.time()), userId, job.productCode, job.shiftCode, job.standardNumber, job.seq}};
 }
 
 Statement inspectionItemUpdate(const InspectionEntry& entry, const InspectionItemEntry& item, const QString& userId,
                                const QDateTime& now)
 {
-    const InspectionKey& key = entry.key;
+    const InspectedJob& job = entry.job;
     QString assignments;
     for (const QString& column : sampleColumns())
         assignments += column + QStringLiteral(" = ?, ");
@@ -166,12 +166,12 @@ Statement inspectionItemUpdate(const InspectionEntry& entry, const InspectionIte
                                " WHERE product_code = ? AND process_juya = ? AND process_test_num_sub = ? AND seq = ?"),
             sampleValues(item) + QVariantList{orEmpty(item.check), orEmpty(item.verdict), orEmpty(item.remark),
                                               datetext::date(now.date()), datetext::audit(now.time()), kEmptyText,
-                                              userId, key.productCode, key.shiftCode, item.itemNo, key.seq}};
+                                              userId, job.productCode, job.shiftCode, item.itemNo, job.seq}};
 }
 
-StatementList inspectionDeleteStatements(const InspectionKey& key)
+StatementList inspectionDeleteStatements(const InspectedJob& job)
 {
-    const QVariantList values{key.standardNumber, key.productCode, key.shiftCode, key.seq};
+    const QVariantList values{job.standardNumber, job.productCode, job.shiftCode, job.seq};
     const QString where =
         QStringLiteral(" WHERE process_test_num = ? AND product_code = ? AND process_juya = ? AND seq = ?");
     return {{QStringLiteral("DELETE FROM Q_CHOJUNGJONGTEST_RESULT") + where, values},
@@ -186,7 +186,7 @@ InspectionSaveResult saveInspection(Database& db, const InspectionEntry& entry, 
         // Decided under the lock, so that two terminals saving the job's first inspection of the
         // shift at once make one result, not two.
         Rows saved;
-        if (!tx.lock(inspectionLockName(entry.key)) || !tx.query(inspectionCountQuery(entry.key), saved))
+        if (!tx.lock(inspectionLockName(entry.job)) || !tx.query(inspectionCountQuery(entry.job), saved))
             return false;
         if (!saved.isEmpty() && saved.rows.first().value(0).toInt() > 0)
             return updateSavedInspection(tx, entry, userId, now);
@@ -195,7 +195,7 @@ InspectionSaveResult saveInspection(Database& db, const InspectionEntry& entry, 
     return {result, result ? number : QString()};
 }
 
-bool deleteInspection(Database& db, const InspectionKey& key, const QString& location)
+bool deleteInspection(Database& db, const InspectedJob& job, const QString& location)
 {
-    return db.ExecSqlList(inspectionDeleteStatements(key), location);
+    return db.ExecSqlList(inspectionDeleteStatements(job), location);
 }

@@ -12,7 +12,7 @@
 #include <array>
 
 // The inspection of one work order (seq) and shift against one standard.
-struct InspectionKey {
+struct InspectedJob {
     QString seq;
     QString productCode;
     QString standardNumber;
@@ -30,7 +30,7 @@ struct InspectionItemEntry {
 
 // What the inspection screen saves.
 struct InspectionEntry {
-    InspectionKey key;
+    InspectedJob job;
     bool passed = true;
     bool complete = false;
     int quantity = 0;
@@ -46,10 +46,10 @@ inline const QString kInspectionMismatch =
 // Inspection numbers: the test date "yyyymmdd" and a running number per test date.
 NumberRule inspectionNumberRule(QDate testDate);
 // The lock under which a save decides between insert and update: one per job and shift.
-QString inspectionLockName(const InspectionKey& key);
+QString inspectionLockName(const InspectedJob& job);
 
 // Result rows of the job and shift: one column, the count.
-Statement inspectionCountQuery(const InspectionKey& key);
+Statement inspectionCountQuery(const InspectedJob& job);
 // The statements of a save (the change date and time of `now`, written by `userId`).
 Statement inspectionResultInsert(const InspectionEntry& entry, const QString& number, QDate testDate,
                                  const QString& userId, const QDateTime& now);
@@ -59,7 +59,7 @@ Statement inspectionResultUpdate(const InspectionEntry& entry, const QString& us
 Statement inspectionItemUpdate(const InspectionEntry& entry, const InspectionItemEntry& item, const QString& userId,
                                const QDateTime& now);
 // The result row, then the item rows, of the job and shift's inspection against the standard.
-StatementList inspectionDeleteStatements(const InspectionKey& key);
+StatementList inspectionDeleteStatements(const InspectedJob& job);
 
 struct InspectionSaveResult {
     TxResult result;
@@ -78,4 +78,4 @@ InspectionSaveResult saveInspection(Database& db, const InspectionEntry& entry, 
 
 // Removes the inspection of the job and shift against the standard; false when it failed (shown and
 // logged by the data layer).
-bool deleteInspection(Database& db, const InspectionKey& key, const QString& location);
+bool deleteInspection(Database& db, const InspectedJob& job, const QString& location);

@@ -23,7 +23,7 @@ const QString kLocation = QStringLiteral("자주검사등록");
 InspectionEntry paintLineEntry()
 {
     InspectionEntry entry;
-    entry.key = {u("20261215003001"), u("FG1001"), u("QS-FG1001"), 1};
+    entry.job = {u("20261215003001"), u("FG1001"), u("QS-FG1001"), 1};
     entry.passed = true;
     entry.quantity = 380;
     entry.inspectorNo = u("E1007");
@@ -39,7 +39,7 @@ InspectionEntry paintLineEntry()
 InspectionEntry nightMouldingEntry()
 {
     InspectionEntry entry;
-    entry.key = {u("20261214003001"), u("FG1005"), u("QS-FG1005"), 0};
+    entry.job = {u("20261214003001"), u("FG1005"), u("QS-FG1005"), 0};
     entry.passed = false;
     entry.quantity = 240;
     entry.inspectorNo = u("E1006");
@@ -55,7 +55,7 @@ InspectionEntry nightMouldingEntry()
 InspectionEntry savedMouldingEntry()
 {
     InspectionEntry entry;
-    entry.key = {u("20261215002001"), u("SF2001"), u("QS-SF2001"), 1};
+    entry.job = {u("20261215002001"), u("SF2001"), u("QS-SF2001"), 1};
     entry.passed = false;
     entry.complete = true;
     entry.quantity = 400;
@@ -203,7 +203,7 @@ TEST_P(InspectionSaveTest, PastTheLastNumberOfADateTheFirstSaveIsRefused)
 TEST_P(InspectionSaveTest, DeleteRemovesTheJobAndShiftsInspectionOnly)
 {
     ASSERT_TRUE(save(paintLineEntry(), {QDate(2026, 12, 15), QTime(10, 0)}).result.committed);
-    ASSERT_TRUE(deleteInspection(terminal.db, savedMouldingEntry().key, kLocation));
+    ASSERT_TRUE(deleteInspection(terminal.db, savedMouldingEntry().job, kLocation));
     EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT seq FROM Q_CHOJUNGJONGTEST_RESULT")).rows,
               QList<QVariantList>({{u("20261215003001")}}));
     EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT seq FROM Q_CHOJUNGJONGTEST_RESULT_SUB")).rows,
@@ -261,7 +261,7 @@ TEST(InspectionSaveConcurrency, TwoTerminalsNeverMakeTwoInspectionsOfOneJobAndSh
             EXPECT_EQ(inserted, 1) << "round " << round;
             EXPECT_EQ(count("Q_CHOJUNGJONGTEST_RESULT"), 1) << "round " << round;
             EXPECT_EQ(count("Q_CHOJUNGJONGTEST_RESULT_SUB"), 3) << "round " << round;
-            EXPECT_TRUE(deleteInspection(plant.db, paintLineEntry().key, kLocation));
+            EXPECT_TRUE(deleteInspection(plant.db, paintLineEntry().job, kLocation));
         }
         first.join();
         second.join();
