@@ -22,6 +22,7 @@
 #include "production/frm_S_starttime.h"
 #include "quality/frmKey2_jaju.h"
 #include "quality/frm_S_jaju_employee.h"
+#include "quality/frm_S_test.h"
 #include "startup/FirstScreens.h"
 #include "startup/FrmSplash.h"
 #include "startup/OperatorTerminal.h"
@@ -180,6 +181,8 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
     }
     frm_S_jaju_employee inspectorPicker(services, &dayReport);
     shooter.shoot(inspectorPicker, QStringLiteral("frm_S_jaju_employee"));
+    frm_S_test mouldConditions(services, dayReport.job(), &dayReport);
+    shooter.shoot(mouldConditions, QStringLiteral("frm_S_test"));
 }
 
 } // namespace
