@@ -111,6 +111,7 @@ public:
         addSavedInspection();
         addLedgers();
         addPlanAndSales();
+        addMouldConditions();
         return m_statements;
     }
 
@@ -156,6 +157,7 @@ private:
     void addSavedInspection();
     void addLedgers();
     void addPlanAndSales();
+    void addMouldConditions();
 
     const QDate m_today;
     const QString m_terminalIp;
@@ -589,6 +591,22 @@ void Seed::addPlanAndSales()
                {QStringLiteral("SO") + compact(ordered), QStringLiteral("1"), u(kCustomers[i].code), iso(ordered),
                 iso(day(-10 - i)), u(sold[i]), 300, 300, QString(), iso(ordered), kPlanner, code::salesOrderFinished});
     }
+}
+
+void Seed::addMouldConditions()
+{
+    const auto* order = std::find_if(std::begin(kOrders), std::end(kOrders), [](const Order& o) {
+        return o.dayOffset == kMouldConditionDay && o.number == kMouldConditionOrder;
+    });
+    Q_ASSERT(order != std::end(kOrders));
+    const OrderNumbers n = numbers(*order);
+    QStringList columns{QStringLiteral("op_seq_sub"), QStringLiteral("product_code"), QStringLiteral("test_date")};
+    QVariantList values{n.opSeqSub, u(order->product), iso(n.date)};
+    for (const MouldConditionValue& condition : kMouldConditions) {
+        columns << u(condition.column);
+        values << condition.value;
+    }
+    insert(QStringLiteral("Q_MOLDTEST_RESULT"), columns, values);
 }
 
 } // namespace

@@ -347,4 +347,24 @@ inline constexpr JobEvent kJobDowntimes[] = {
     {0, 1, "BG07", 15, "06:00", "06:15"},  {0, 2, "BG07", 15, "08:10", "08:25"},
 };
 
+// ---- Moulding conditions ---------------------------------------------------------------------------
+
+// Settings and readings another system recorded for an order's job on one day. Columns it left
+// out stay NULL.
+struct MouldConditionValue {
+    const char* column;
+    double value;
+};
+// Today's order 002 on 사출기 2호기 (the bumper cover SF2001): the day shift's settings and its
+// first reading; no fifth speed, no night shift and no conveyor count yet.
+inline constexpr int kMouldConditionDay = 0;
+inline constexpr int kMouldConditionOrder = 2;
+inline constexpr MouldConditionValue kMouldConditions[] = {
+    {"cylinder1", 230}, {"cylinder2", 225},  {"cylinder3", 220}, {"cylinder4", 210}, {"cylinder5", 8.5},
+    {"sacul1", 110},    {"sacul2", 95},      {"sacul3", 80},     {"sacul4", 60},     {"sacul5", 45},
+    {"speed1", 65},     {"speed2", 50},      {"speed3", 35},     {"speed4", 20},     {"mm1", 180},
+    {"mm2", 140},       {"mm3", 95},         {"mm4", 40},        {"mm5", 5},         {"time_s_ju", 6.5},
+    {"time_n_ju", 18},  {"time_h_ju", 32.5}, {"shot_ju1", 123},  {"gadong_ju1", 65},
+};
+
 } // namespace demoplant

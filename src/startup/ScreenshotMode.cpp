@@ -20,6 +20,9 @@
 #include "production/frm_S_endtime.h"
 #include "production/frm_S_lot_select.h"
 #include "production/frm_S_starttime.h"
+#include "quality/frmKey2_jaju.h"
+#include "quality/frm_S_jaju_employee.h"
+#include "quality/frm_S_test.h"
 #include "startup/FirstScreens.h"
 #include "startup/FrmSplash.h"
 #include "startup/OperatorTerminal.h"
@@ -176,6 +179,10 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
                            dayReport.lvEquipment_code);
         shooter.shoot(lots, QStringLiteral("frm_S_lot_select"));
     }
+    frm_S_jaju_employee inspectorPicker(services, &dayReport);
+    shooter.shoot(inspectorPicker, QStringLiteral("frm_S_jaju_employee"));
+    frm_S_test mouldConditions(services, dayReport.job(), &dayReport);
+    shooter.shoot(mouldConditions, QStringLiteral("frm_S_test"));
 }
 
 } // namespace
@@ -242,6 +249,10 @@ int runScreenshotMode(const QString& folder)
         frmKey2 keypad;
         press(keypad, {QStringLiteral("cmd1"), QStringLiteral("cmd2"), QStringLiteral("cmd5"), QStringLiteral("cmd0")});
         shooter.shoot(keypad, QStringLiteral("frmKey2"));
+        frmKey2_jaju inspectionKeypad;
+        press(inspectionKeypad,
+              {QStringLiteral("cmd1"), QStringLiteral("cmd2"), QStringLiteral("Command3"), QStringLiteral("cmd5")});
+        shooter.shoot(inspectionKeypad, QStringLiteral("frmKey2_jaju"));
         frmKey2_EnglishandNum keyboard(KeyEcho::Plain);
         press(keyboard, {QStringLiteral("cmde"), QStringLiteral("cmd1"), QStringLiteral("cmd0"), QStringLiteral("cmd0"),
                          QStringLiteral("cmd2")});
