@@ -22,6 +22,7 @@
 #include "production/frm_S_starttime.h"
 #include "quality/frmKey2_jaju.h"
 #include "quality/frm_S_jaju_employee.h"
+#include "quality/frm_S_jajutest.h"
 #include "quality/frm_S_test.h"
 #include "startup/FirstScreens.h"
 #include "startup/FrmSplash.h"
@@ -171,6 +172,13 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
     frm_S_endtime endTime(notifier, dayReport.job(), &dayReport);
     press(endTime, {QStringLiteral("cmdNum_1"), QStringLiteral("cmdNum_7")});
     shooter.shoot(endTime, QStringLiteral("frm_S_endtime"));
+    // The inspection of the job: the demo's saved first and middle pieces, and the last piece of the
+    // thickness (row 4) entered, which judges the row again: its middle piece is over the limit (red).
+    click(dayReport, QStringLiteral("btnProcess_test"));
+    if (auto* inspection = dayReport.findChild<frm_S_jajutest*>()) {
+        inspection->enterValue(4, QStringLiteral("x3"), QStringLiteral("3.12"));
+        shooter.shootAtBothSizes(*inspection, QStringLiteral("frm_S_jajutest"));
+    }
     // The lot selection of the lot grid's first row, as a touch on its LOT NO opens it.
     const auto* lotGrid = dayReport.findChild<QTableWidget*>(QStringLiteral("ss"));
     if (lotGrid->rowCount() > 0) {
