@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPixmapCache>
+#include <QTableWidget>
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -160,11 +162,13 @@ void inspectionOpen(benchmark::State& state, PlantScale* plant)
 {
     frm_S_jajutest screen(plant->services);
     for (auto _ : state) {
+        // The picture is read from its file and decoded each time, as on a terminal's first opening.
+        QPixmapCache::clear();
         screen.open(plant->handOver);
-        benchmark::DoNotOptimize(&screen);
     }
-    if (!plant->terminal.notifier.shown.isEmpty())
-        state.SkipWithError("the screen showed a message");
+    if (screen.findChild<QTableWidget*>(QStringLiteral("ss"))->rowCount() != kJobItems ||
+        !plant->terminal.notifier.shown.isEmpty())
+        state.SkipWithError("the screen did not show the job's items and picture");
 }
 
 void inspectionFirstSave(benchmark::State& state, PlantScale* plant)

@@ -396,7 +396,8 @@ QList<TableDef> qualityTables()
               text(T::last_date, kDate), text(T::last_time, kTime), text(T::user_id, kCode)},
              {},
              {},
-             {{T::process_test_date}, {T::process_num}, {T::seq, T::product_code}}});
+             // The next inspection number is the highest of a test date's.
+             {{T::process_test_date, T::process_num}, {T::process_num}, {T::seq, T::product_code}}});
     }
     {
         namespace T = Q_CHOJUNGJONGTEST_RESULT_SUB;
