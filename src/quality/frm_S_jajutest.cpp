@@ -121,6 +121,14 @@ QRadioButton* option(const QString& name, const QString& text, QWidget* parent)
     return button;
 }
 
+QLabel* clockLabel(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 18, true));
+    return label;
+}
+
 TouchButton* barButton(const QString& name, const QString& text, const QColor& face, QWidget* parent)
 {
     TouchButton* button = faceButton(name, text, face, parent);
@@ -200,7 +208,7 @@ QWidget* frm_S_jajutest::buildFields()
         auto* box = new CaptionValueBox(QString::fromUtf8(caption), QString::fromUtf8(name), panel);
         fitCaption(*box->caption());
         fields->addWidget(box, row, column, 1, span);
-        return box->value();
+        return box;
     };
     const auto dateField = [&](const char* caption, const char* name, int row, int column) {
         auto* box = new QWidget(panel);
@@ -216,15 +224,16 @@ QWidget* frm_S_jajutest::buildFields()
         return picker;
     };
     dtpSt_date = dateField("작업일자", "dtpSt_date", 0, 0);
-    lbl_seq = field("작업번호", "lbl_seq", 0, 1);
-    lbljuya = field("주/야", "lbljuya", 0, 2);
-    lblpumbun = field("품    번", "lblpumbun", 1, 0);
-    lblproduct_name = field("품    명", "lblproduct_name", 1, 1, 2);
-    lbl_jaju_num = field("초중종검사번호", "lbl_jaju_num", 2, 0);
-    lbltest_num = field("기준서번호", "lbltest_num", 2, 1);
+    lbl_seq = field("작업번호", "lbl_seq", 0, 1)->value();
+    lbljuya = field("주/야", "lbljuya", 0, 2)->value();
+    lblpumbun = field("품    번", "lblpumbun", 1, 0)->value();
+    lblproduct_name = field("품    명", "lblproduct_name", 1, 1, 2)->value();
+    lbl_jaju_num = field("초중종검사번호", "lbl_jaju_num", 2, 0)->value();
+    lbltest_num = field("기준서번호", "lbltest_num", 2, 1)->value();
     dtptest_date = dateField("검사일", "dtptest_date", 2, 2);
-    lbl_employee = field("검사자", "lbl_employee", 3, 0);
-    qobject_cast<CaptionValueBox*>(lbl_employee->parentWidget())->setClickable(true);
+    CaptionValueBox* inspector = field("검사자", "lbl_employee", 3, 0);
+    inspector->setClickable(true);
+    lbl_employee = inspector->value();
     connect(lbl_employee, &TouchLabel::clicked, this, &frm_S_jajutest::onInspectorClicked);
 
     auto* verdict = new QGroupBox(QStringLiteral("판정"), panel);
@@ -266,13 +275,10 @@ QWidget* frm_S_jajutest::buildBottomBar()
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    for (QLabel** clock : {&lblDate, &lblTime}) {
-        *clock = new QLabel(bar);
-        (*clock)->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 18, true));
-        layout->addWidget(*clock);
-    }
-    lblDate->setObjectName(QStringLiteral("lblDate"));
-    lblTime->setObjectName(QStringLiteral("lblTime"));
+    lblDate = clockLabel(QStringLiteral("lblDate"), bar);
+    lblTime = clockLabel(QStringLiteral("lblTime"), bar);
+    layout->addWidget(lblDate);
+    layout->addWidget(lblTime);
     layout->addStretch(1);
 
     TouchButton* erase =
