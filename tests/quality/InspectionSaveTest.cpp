@@ -213,10 +213,11 @@ TEST_P(InspectionSaveTest, DeleteRemovesTheJobAndShiftsInspectionOnly)
 INSTANTIATE_TEST_SUITE_P(Engines, InspectionSaveTest, ::testing::ValuesIn(availableEngines()),
                          [](const auto& info) { return engineTestName(info.param); });
 
-// Two terminals, each on its own connection, save the first inspection of the same job and shift at
-// the same moment, round after round: both saves succeed, one inserts and one updates, and the job
-// and shift always have one result row with one row per item.
-TEST(InspectionSaveConcurrency, TwoTerminalsNeverMakeTwoInspectionsOfOneJobAndShift)
+// Two terminals, each on its own connection, save at the same moment, round after round: first the
+// first inspection of the same job and shift (both saves succeed, one inserts and one updates, and
+// the job and shift keep one result row with one row per item), then the first inspections of two
+// other jobs (each takes a number of its own).
+TEST(InspectionSaveConcurrency, TwoTerminalsNeverMakeTwoInspectionsOfOneJobAndShiftNorShareANumber)
 {
     for (DbEngine engine : availableEngines()) {
         SCOPED_TRACE(engineTestName(engine));
@@ -226,17 +227,23 @@ TEST(InspectionSaveConcurrency, TwoTerminalsNeverMakeTwoInspectionsOfOneJobAndSh
         ASSERT_TRUE(seedDemoPlant(plant.db, {QStringLiteral("127.0.0.1"), plant.clock.today()}));
 
         constexpr int kRounds = 30;
-        InspectionSaveResult results[kRounds][2];
+        constexpr int kPhases = 2; // 0: one job and shift from both terminals; 1: a job each
+        InspectionEntry paintLineNight = paintLineEntry();
+        paintLineNight.job.shiftCode = 0;
+        const InspectionEntry entries[kPhases][2] = {{paintLineEntry(), paintLineEntry()},
+                                                     {nightMouldingEntry(), paintLineNight}};
+        InspectionSaveResult results[kRounds][kPhases][2];
         std::barrier sync(3);
         const auto terminalRun = [&](int t) {
             TestTerminal terminal(database);
-            InspectionEntry entry = paintLineEntry();
-            entry.inspectorNo = QStringLiteral("E100%1").arg(t + 1);
+            const QString userId = QStringLiteral("E100%1").arg(t + 1);
             for (int round = 0; round < kRounds; ++round) {
-                sync.arrive_and_wait();
-                results[round][t] =
-                    saveInspection(terminal.db, entry, entry.inspectorNo, terminal.clock.now(), kLocation);
-                sync.arrive_and_wait();
+                for (int phase = 0; phase < kPhases; ++phase) {
+                    sync.arrive_and_wait();
+                    results[round][phase][t] =
+                        saveInspection(terminal.db, entries[phase][t], userId, terminal.clock.now(), kLocation);
+                    sync.arrive_and_wait();
+                }
             }
         };
         std::thread first(terminalRun, 0);
@@ -251,17 +258,24 @@ TEST(InspectionSaveConcurrency, TwoTerminalsNeverMakeTwoInspectionsOfOneJobAndSh
                 .toInt();
         };
         for (int round = 0; round < kRounds; ++round) {
-            sync.arrive_and_wait();
-            sync.arrive_and_wait();
-            int inserted = 0;
-            for (const InspectionSaveResult& result : results[round]) {
-                EXPECT_TRUE(result.result.committed) << "round " << round;
-                inserted += result.insertedNumber.isEmpty() ? 0 : 1;
+            QStringList numbers;
+            for (int phase = 0; phase < kPhases; ++phase) {
+                sync.arrive_and_wait();
+                sync.arrive_and_wait();
+                for (const InspectionSaveResult& result : results[round][phase]) {
+                    EXPECT_TRUE(result.result.committed) << "round " << round << " phase " << phase;
+                    if (!result.insertedNumber.isEmpty())
+                        numbers << result.insertedNumber;
+                }
             }
-            EXPECT_EQ(inserted, 1) << "round " << round;
+            EXPECT_EQ(numbers.size(), 3) << "round " << round << ": one insert, then two";
+            numbers.removeDuplicates();
+            EXPECT_EQ(numbers.size(), 3) << "round " << round << ": every inspection a number of its own";
             EXPECT_EQ(count("Q_CHOJUNGJONGTEST_RESULT"), 1) << "round " << round;
             EXPECT_EQ(count("Q_CHOJUNGJONGTEST_RESULT_SUB"), 3) << "round " << round;
-            EXPECT_TRUE(deleteInspection(plant.db, paintLineEntry().job, kLocation));
+            for (const auto& phase : entries)
+                for (const InspectionEntry& entry : phase)
+                    EXPECT_TRUE(deleteInspection(plant.db, entry.job, kLocation));
         }
         first.join();
         second.join();
