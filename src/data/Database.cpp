@@ -383,10 +383,16 @@ QVariantList Database::QueryFirstRow(const Statement& query, const QString& loca
     return rows.rows.first();
 }
 
+bool Transaction::execCounting(const Statement& statement, int& affected)
+{
+    affected = -1;
+    return m_db.runStatement(statement, nullptr, &affected, m_error);
+}
+
 bool Transaction::exec(const Statement& statement, int expectedRows)
 {
     int affected = -1;
-    if (!m_db.runStatement(statement, nullptr, &affected, m_error))
+    if (!execCounting(statement, affected))
         return false;
     if (expectedRows >= 0 && affected != expectedRows) {
         // Another terminal changed or removed the row since the screen read it: nothing is written.

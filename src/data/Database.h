@@ -114,6 +114,8 @@ class Transaction {
 public:
     // Runs a change; when `expectedRows` is 0 or more the change must affect exactly that many rows.
     bool exec(const Statement& statement, int expectedRows = -1);
+    // Runs a change and gives the number of rows it affected, for a caller whose rule depends on it.
+    bool execCounting(const Statement& statement, int& affected);
     bool query(const Statement& statement, Rows& out);
     // Holds the dialect's lock on `resource` until the transaction ends; false (the transaction
     // fails, the resource in the log) when the server did not grant it.

@@ -3,9 +3,11 @@
 #include "data/Database.h"
 #include "data/DateText.h"
 #include "data/DemoPlantData.h"
+#include "data/DemoStandardDrawing.h"
 #include "data/Schema.h"
 #include "data/SchemaDefinition.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -96,7 +98,8 @@ struct OrderNumbers {
 class Seed {
 public:
     explicit Seed(const DemoPlantOptions& options)
-        : m_today(options.today.isValid() ? options.today : QDate::currentDate()), m_terminalIp(options.terminalIp)
+        : m_today(options.today.isValid() ? options.today : QDate::currentDate()), m_terminalIp(options.terminalIp),
+          m_standardsFolder(options.standardsFolder)
     {
     }
 
@@ -105,8 +108,10 @@ public:
         addMasters();
         addMouldsAndInspection();
         addOrdersAndJobs();
+        addSavedInspection();
         addLedgers();
         addPlanAndSales();
+        addMouldConditions();
         return m_statements;
     }
 
@@ -149,13 +154,40 @@ private:
     void addMasters();
     void addMouldsAndInspection();
     void addOrdersAndJobs();
+    void addSavedInspection();
     void addLedgers();
     void addPlanAndSales();
+    void addMouldConditions();
 
     const QDate m_today;
     const QString m_terminalIp;
+    const QString m_standardsFolder;
     StatementList m_statements;
 };
+
+// The picture a standard names: the plant's file server path, or the demo's drawing of it.
+QString standardPicturePath(const Standard& standard, const QString& standardsFolder)
+{
+    const QString stored = u(standard.path);
+    if (standardsFolder.isEmpty() || stored.isEmpty())
+        return stored;
+    const QString fileName = stored.section(u'\\', -1).section(u'.', 0, 0) + QStringLiteral(".png");
+    return QDir(standardsFolder).absoluteFilePath(fileName);
+}
+
+// The standard's item numbers by test item, in the order the seed numbers them.
+QString standardItemNumber(const char* standard, const char* testItem)
+{
+    int sortby = 0;
+    for (const StandardItem& item : kStandardItems) {
+        if (qstrcmp(item.standard, standard) != 0)
+            continue;
+        ++sortby;
+        if (qstrcmp(item.testItem, testItem) == 0)
+            return u(standard) + QStringLiteral("-%1").arg(sortby, 2, 10, QLatin1Char('0'));
+    }
+    return {};
+}
 
 void Seed::addMasters()
 {
@@ -263,7 +295,7 @@ void Seed::addMouldsAndInspection()
     for (const Standard& s : kStandards) {
         namespace T = Q_CHOJUNGJONGTEST_STD;
         insert(T::table, {T::process_test_num, T::product_code, T::reg_yn, T::path},
-               {u(s.number), u(s.product), u(s.regYn), u(s.path)});
+               {u(s.number), u(s.product), u(s.regYn), standardPicturePath(s, m_standardsFolder)});
     }
     QHash<QString, int> itemCount;
     for (const StandardItem& item : kStandardItems) {
@@ -384,6 +416,55 @@ void Seed::addOrdersAndJobs()
                {QString(), QString(), n.opSeq, n.opSeqSub, u(order.machine), u(downtime.code), iso(n.date), iso(n.date),
                 u(downtime.start), iso(n.date), u(downtime.end), downtime.qty, order.crew, QString(), iso(n.date),
                 auditTime(u(downtime.end)), u(order.worker)});
+    }
+}
+
+void Seed::addSavedInspection()
+{
+    const auto* found = std::find_if(std::begin(kOrders), std::end(kOrders),
+                                     [](const Order& o) { return o.dayOffset == 0 && o.number == kInspectedOrder; });
+    Q_ASSERT(found != std::end(kOrders));
+    const Order& order = *found;
+    const OrderNumbers n = numbers(order);
+    const QString productCode = u(order.product);
+    const char* standard = "QS-SF2001";
+    const QString inspectionNo = compact(n.date) + QStringLiteral("001");
+    const QString at = auditTime(u(kInspectedAt));
+    const int quantity = order.orderQty; // good, defective and what remains of the order
+    const bool passed = std::all_of(std::begin(kSavedInspection), std::end(kSavedInspection),
+                                    [](const SavedSample& sample) { return sample.passed; });
+    insert(QStringLiteral("Q_CHOJUNGJONGTEST_RESULT"),
+           {QStringLiteral("prod_no"), QStringLiteral("seq"), QStringLiteral("product_code"),
+            QStringLiteral("process_test_num"), QStringLiteral("process_test_check"),
+            QStringLiteral("process_test_result"), QStringLiteral("process_test_select"),
+            QStringLiteral("process_test_su"), QStringLiteral("process_tester_id"), QStringLiteral("lot_no"),
+            QStringLiteral("process_test_date"), QStringLiteral("process_pass_su"), QStringLiteral("process_bad_su"),
+            QStringLiteral("process_num"), QStringLiteral("process_juya"), QStringLiteral("bigo"),
+            QStringLiteral("last_date"), QStringLiteral("last_time"), QStringLiteral("user_id")},
+           {QStringLiteral(""), n.seq, productCode, u(standard), QStringLiteral("0"),
+            passed ? QStringLiteral("1") : QStringLiteral("0"), QStringLiteral("0"), quantity, u(order.worker),
+            QStringLiteral(""), iso(n.date), passed ? quantity : 0, passed ? 0 : quantity, inspectionNo,
+            code::inspectionShiftDay, QStringLiteral(""), iso(n.date), at, u(order.worker)});
+    for (const SavedSample& sample : kSavedInspection) {
+        QStringList columns{QStringLiteral("seq"),
+                            QStringLiteral("process_test_num"),
+                            QStringLiteral("process_test_num_sub"),
+                            QStringLiteral("process_test_date"),
+                            QStringLiteral("product_code"),
+                            QStringLiteral("process_num")};
+        QVariantList values{n.seq,       u(standard), standardItemNumber(standard, sample.testItem),
+                            iso(n.date), productCode, inspectionNo};
+        for (int x = 1; x <= 9; ++x) {
+            columns << QStringLiteral("x%1").arg(x);
+            values << (x == 1 ? u(sample.x1) : x == 2 ? u(sample.x2) : QStringLiteral(""));
+        }
+        columns << QStringLiteral("process_check") << QStringLiteral("process_test_result_sub")
+                << QStringLiteral("process_juya") << QStringLiteral("contents_sub") << QStringLiteral("time")
+                << QStringLiteral("last_date") << QStringLiteral("last_time") << QStringLiteral("user_id");
+        values << QStringLiteral("") << (sample.passed ? code::itemPassed : code::itemFailed)
+               << code::inspectionShiftDay << QStringLiteral("") << QStringLiteral("") << iso(n.date) << at
+               << u(order.worker);
+        insert(QStringLiteral("Q_CHOJUNGJONGTEST_RESULT_SUB"), columns, values);
     }
 }
 
@@ -512,10 +593,36 @@ void Seed::addPlanAndSales()
     }
 }
 
+void Seed::addMouldConditions()
+{
+    const auto* order = std::find_if(std::begin(kOrders), std::end(kOrders), [](const Order& o) {
+        return o.dayOffset == kMouldConditionDay && o.number == kMouldConditionOrder;
+    });
+    Q_ASSERT(order != std::end(kOrders));
+    const OrderNumbers n = numbers(*order);
+    QStringList columns{QStringLiteral("op_seq_sub"), QStringLiteral("product_code"), QStringLiteral("test_date")};
+    QVariantList values{n.opSeqSub, u(order->product), iso(n.date)};
+    for (const MouldConditionValue& condition : kMouldConditions) {
+        columns << u(condition.column);
+        values << condition.value;
+    }
+    insert(QStringLiteral("Q_MOLDTEST_RESULT"), columns, values);
+}
+
 } // namespace
 
 bool seedDemoPlant(Database& db, const DemoPlantOptions& options)
 {
+    if (!options.standardsFolder.isEmpty()) {
+        for (const Standard& s : kStandards) {
+            const QString file = standardPicturePath(s, options.standardsFolder);
+            const Product& part = product(u(s.product));
+            if (!file.isEmpty() && !drawStandardPicture(file, u(part.pumbun), u(part.name))) {
+                db.LogError({}, QStringLiteral("검사기준서 그림을 만들 수 없습니다: ") + file, kLocation);
+                return false;
+            }
+        }
+    }
     return db.ExecSqlList(Seed(options).build(), kLocation);
 }
 
@@ -540,7 +647,10 @@ bool createDemoDatabase(const QString& sqliteFile, const DemoPlantOptions& optio
         settings.engine = DbEngine::Sqlite;
         settings.sqliteFile = sqliteFile;
         Database db(settings, notifier, log);
-        created = db.ConnectDb() && createSchema(db) && seedDemoPlant(db, options);
+        DemoPlantOptions withPictures = options;
+        if (withPictures.standardsFolder.isEmpty())
+            withPictures.standardsFolder = QFileInfo(sqliteFile).absoluteDir().filePath(QStringLiteral("standards"));
+        created = db.ConnectDb() && createSchema(db) && seedDemoPlant(db, withPictures);
     }
     if (!created) {
         for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})

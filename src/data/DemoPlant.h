@@ -12,6 +12,9 @@ struct DemoPlantOptions {
     QString terminalIp = QStringLiteral("127.0.0.1");
     // The plant's "today": every date of the demo is counted from it. The system date when not set.
     QDate today;
+    // Where the demo draws the pictures of its inspection standards, which the standards then name;
+    // empty: nothing is drawn and the standards keep the file server paths a plant stores.
+    QString standardsFolder{};
 };
 
 // A small moulding and pressing plant, the same for the same options (T = today, Y = yesterday):
@@ -26,12 +29,14 @@ struct DemoPlantOptions {
 //   shown on the image board) and 003 running (R008), 004-007 not started (005 without a shift,
 //   006 night), 008 running on R017 of the other terminal, 009 with order quantity 0;
 // - material lots in stock (a "선진행재고" lot of RM3001 among them), moulds with shot history,
-//   inspection standards, this month's production plan, 25 open and 3 finished sales orders;
+//   inspection standards (with pictures when a folder for them is given) and the saved inspection
+//   of today's order 002, this month's production plan, 25 open and 3 finished sales orders;
 // - employees E1001-E1008 (passwords upper case, e.g. E1001 / ADMIN1).
 // Runs as one transaction.
 bool seedDemoPlant(Database& db, const DemoPlantOptions& options);
 
-// Creates a new SQLite file with the schema and the demo plant. An existing file is never touched;
-// a creation that fails leaves no file behind.
+// Creates a new SQLite file with the schema and the demo plant, the standards' pictures in the folder
+// "standards" beside it unless the options name another. An existing file is never touched; a
+// creation that fails leaves no file behind.
 bool createDemoDatabase(const QString& sqliteFile, const DemoPlantOptions& options, Notifier& notifier,
                         const ErrorLog& log);

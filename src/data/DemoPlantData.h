@@ -168,8 +168,9 @@ struct TestItem {
     const char* type;
 };
 inline constexpr TestItem kTestItems[] = {
-    {"TL01", "외관 상태", "TT01"}, {"TL02", "색상", "TT01"}, {"TL03", "전장", "TT02"},   {"TL04", "전폭", "TT02"},
-    {"TL05", "두께", "TT02"},      {"TL06", "중량", "TT02"}, {"TL07", "체결력", "TT03"}, {"TL08", "도막 두께", "TT02"},
+    {"TL01", "외관 상태", "TT01"}, {"TL02", "색상", "TT01"},      {"TL03", "전장", "TT02"},
+    {"TL04", "전폭", "TT02"},      {"TL05", "두께", "TT02"},      {"TL06", "중량", "TT02"},
+    {"TL07", "체결력", "TT03"},    {"TL08", "도막 두께", "TT02"}, {"TL09", "휨 (변형량)", "TT02"},
 };
 
 struct Standard {
@@ -200,9 +201,12 @@ struct StandardItem {
 };
 inline constexpr StandardItem kStandardItems[] = {
     {"QS-SF2001", "TL01", "미성형, 웰드라인, 싱크마크 없을 것", "", "", "", "육안", 1},
+    {"QS-SF2001", "TL02", "한도견본 일치 (블랙)", "", "", "", "육안", 1},
     {"QS-SF2001", "TL03", "1,820 ± 2.0", "1818", "1822", "mm", "줄자", 3},
     {"QS-SF2001", "TL05", "3.0 ± 0.2", "2.8", "3.2", "mm", "버니어캘리퍼스", 3},
     {"QS-SF2001", "TL06", "2,350 ± 30", "2320", "2380", "g", "전자저울", 3},
+    {"QS-SF2001", "TL09", "정반 위 1.5 이하", "", "1.5", "mm", "틈새게이지", 3},
+    {"QS-SF2001", "TL07", "브라켓 체결부 150 N 이상", "150", "", "N", "푸시풀게이지", 3},
     {"QS-FG1001", "TL01", "흐름, 이물, 스크래치 없을 것", "", "", "", "육안", 1},
     {"QS-FG1001", "TL02", "한도견본 일치", "", "", "", "육안", 1},
     {"QS-FG1001", "TL08", "25 이상", "25", "", "㎛", "도막측정기", 3},
@@ -212,8 +216,25 @@ inline constexpr StandardItem kStandardItems[] = {
     {"QS-FG1005", "TL04", "420 ± 1.5", "418.5", "421.5", "mm", "3차원 측정기", 3},
     {"QS-FG1007", "TL01", "버, 크랙 없을 것", "", "", "", "육안", 1},
     {"QS-FG1007", "TL03", "612 ± 0.5", "611.5", "612.5", "mm", "검사구", 3},
-    {"QS-FG1007", "TL05", "1.6 이하", "", "1.7", "mm", "마이크로미터", 3},
+    {"QS-FG1007", "TL05", "1.7 이하", "", "1.7", "mm", "마이크로미터", 3},
     {"QS-FG1004", "TL01", "도금 박리 없을 것", "", "", "", "육안", 1},
+};
+
+// The inspection saved for today's order 002 (SF2001 on 사출기 2호기, day shift) by its worker at
+// 08:40: the first piece of every item and the middle piece; the middle piece's thickness is over
+// its limit, so the inspection stands failed.
+struct SavedSample {
+    const char* testItem;
+    const char* x1;
+    const char* x2;
+    bool passed;
+};
+inline constexpr int kInspectedOrder = 2;
+inline constexpr const char* kInspectedAt = "08:40";
+inline constexpr SavedSample kSavedInspection[] = {
+    {"TL01", "OK", "OK", true},      {"TL02", "양호", "양호", true}, {"TL03", "1820.5", "1819.8", true},
+    {"TL05", "3.05", "3.26", false}, {"TL06", "2344", "2351", true}, {"TL09", "0.8", "1.1", true},
+    {"TL07", "182", "176", true},
 };
 
 struct Employee {
@@ -324,6 +345,26 @@ inline constexpr JobEvent kJobDefects[] = {
 inline constexpr JobEvent kJobDowntimes[] = {
     {-3, 1, "BG06", 60, "13:00", "14:00"}, {-1, 1, "BG01", 40, "10:10", "10:50"}, {-1, 2, "BG02", 25, "22:00", "22:25"},
     {0, 1, "BG07", 15, "06:00", "06:15"},  {0, 2, "BG07", 15, "08:10", "08:25"},
+};
+
+// ---- Moulding conditions ---------------------------------------------------------------------------
+
+// Settings and readings another system recorded for an order's job on one day. Columns it left
+// out stay NULL.
+struct MouldConditionValue {
+    const char* column;
+    double value;
+};
+// Today's order 002 on 사출기 2호기 (the bumper cover SF2001): the day shift's settings and its
+// first reading; no fifth speed, no night shift and no conveyor count yet.
+inline constexpr int kMouldConditionDay = 0;
+inline constexpr int kMouldConditionOrder = 2;
+inline constexpr MouldConditionValue kMouldConditions[] = {
+    {"cylinder1", 230}, {"cylinder2", 225},  {"cylinder3", 220}, {"cylinder4", 210}, {"cylinder5", 8.5},
+    {"sacul1", 110},    {"sacul2", 95},      {"sacul3", 80},     {"sacul4", 60},     {"sacul5", 45},
+    {"speed1", 65},     {"speed2", 50},      {"speed3", 35},     {"speed4", 20},     {"mm1", 180},
+    {"mm2", 140},       {"mm3", 95},         {"mm4", 40},        {"mm5", 5},         {"time_s_ju", 6.5},
+    {"time_n_ju", 18},  {"time_h_ju", 32.5}, {"shot_ju1", 123},  {"gadong_ju1", 65},
 };
 
 } // namespace demoplant

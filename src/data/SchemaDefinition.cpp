@@ -396,7 +396,8 @@ QList<TableDef> qualityTables()
               text(T::last_date, kDate), text(T::last_time, kTime), text(T::user_id, kCode)},
              {},
              {},
-             {{T::process_test_date}, {T::process_num}, {T::seq, T::product_code}}});
+             // The next inspection number is the highest of a test date's.
+             {{T::process_test_date, T::process_num}, {T::process_num}, {T::seq, T::product_code}}});
     }
     {
         namespace T = Q_CHOJUNGJONGTEST_RESULT_SUB;
@@ -411,7 +412,8 @@ QList<TableDef> qualityTables()
         columns << text(T::process_check, kFlag) << text(T::process_test_result_sub, kFlag) << integer(T::process_juya)
                 << text(T::contents_sub, kRemark) << text(T::time, kTime) << text(T::last_date, kDate)
                 << text(T::last_time, kTime) << text(T::user_id, kCode);
-        tables.append({T::table, columns, {}, {}, {{T::process_num}}});
+        // A save updates and a delete removes an inspection's item rows by work order and item.
+        tables.append({T::table, columns, {}, {}, {{T::process_num}, {T::seq, T::process_test_num_sub}}});
     }
     {
         namespace T = Q_MOLDTEST_RESULT;

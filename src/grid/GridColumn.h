@@ -15,4 +15,5 @@ struct GridColumn {
     bool hidden = false;
     bool locked = true;
     int decimals = 0; // of a number column
+    bool multiLine = false; // a text column whose long texts wrap within the row
 };

@@ -180,12 +180,13 @@ void clsSpread::SetColType(int argCol, const QString& argHeadName, const QString
     });
 }
 
-void clsSpread::setColumns(std::span<const GridColumn> columns)
+void clsSpread::setColumns(std::span<const GridColumn> columns, int headerRow)
 {
+    const QString header = QString::number(kHeaderBase + headerRow);
     int col = 1;
     for (const GridColumn& c : columns) {
         SetColType(col++, c.header.isEmpty() ? c.id : c.header, c.id, c.width, QString(), c.type, 60, c.decimals, true,
-                   c.halign, 2, c.hidden, c.locked, false, false, QStringLiteral("-1000"));
+                   c.halign, 2, c.hidden, c.locked, false, c.multiLine, header);
     }
 }
 

@@ -79,8 +79,9 @@ public:
                     int argHalign, int argValign, bool argColHidden, bool argLock, bool argPopup, bool argMultiLine,
                     const QString& argSpreadHeader);
     // Lays out columns 1, 2, ... from the table, as SetColType with what every screen passes alike: no
-    // key kind, centred vertically, up to 60 characters, numbers with separators, header row 0.
-    void setColumns(std::span<const GridColumn> columns);
+    // key kind, centred vertically, up to 60 characters, numbers with separators; the headers in
+    // column-header row `headerRow` (from 0).
+    void setColumns(std::span<const GridColumn> columns, int headerRow = 0);
     void SetRowType(int argRow, const QString& argHeadText, int argRowHeight, int argCellType, int argMaxLength,
                     int argDecPlaces, bool argShowSep, int argHalign, int argValign, bool argHidden);
     // Scales the shown data columns, keeping their proportions, so that they fill the grid's width.

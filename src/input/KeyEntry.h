@@ -27,6 +27,8 @@ public:
     // True when the entry is complete and its window closes.
     bool confirm();
     void cancel();
+    // Replaces the typed text, for a keypad whose keys follow rules of their own.
+    void replace(const QString& text) { m_text = text; }
 
     // What the display shows: the typed text, or a mask of it.
     QString shown() const;

@@ -7,10 +7,10 @@
 #include <QPushButton>
 
 KeyEntryDialog::KeyEntryDialog(QString& answer, KeyEntry::StaleAnswer staleAnswer, KeyEcho echo, QSize sizeInTwips,
-                               QWidget* parent)
+                               const QColor& background, QWidget* parent)
     : QDialog(parent), m_entry(answer, staleAnswer, echo)
 {
-    frameTouchWindow(*this, sizeInTwips, touchstyle::fromBgr(touchstyle::kTouchWindowBgr));
+    frameTouchWindow(*this, sizeInTwips, background);
 
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -104,6 +104,12 @@ QPushButton* KeyEntryDialog::cancelKey(QSize sizeInTwips, const QFont& font)
 QPushButton* KeyEntryDialog::blankKey(const QString& name, QSize sizeInTwips)
 {
     return key(name, QString(), touchstyle::fromBgr(touchstyle::kTouchWindowBgr).lighter(120), sizeInTwips, font());
+}
+
+void KeyEntryDialog::retype(const QString& text)
+{
+    m_entry.replace(text);
+    refreshDisplay();
 }
 
 void KeyEntryDialog::refreshDisplay()

@@ -26,9 +26,12 @@ public:
 
 protected:
     KeyEntryDialog(QString& answer, KeyEntry::StaleAnswer staleAnswer, KeyEcho echo, QSize sizeInTwips,
-                   QWidget* parent);
+                   const QColor& background, QWidget* parent);
 
     QLineEdit* display() const { return Text2; }
+    // The typed text, and replacing it (keys with rules of their own).
+    const QString& typed() const { return m_entry.text(); }
+    void retype(const QString& text);
 
     // A key of `sizeInTwips` with a drawn caption; `press` runs on each click (none: a blank key).
     QPushButton* key(const QString& name, const QString& caption, const QColor& face, QSize sizeInTwips,

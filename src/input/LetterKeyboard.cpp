@@ -19,7 +19,8 @@ const QSize kWideKey(2400 + 90, 1000); // two keys and the gap between them
 } // namespace
 
 LetterKeyboard::LetterKeyboard(QString& answer, KeyEcho echo, DigitRow digitRow, QSize sizeInTwips, QWidget* parent)
-    : KeyEntryDialog(answer, KeyEntry::StaleAnswer::ClearedByTyping, echo, sizeInTwips, parent)
+    : KeyEntryDialog(answer, KeyEntry::StaleAnswer::ClearedByTyping, echo, sizeInTwips,
+                     touchstyle::fromBgr(touchstyle::kTouchWindowBgr), parent)
 {
     placeTouchWindow(*this, nullptr, 0);
 

@@ -8,7 +8,8 @@
 #include <QVBoxLayout>
 
 frmKey2::frmKey2(QWidget* parent)
-    : KeyEntryDialog(KEYPAD_no, KeyEntry::StaleAnswer::Kept, KeyEcho::Plain, QSize(9615, 9000), parent)
+    : KeyEntryDialog(KEYPAD_no, KeyEntry::StaleAnswer::Kept, KeyEcho::Plain, QSize(9615, 9000),
+                     touchstyle::fromBgr(touchstyle::kTouchWindowBgr), parent)
 {
     setObjectName(QStringLiteral("frmKey2"));
     move(touchstyle::fromTwips(795), touchstyle::fromTwips(3000));

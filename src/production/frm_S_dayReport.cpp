@@ -24,6 +24,8 @@
 #include "production/frm_S_endtime.h"
 #include "production/frm_S_lot_select.h"
 #include "production/frm_S_starttime.h"
+#include "quality/InspectionHandOver.h"
+#include "quality/frm_S_jajutest.h"
 #include "terminal/JobHandOver.h"
 #include "terminal/TerminalNavigator.h"
 #include "terminal/TerminalServices.h"
@@ -506,10 +508,13 @@ void frm_S_dayReport::onProcessTestClicked()
 {
     if (m_job.seq.isEmpty())
         return;
-    const bool standardFound =
-        findInspectionNumbers(m_services.db, m_job.productCode, m_job.seq, kLocation).has_value();
-    showInformation(standardFound ? QStringLiteral("초중종검사 화면은 아직 준비되지 않았습니다.")
-                                  : QStringLiteral("기준서 등록이 되어있지 않는 품번입니다."));
+    const std::optional<InspectionNumbers> numbers =
+        findInspectionNumbers(m_services.db, m_job.productCode, m_job.seq, kLocation);
+    if (!numbers)
+        return showInformation(QStringLiteral("기준서 등록이 되어있지 않는 품번입니다."));
+    if (!m_inspection)
+        m_inspection = new frm_S_jajutest(m_services, this);
+    m_inspection->open(inspectionHandOver(m_services.db, m_job, *numbers, kLocation));
 }
 
 void frm_S_dayReport::onDowntimeClicked()

@@ -18,6 +18,7 @@ class QTableWidget;
 class QTimer;
 class TerminalNavigator;
 class TouchButton;
+class frm_S_jajutest;
 struct JobHandOver;
 struct TerminalServices;
 
@@ -146,4 +147,6 @@ private:
     // Command buttons by name, shown or hidden.
     QHash<QString, QPushButton*> m_commands;
     clsSpread m_lotGrid;
+    // The inspection screen, made on the first inspection and kept for the next.
+    frm_S_jajutest* m_inspection = nullptr;
 };

@@ -20,6 +20,10 @@
 #include "production/frm_S_endtime.h"
 #include "production/frm_S_lot_select.h"
 #include "production/frm_S_starttime.h"
+#include "quality/frmKey2_jaju.h"
+#include "quality/frm_S_jaju_employee.h"
+#include "quality/frm_S_jajutest.h"
+#include "quality/frm_S_test.h"
 #include "startup/FirstScreens.h"
 #include "startup/FrmSplash.h"
 #include "startup/OperatorTerminal.h"
@@ -168,6 +172,13 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
     frm_S_endtime endTime(notifier, dayReport.job(), &dayReport);
     press(endTime, {QStringLiteral("cmdNum_1"), QStringLiteral("cmdNum_7")});
     shooter.shoot(endTime, QStringLiteral("frm_S_endtime"));
+    // The inspection of the job: the demo's saved first and middle pieces, and the last piece of the
+    // thickness (row 4) entered, which judges the row again: its middle piece is over the limit (red).
+    click(dayReport, QStringLiteral("btnProcess_test"));
+    if (auto* inspection = dayReport.findChild<frm_S_jajutest*>()) {
+        inspection->enterValue(4, QStringLiteral("x3"), QStringLiteral("3.12"));
+        shooter.shootAtBothSizes(*inspection, QStringLiteral("frm_S_jajutest"));
+    }
     // The lot selection of the lot grid's first row, as a touch on its LOT NO opens it.
     const auto* lotGrid = dayReport.findChild<QTableWidget*>(QStringLiteral("ss"));
     if (lotGrid->rowCount() > 0) {
@@ -176,6 +187,10 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
                            dayReport.lvEquipment_code);
         shooter.shoot(lots, QStringLiteral("frm_S_lot_select"));
     }
+    frm_S_jaju_employee inspectorPicker(services, &dayReport);
+    shooter.shoot(inspectorPicker, QStringLiteral("frm_S_jaju_employee"));
+    frm_S_test mouldConditions(services, dayReport.job(), &dayReport);
+    shooter.shoot(mouldConditions, QStringLiteral("frm_S_test"));
 }
 
 } // namespace
@@ -242,6 +257,10 @@ int runScreenshotMode(const QString& folder)
         frmKey2 keypad;
         press(keypad, {QStringLiteral("cmd1"), QStringLiteral("cmd2"), QStringLiteral("cmd5"), QStringLiteral("cmd0")});
         shooter.shoot(keypad, QStringLiteral("frmKey2"));
+        frmKey2_jaju inspectionKeypad;
+        press(inspectionKeypad,
+              {QStringLiteral("cmd1"), QStringLiteral("cmd2"), QStringLiteral("Command3"), QStringLiteral("cmd5")});
+        shooter.shoot(inspectionKeypad, QStringLiteral("frmKey2_jaju"));
         frmKey2_EnglishandNum keyboard(KeyEcho::Plain);
         press(keyboard, {QStringLiteral("cmde"), QStringLiteral("cmd1"), QStringLiteral("cmd0"), QStringLiteral("cmd0"),
                          QStringLiteral("cmd2")});

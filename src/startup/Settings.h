@@ -13,7 +13,7 @@ struct InstallSettings {
     bool setClock = false;      // SetClock=1: set the PC clock from the database server at start
     QString terminalIp;         // TerminalIp: overrides the host lookup of the terminal's address
     QString labelPrinterPort;   // LabelPort: serial port of the box label printer
-    QString standardsShare;     // StandardsShare: folder of the inspection standards' pictures
+    QString standardsShare;     // StandardsShare: file server (computer name) of the inspection standards' pictures
     QString standardsUser;      // StandardsUser / StandardsPassword: credentials of that share
     QString standardsPassword;
     QString maintenanceCode = QStringLiteral("ZUMPA"); // MaintenanceCode: empty disables it

@@ -28,5 +28,10 @@ struct TerminalContext {
     // The operator terminal once someone has signed in (or chosen a plant).
     std::unique_ptr<QObject> operatorTerminal;
 
-    TerminalServices services() { return {*db, notifier, clock, signIn, settings.install.terminalIp}; }
+    TerminalServices services()
+    {
+        const InstallSettings& install = settings.install;
+        const StandardsShare share{install.standardsShare, install.standardsUser, install.standardsPassword};
+        return {*db, notifier, clock, signIn, install.terminalIp, share};
+    }
 };

@@ -5,6 +5,7 @@
 #include "data/LocalIp.h"
 #include "data/Notifier.h"
 #include "terminal/SignInState.h"
+#include "terminal/StandardsShare.h"
 
 // What every screen of the operator terminal works with: the connection, the message boxes, the
 // clock, who is signed in, and this terminal's own address (by which every machine list is filtered).
@@ -15,6 +16,8 @@ struct TerminalServices {
     SignInState& signIn;
     // The installation's TerminalIp; empty: the host lookup decides.
     QString terminalIpSetting;
+    // Where the inspection screen finds the standards' pictures.
+    StandardsShare standardsShare{};
 
     // The terminal's address, looked up each time a query needs it (the address is not kept).
     QString localIp() const { return GetLocalIp(terminalIpSetting, notifier); }

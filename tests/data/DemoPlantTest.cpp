@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -139,6 +140,33 @@ TEST(CreateDemoDatabase, MakesANewFileAndNeverTouchesAnExistingOne)
     EXPECT_FALSE(createDemoDatabase(file, {kTerminalIp, kToday}, terminal.notifier, terminal.log));
     EXPECT_EQ(terminal.notifier.shown.size(), 1);
     EXPECT_EQ(QFileInfo(file).size(), size);
+}
+
+// The standards that name a picture name one the demo drew beside its database.
+TEST(CreateDemoDatabase, DrawsTheStandardsPicturesBesideTheDatabase)
+{
+    const TestDatabase scratch(DbEngine::Sqlite);
+    TestTerminal terminal(scratch, false);
+    const QString file = scratch.folder() + QStringLiteral("/demo.sqlite");
+    ASSERT_TRUE(createDemoDatabase(file, {kTerminalIp, kToday}, terminal.notifier, terminal.log));
+
+    ConnectionSettings settings;
+    settings.engine = DbEngine::Sqlite;
+    settings.sqliteFile = file;
+    Database db(settings, terminal.notifier, terminal.log);
+    ASSERT_TRUE(db.ConnectDb());
+    Rows pictures;
+    ASSERT_TRUE(db.OpenRows({QStringLiteral("SELECT process_test_num, path FROM Q_CHOJUNGJONGTEST_STD"
+                                            " WHERE path <> '' ORDER BY process_test_num"),
+                             {}},
+                            QStringLiteral("test"), pictures));
+    ASSERT_EQ(pictures.size(), 2);
+    for (const QVariantList& standard : pictures.rows) {
+        const QImage picture(standard.value(1).toString());
+        EXPECT_FALSE(picture.isNull()) << standard.value(1).toString().toStdString();
+        EXPECT_EQ(QFileInfo(standard.value(1).toString()).absolutePath(),
+                  scratch.folder() + QStringLiteral("/standards"));
+    }
 }
 
 } // namespace

@@ -342,7 +342,11 @@ TEST_P(DayReportTest, InspectionButtonNeedsARegisteredStandard)
         return shown;
     };
     handOver(demojob::kToday002);
-    EXPECT_EQ(messageOfClick(), QStringLiteral("초중종검사 화면은 아직 준비되지 않았습니다."));
+    QTest::mouseClick(button(*screen, QStringLiteral("btnProcess_test")), Qt::LeftButton);
+    QWidget* inspection = screen->findChild<QWidget*>(QStringLiteral("frm_S_jajutest"));
+    ASSERT_NE(inspection, nullptr);
+    EXPECT_TRUE(inspection->isVisible());
+    inspection->close();
 
     ASSERT_TRUE(exec(QStringLiteral("UPDATE Q_CHOJUNGJONGTEST_STD SET reg_yn = '0' WHERE product_code = 'SF2001'")));
     EXPECT_EQ(messageOfClick(), QStringLiteral("기준서 등록이 되어있지 않는 품번입니다."));
