@@ -1,8 +1,11 @@
 #pragma once
 
 #include "data/Database.h"
+#include "fixtures/TestDatabase.h"
 
 #include <QString>
+
+#include <optional>
 
 // SQL pieces that generate plant-scale rows with one INSERT ... SELECT on either engine of the
 // benchmarks: SQLite (a recursive CTE of numbers) or PostgreSQL (generate_series). The numbers are
@@ -13,9 +16,10 @@ struct GeneratedRows {
     // Put in front of the INSERT.
     QString numbers(int n) const
     {
-        return sqlite ? QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) ")
-                            .arg(n)
-                      : QString();
+        return sqlite
+                   ? QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) ")
+                         .arg(n)
+                   : QString();
     }
     // Put after the SELECT list.
     QString from(int n) const
@@ -43,4 +47,17 @@ inline void generate(Database& db, const QString& sql)
 {
     if (!db.ExecSql({sql, {}}, QStringLiteral("bench")))
         qFatal("generating the bench plant failed: %s", qPrintable(sql));
+}
+
+// The engine a run of a plant-scale benchmark measures: MES_BENCH_ENGINE=Sqlite (the default) or
+// Postgres, one engine per run (a second plant in the same process crashed a run); nothing when
+// that engine is not available here.
+inline std::optional<DbEngine> chosenBenchEngine()
+{
+    const QString chosen = qEnvironmentVariable("MES_BENCH_ENGINE", QStringLiteral("Sqlite"));
+    for (DbEngine engine : availableEngines()) {
+        if (QString::fromStdString(engineTestName(engine)) == chosen)
+            return engine;
+    }
+    return std::nullopt;
 }

@@ -70,9 +70,11 @@ struct JobEndScale {
                                         "Etime, Min, employee_Su, employee_No) SELECT 'W' || %1, 'W' || %1 || '001', "
                                         "'S' || %2, 'S' || %2 || '001', 'PR10', 'R002', 'P' || %3, 500, 96, 4, "
                                         "'2026-01-01', '08:00', '2026-01-01', '17:00', '540', 1, 'E1002'")
-                             .arg(rowOrder, g.padded(QStringLiteral("i"), 7), g.padded(QStringLiteral("(i / 5) % 20000"), 5)) +
+                             .arg(rowOrder, g.padded(QStringLiteral("i"), 7),
+                                  g.padded(QStringLiteral("(i / 5) % 20000"), 5)) +
                          g.from(kOrders * kProductionRowsPerOrder));
-        for (const auto& [products, code] : {std::pair{kProducts, product}, std::pair{1, QStringLiteral("'FGBENCH'")}}) {
+        for (const auto& [products, code] :
+             {std::pair{kProducts, product}, std::pair{1, QStringLiteral("'FGBENCH'")}}) {
             generateLedger(g, QStringLiteral("S_PRODUCT_STORE"), kWorkInProcessRows / kProducts, products, code);
             generateLedger(g, QStringLiteral("P_PRODUCT_STORE"), kProductRows / kProducts, products, code);
         }
@@ -128,8 +130,9 @@ struct JobEndScale {
                              .arg(seq, opSeqSub, kProduct) +
                          g.from(jobs));
         for (int i = 0; i < jobs; ++i)
-            handOvers.append({QStringLiteral("PR10"), QStringLiteral("R002"), QStringLiteral("2026121590%1").arg(i, 4, 10, QLatin1Char('0')),
-                              kMould, QStringLiteral("2026121580%1").arg(i, 4, 10, QLatin1Char('0'))});
+            handOvers.append({QStringLiteral("PR10"), QStringLiteral("R002"),
+                              QStringLiteral("2026121590%1").arg(i, 4, 10, QLatin1Char('0')), kMould,
+                              QStringLiteral("2026121580%1").arg(i, 4, 10, QLatin1Char('0'))});
     }
 
     // The next job, loaded as the day report holds it when the operator ends it: 150 good and 5
@@ -162,12 +165,12 @@ StatementList plainLedgerInserts(const RunningJob& job, const JobSaveRequest& re
     const QString date = request.now.date().toString(Qt::ISODate);
     const double made = job.good - job.savedGood;
     const auto row = [&](const QString& table, const QString& product, double in, double out, const QString& lot) {
-        return Statement{QStringLiteral("INSERT INTO %1 (ipgo_no, ipgo_no_sub, product_code, ipgo_su, culgo_su, "
-                                        "culgo_type, lot_no, jego_su, reg_date, last_date, last_time, user_id) "
-                                        "VALUES (?, ?, ?, ?, ?, 'BARE', ?, 0, ?, ?, '093000', ?)")
-                             .arg(table),
-                         {productionSequenceOf(job.opSeqSub), job.opSeqSub, product, in, out, lot, date, date,
-                          request.userId}};
+        return Statement{
+            QStringLiteral("INSERT INTO %1 (ipgo_no, ipgo_no_sub, product_code, ipgo_su, culgo_su, "
+                           "culgo_type, lot_no, jego_su, reg_date, last_date, last_time, user_id) "
+                           "VALUES (?, ?, ?, ?, ?, 'BARE', ?, 0, ?, ?, '093000', ?)")
+                .arg(table),
+            {productionSequenceOf(job.opSeqSub), job.opSeqSub, product, in, out, lot, date, date, request.userId}};
     };
     StatementList statements;
     statements << row(QStringLiteral("S_PRODUCT_STORE"), job.productCode, made, 0, outputLot);
@@ -228,9 +231,18 @@ void BM_BareTransaction(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const auto [job, request] = gScale->nextJob(t.clock.now());
-        StockMovesInput input{job.productCode, job.seq, job.opSeqSub, job.processCode, request.equipmentCode,
-                              job.productKind, job.shift, request.userId, request.now.date().toString(Qt::ISODate),
-                              request.now, job.good - job.savedGood, request.lots};
+        StockMovesInput input{job.productCode,
+                              job.seq,
+                              job.opSeqSub,
+                              job.processCode,
+                              request.equipmentCode,
+                              job.productKind,
+                              job.shift,
+                              request.userId,
+                              request.now.date().toString(Qt::ISODate),
+                              request.now,
+                              job.good - job.savedGood,
+                              request.lots};
         StatementList statements;
         for (const Statement& s : lsStockMoves(dialect, input).statements)
             if (!s.sql.contains(QStringLiteral("PRODUCT_STORE")))
@@ -271,14 +283,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    // One engine per run (MES_BENCH_ENGINE=Sqlite, the default, or Postgres).
-    const QByteArray chosen = qEnvironmentVariable("MES_BENCH_ENGINE", QStringLiteral("Sqlite")).toUtf8();
-    for (DbEngine engine : availableEngines()) {
-        const std::string name = engineTestName(engine);
-        if (chosen.toStdString() != name)
-            continue;
-        gScale = std::make_unique<JobEndScale>(engine);
-        benchmark::ClearRegisteredBenchmarks();
+    if (const std::optional<DbEngine> engine = chosenBenchEngine()) {
+        const std::string name = engineTestName(*engine);
+        gScale = std::make_unique<JobEndScale>(*engine);
         // The check first, while every balance is true (the bare rows carry none). The backdated ends
         // before today's, so that they shift a month of history and not the rows this run adds today.
         benchmark::RegisterBenchmark(("BM_LedgerCheck/" + name).c_str(), BM_LedgerCheck)

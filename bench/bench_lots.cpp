@@ -140,15 +140,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    // One engine per run (MES_BENCH_ENGINE=Sqlite, the default, or Postgres): a second plant in the
-    // same process crashed the run.
-    const QByteArray chosen = qEnvironmentVariable("MES_BENCH_ENGINE", QStringLiteral("Sqlite")).toUtf8();
-    for (DbEngine engine : availableEngines()) {
-        const std::string name = engineTestName(engine);
-        if (chosen.toStdString() != name)
-            continue;
-        gScale = std::make_unique<LotScale>(engine);
-        benchmark::ClearRegisteredBenchmarks();
+    if (const std::optional<DbEngine> engine = chosenBenchEngine()) {
+        const std::string name = engineTestName(*engine);
+        gScale = std::make_unique<LotScale>(*engine);
         benchmark::RegisterBenchmark(("BM_BareQuery/" + name).c_str(), BM_BareQuery)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_LotGridFillAndAllocation/" + name).c_str(), BM_LotGridFillAndAllocation)
             ->Unit(benchmark::kMillisecond);

@@ -83,8 +83,7 @@ JobSaveResult saveJob(Database& db, const RunningJob& job, const JobSaveRequest&
         Rows state;
         if (const QString reuse = db.dialect().reuseCachedPlans(); !reuse.isEmpty() && !tx.exec({reuse, {}}))
             return false;
-        if (!tx.lock(productionRowLock(job.opSeqSub)) ||
-            !tx.query(jobStateQuery(job.opSeqSub), state))
+        if (!tx.lock(productionRowLock(job.opSeqSub)) || !tx.query(jobStateQuery(job.opSeqSub), state))
             return false;
         if (!jobIsAsLoaded(state, job))
             return tx.refuse(kJobChangedElsewhere);

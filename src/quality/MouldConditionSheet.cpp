@@ -2,8 +2,8 @@
 
 #include "data/SchemaDefinition.h"
 #include "data/SharedFunctions.h"
+#include "quality/InspectionJudgement.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <array>
@@ -115,16 +115,6 @@ QStringList valueColumns()
     return columns;
 }
 
-// The number of a field's text: a plain decimal number with an optional sign, outer spaces ignored.
-std::optional<double> numberOf(const QString& text)
-{
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    const QString trimmed = text.trimmed();
-    if (!decimal.match(trimmed).hasMatch())
-        return std::nullopt;
-    return trimmed.toDouble();
-}
-
 // A stored number as the sheet shows it: 235, 8.5; empty for NULL.
 QString shownNumber(const QVariant& value)
 {
@@ -140,7 +130,7 @@ QString notANumberRefusal(const MouldConditionValues& values)
 {
     for (const MouldConditionField& field : mouldConditionFields()) {
         const QString text = values.value(field.column);
-        if (!text.isEmpty() && !numberOf(text))
+        if (!text.isEmpty() && !inspectionNumber(text))
             return QStringLiteral("%1 값이 숫자가 아닙니다: %2").arg(field.caption, text);
     }
     return {};
@@ -198,7 +188,7 @@ Statement mouldConditionInsert(const MouldConditionRecord& record)
     QVariantList values{record.opSeqSub, record.productCode, record.testDate};
     for (const QString& column : valueColumns()) {
         columns << column;
-        const std::optional<double> number = numberOf(record.values.value(column));
+        const std::optional<double> number = inspectionNumber(record.values.value(column));
         values << (number ? QVariant(*number) : QVariant(QMetaType::fromType<double>()));
     }
     return insertStatement(QStringLiteral("Q_MOLDTEST_RESULT"), columns, values);
@@ -209,7 +199,7 @@ Statement mouldConditionUpdate(const MouldConditionRecord& record)
     QStringList assignments{QStringLiteral("test_date = ?")};
     QVariantList values{record.testDate};
     for (const QString& column : valueColumns()) {
-        if (const std::optional<double> number = numberOf(record.values.value(column))) {
+        if (const std::optional<double> number = inspectionNumber(record.values.value(column))) {
             assignments << column + QStringLiteral(" = ?");
             values << *number;
         }
