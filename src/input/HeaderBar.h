@@ -26,7 +26,7 @@ public:
     QLabel* lblDate() const { return m_lblDate; }
     QLabel* lblTime() const { return m_lblTime; }
 
-    // The report screens carry all five tabs; the list and the day report keep three hidden.
+    // Shows the three report tabs, for a screen that connects them.
     void showReportButtons();
 
 Q_SIGNALS:

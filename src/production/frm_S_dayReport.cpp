@@ -26,6 +26,7 @@
 #include "production/frm_S_starttime.h"
 #include "quality/InspectionHandOver.h"
 #include "quality/frm_S_jajutest.h"
+#include "reports/ReportTabs.h"
 #include "terminal/JobHandOver.h"
 #include "terminal/TerminalNavigator.h"
 #include "terminal/TerminalServices.h"
@@ -168,6 +169,7 @@ void frm_S_dayReport::buildLayout()
     header->btnDayReport()->setChosen(true);
     connect(header->btnJakupJisi(), &QPushButton::clicked, this, [this] { m_navigator.showWorkOrderList(); });
     connect(header->btnExit(), &QPushButton::clicked, this, [this] { m_navigator.confirmExit(); });
+    connectReportTabs(*header, m_navigator);
     connect(header, &HeaderBar::ticked, this, &frm_S_dayReport::onClockTick);
 
     auto* root = new QVBoxLayout(this);
@@ -535,8 +537,7 @@ void frm_S_dayReport::onDowntimeStartClicked()
         return;
     m_commands.value(QStringLiteral("btnBigadong_s"))->setEnabled(false);
     m_commands.value(QStringLiteral("btnBigadong_e"))->setEnabled(true);
-    // The downtime report opens here once that screen exists.
-    showInformation(QStringLiteral("비가동내역 화면은 아직 준비되지 않았습니다."));
+    m_navigator.showReport(ReportScreen::Downtime);
 }
 
 void frm_S_dayReport::onDowntimeStopClicked()

@@ -3,6 +3,9 @@
 #include "input/ConfirmDialog.h"
 #include "input/frm_MSG_002.h"
 #include "production/frm_S_dayReport.h"
+#include "reports/frm_S_Report_Sangsan.h"
+#include "reports/frm_S_Report_badqty.h"
+#include "reports/frm_S_Report_bigadong.h"
 #include "workorders/frm_S_jakupjisi_list.h"
 
 OperatorTerminal::OperatorTerminal(TerminalServices services, QObject* parent)
@@ -42,6 +45,28 @@ void OperatorTerminal::closeDayReport()
     if (m_dayReport)
         m_dayReport.release()->deleteLater();
     showWorkOrderList();
+}
+
+void OperatorTerminal::showReport(ReportScreen report)
+{
+    std::unique_ptr<ReportFrame>& screen = m_reports.at(std::size_t(report));
+    if (!screen) {
+        switch (report) {
+        case ReportScreen::Defects:
+            screen = std::make_unique<frm_S_Report_badqty>(m_services, *this);
+            break;
+        case ReportScreen::Downtime:
+            screen = std::make_unique<frm_S_Report_bigadong>(m_services, *this);
+            break;
+        case ReportScreen::Results:
+            screen = std::make_unique<frm_S_Report_Sangsan>(m_services, *this);
+            break;
+        }
+    }
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+    screen->findAll();
 }
 
 void OperatorTerminal::confirmExit()

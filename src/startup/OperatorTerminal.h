@@ -5,14 +5,16 @@
 
 #include <QObject>
 
+#include <array>
 #include <memory>
 
+class ReportFrame;
 class frm_S_dayReport;
 class frm_S_jakupjisi_list;
 
 // The operator terminal after sign-in: the work order list, which stays loaded for the rest of the
 // run, and the day-report screen of the running job, loaded on demand and unloaded when its job
-// ends or is cancelled.
+// ends or is cancelled, and the report screens, each loaded on first use.
 class OperatorTerminal final : public QObject, public TerminalNavigator {
     Q_OBJECT
 public:
@@ -25,6 +27,7 @@ public:
     frm_S_dayReport& showDayReport() override;
     void showWorkOrderList() override;
     void closeDayReport() override;
+    void showReport(ReportScreen report) override;
     void confirmExit() override;
 
     frm_S_jakupjisi_list& workOrderList() { return *m_list; }
@@ -37,4 +40,5 @@ private:
     TerminalServices m_services;
     std::unique_ptr<frm_S_jakupjisi_list> m_list;
     std::unique_ptr<frm_S_dayReport> m_dayReport;
+    std::array<std::unique_ptr<ReportFrame>, 3> m_reports;
 };

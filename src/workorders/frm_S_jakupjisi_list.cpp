@@ -7,6 +7,7 @@
 #include "input/TouchStyle.h"
 #include "input/frm_MSG_001.h"
 #include "production/frm_S_dayReport.h"
+#include "reports/ReportTabs.h"
 #include "terminal/JobHandOver.h"
 #include "terminal/TerminalNavigator.h"
 #include "terminal/TerminalServices.h"
@@ -115,6 +116,7 @@ frm_S_jakupjisi_list::frm_S_jakupjisi_list(TerminalServices& services, TerminalN
     });
     connect(header->btnDayReport(), &QPushButton::clicked, this, &frm_S_jakupjisi_list::onDayReport);
     connect(header->btnExit(), &QPushButton::clicked, this, [this] { m_navigator.confirmExit(); });
+    connectReportTabs(*header, m_navigator);
 
     lblWC_name = new QLabel(this);
     lblWC_name->setObjectName(QStringLiteral("lblWC_name"));

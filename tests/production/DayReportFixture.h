@@ -18,8 +18,10 @@ public:
     void showWorkOrderList() override { ++listShown; }
     void closeDayReport() override { ++closed; }
     void confirmExit() override { ++exitAsked; }
+    void showReport(ReportScreen report) override { reportsShown.append(report); }
 
     frm_S_dayReport* dayReport = nullptr;
+    QList<ReportScreen> reportsShown;
     int listShown = 0;
     int closed = 0;
     int exitAsked = 0;

@@ -35,6 +35,7 @@ public:
     void showWorkOrderList() override {}
     void closeDayReport() override { dayReport.reset(); }
     void confirmExit() override { ++exitAsked; }
+    void showReport(ReportScreen report) override { reportsShown.append(report); }
 
     // lvSerchSQL, lvEquipment_code, lblseq, lblMold_No, lblOp_seq_sub, lblProcess_code.
     QStringList handedOver() const
@@ -50,6 +51,7 @@ public:
     std::unique_ptr<frm_S_dayReport> dayReport;
     int dayReportShown = 0;
     int exitAsked = 0;
+    QList<ReportScreen> reportsShown;
 
 private:
     TerminalServices& m_services;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "grid/clsSpread.h"
+#include "terminal/TerminalNavigator.h"
+
+#include <QColor>
+#include <QDate>
+#include <QWidget>
+
+#include <array>
+
+class HeaderBar;
+class QHBoxLayout;
+class QLabel;
+class QTableWidget;
+class TouchButton;
+struct TerminalServices;
+
+// The frame the three report screens share: the tab bar with its clock, a title band, the grid, a
+// command band with the find-all button, and up to seven process buttons for the processes of this
+// terminal's machines. A process button narrows the grid to its process, find-all shows them all;
+// the chosen one is orange. The tabs go through the terminal's navigator.
+class ReportFrame : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kProcessButtonCount = 7;
+
+    // Every process (btnFind): what the tabs of the other screens run after showing this one.
+    void findAll();
+
+protected:
+    struct Look {
+        QString name;
+        ReportScreen own;
+        QString findAllCaption;
+        QColor background;
+    };
+    ReportFrame(TerminalServices& services, TerminalNavigator& navigator, const Look& look);
+
+    // Fills the grid for the process filter (empty: every process).
+    virtual void runQuery() = 0;
+    // Runs after a choice of process or find-all has filled the grid.
+    virtual void afterChoice() {}
+    // The day the process buttons and the query are for.
+    virtual QDate reportDate() const;
+
+    // Refreshes the process buttons, then fills the grid.
+    void requery();
+    void chooseProcess(int index);
+    QString processFilter() const { return m_processFilter; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    TerminalServices& m_services;
+    clsSpread m_grid;
+    QTableWidget* ss = nullptr;
+    QLabel* lblWC_name = nullptr;
+    TouchButton* btnFind = nullptr;
+    // Where a screen adds its own controls: left of the title, right of the find-all button.
+    QHBoxLayout* m_titleBand = nullptr;
+    QHBoxLayout* m_commandBand = nullptr;
+
+private:
+    void refreshProcessButtons();
+    void connectTabs(HeaderBar& header, ReportScreen own);
+
+    TerminalNavigator& m_navigator;
+    QString m_name;
+    QString m_processFilter;
+    std::array<TouchButton*, kProcessButtonCount> btnEquipment{};
+};

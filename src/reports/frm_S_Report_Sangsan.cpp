@@ -1,0 +1,165 @@
+#include "reports/frm_S_Report_Sangsan.h"
+
+#include "input/TouchStyle.h"
+#include "input/frmKey2.h"
+#include "reports/PrintCounts.h"
+#include "reports/ReportQueries.h"
+#include "terminal/TerminalServices.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QTableWidget>
+
+namespace {
+
+const QString kName = QStringLiteral("frm_S_Report_Sangsan");
+const QString kPrint = QStringLiteral("출력");
+
+namespace col = resultcolumn;
+
+// The six label columns (pack quantities, print counts and the two print buttons) are shown, so
+// that the operator can print from here.
+const GridColumn kColumns[] = {
+    {.id = col::kOrderNo, .width = 15},
+    {.id = col::kOpSeqSub, .width = 14, .hidden = true},
+    {.id = col::kProcessCode, .width = 6, .hidden = true},
+    {.id = col::kProcessName, .width = 10},
+    {.id = col::kEquipmentName, .width = 23},
+    {.id = col::kProductCode, .width = 15, .halign = 2, .hidden = true},
+    {.id = col::kPartNo, .width = 33},
+    {.id = col::kRevision, .width = 8, .hidden = true},
+    {.id = col::kProductName, .width = 30},
+    {.id = col::kPlanned, .width = 10, .type = gridcell::Number, .halign = 1},
+    {.id = col::kProduced, .width = 10, .type = gridcell::Number, .halign = 1},
+    {.id = col::kGood, .width = 10, .type = gridcell::Number, .halign = 1},
+    {.id = col::kBad, .width = 10, .type = gridcell::Number, .halign = 1},
+    {.id = col::kSmallBoxQuantity,
+     .header = QStringLiteral("소포장\n수량"),
+     .width = 8,
+     .type = gridcell::Number,
+     .halign = 2},
+    {.id = col::kSmallBoxPrints,
+     .header = QStringLiteral("소포장\n출력수"),
+     .width = 8,
+     .type = gridcell::Number,
+     .halign = 2},
+    {.id = col::kSmallBoxButton,
+     .header = QStringLiteral("바코드\n소포장"),
+     .width = 8,
+     .type = gridcell::Button,
+     .halign = 2},
+    {.id = col::kLargeBoxQuantity,
+     .header = QStringLiteral("대포장\n수량"),
+     .width = 8,
+     .type = gridcell::Number,
+     .halign = 2},
+    {.id = col::kLargeBoxPrints,
+     .header = QStringLiteral("대포장\n출력수"),
+     .width = 8,
+     .type = gridcell::Number,
+     .halign = 2},
+    {.id = col::kLargeBoxButton,
+     .header = QStringLiteral("바코드\n대포장"),
+     .width = 8,
+     .type = gridcell::Button,
+     .halign = 2},
+    {.id = col::kEmployeeNo, .width = 8, .hidden = true},
+    {.id = col::kEmployeeName, .width = 15, .hidden = true},
+    {.id = col::kCarName, .width = 15, .hidden = true},
+    {.id = col::kEndDate, .width = 15, .hidden = true},
+};
+
+} // namespace
+
+frm_S_Report_Sangsan::frm_S_Report_Sangsan(TerminalServices& services, TerminalNavigator& navigator)
+    : ReportFrame(services, navigator,
+                  {kName, ReportScreen::Results, QStringLiteral("실적내역 전체조회"), QColor(255, 255, 128)})
+{
+    dtpSt_date = new QDateEdit(m_services.clock.today(), this);
+    dtpSt_date->setObjectName(QStringLiteral("dtpSt_date"));
+    dtpSt_date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    dtpSt_date->setCalendarPopup(true);
+    dtpSt_date->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 18, true));
+    dtpSt_date->setMinimumSize(240, touchstyle::kMinTouchTarget);
+    m_titleBand->insertWidget(0, dtpSt_date);
+
+    connect(ss, &QTableWidget::cellDoubleClicked, this, &frm_S_Report_Sangsan::onCellDoubleClicked);
+
+    m_grid.SetInit(0, int(std::size(kColumns)), 35, 0, 13, true, true, false, QStringLiteral("1"), true);
+    m_grid.setColumns(kColumns);
+    m_grid.SetCellText(col::kSmallBoxButton, -1, kPrint);
+    m_grid.SetCellText(col::kLargeBoxButton, -1, kPrint);
+    // The title stays empty and the print counts unworked until a process or find-all is chosen.
+    requery();
+}
+
+QDate frm_S_Report_Sangsan::reportDate() const
+{
+    return dtpSt_date->date();
+}
+
+void frm_S_Report_Sangsan::runQuery()
+{
+    m_grid.SetbindRS(resultsReportQuery(m_services.db.dialect(), m_services.localIp(), reportDate(), processFilter()),
+                     kName);
+}
+
+void frm_S_Report_Sangsan::afterChoice()
+{
+    computePrintCounts();
+}
+
+void frm_S_Report_Sangsan::computePrintCounts()
+{
+    const auto pause = m_grid.pauseDrawing();
+    for (int row = 1; row <= m_grid.MaxRows(); ++row) {
+        const double good = m_grid.ValueWithColID(col::kGood, row).toDouble();
+        for (const auto& [perBox, prints] : {std::pair{col::kSmallBoxQuantity, col::kSmallBoxPrints},
+                                             std::pair{col::kLargeBoxQuantity, col::kLargeBoxPrints}}) {
+            const int count = boxLabelCount(good, m_grid.ValueWithColID(perBox, row).toDouble());
+            m_grid.setTextWithColID(prints, row, QString::number(count));
+        }
+    }
+}
+
+void frm_S_Report_Sangsan::onCellDoubleClicked(int row, int column)
+{
+    const QString id = m_grid.GetColID(column);
+    if (id != col::kSmallBoxPrints && id != col::kLargeBoxPrints)
+        return;
+    // A cancelled keypad empties the count, so that nothing prints by mistake.
+    const std::optional<QString> typed = frmKey2(this).ask();
+    m_grid.setTextWithColID(id, row + 1, typed.value_or(QStringLiteral("")));
+}
+
+std::optional<ResultRow> frm_S_Report_Sangsan::activeRow() const
+{
+    const int row = ss->currentRow() + 1;
+    if (row < 1 || row > m_grid.MaxRows())
+        return std::nullopt;
+    const auto text = [&](const QString& id) { return m_grid.TextWithColID(id, row); };
+    const auto number = [&](const QString& id) { return m_grid.ValueWithColID(id, row).toDouble(); };
+    ResultRow result;
+    result.orderNo = text(col::kOrderNo);
+    result.opSeqSub = text(col::kOpSeqSub);
+    result.processCode = text(col::kProcessCode);
+    result.processName = text(col::kProcessName);
+    result.equipmentName = text(col::kEquipmentName);
+    result.productCode = text(col::kProductCode);
+    result.partNo = text(col::kPartNo);
+    result.revNo = text(col::kRevision);
+    result.productName = text(col::kProductName);
+    result.planned = number(col::kPlanned);
+    result.produced = number(col::kProduced);
+    result.good = number(col::kGood);
+    result.bad = number(col::kBad);
+    result.smallBoxQuantity = text(col::kSmallBoxQuantity);
+    result.smallBoxPrints = text(col::kSmallBoxPrints);
+    result.largeBoxQuantity = text(col::kLargeBoxQuantity);
+    result.largeBoxPrints = text(col::kLargeBoxPrints);
+    result.employeeNo = text(col::kEmployeeNo);
+    result.employeeName = text(col::kEmployeeName);
+    result.carName = text(col::kCarName);
+    result.endDate = text(col::kEndDate);
+    return result;
+}

@@ -1,0 +1,45 @@
+#include "reports/frm_S_Report_badqty.h"
+
+#include "reports/ReportQueries.h"
+#include "terminal/TerminalServices.h"
+
+namespace {
+
+const QString kName = QStringLiteral("frm_S_Report_badqty");
+
+namespace col = defectcolumn;
+
+const GridColumn kColumns[] = {
+    {.id = col::kOrderNo, .width = 15},
+    {.id = col::kOpSeqSub, .width = 14, .hidden = true},
+    {.id = col::kProcessCode, .width = 6, .hidden = true},
+    {.id = col::kProcessName, .width = 10},
+    {.id = col::kPartNo, .width = 32},
+    {.id = col::kRevision, .width = 8, .hidden = true},
+    {.id = col::kProductName, .width = 25},
+    {.id = col::kDefectCode, .width = 13},
+    {.id = col::kDefectName, .width = 30},
+    {.id = col::kQuantity, .header = QStringLiteral("불량 수량"), .width = 10, .halign = 1},
+    {.id = col::kLastTime, .width = 6, .hidden = true},
+    {.id = col::kEmployeeNo, .width = 8, .hidden = true},
+    {.id = col::kUserId, .width = 15, .hidden = true},
+    {.id = col::kRemark, .width = 15},
+};
+
+} // namespace
+
+frm_S_Report_badqty::frm_S_Report_badqty(TerminalServices& services, TerminalNavigator& navigator)
+    : ReportFrame(services, navigator, {kName, ReportScreen::Defects, QStringLiteral("불량내역 전체조회"), Qt::white})
+{
+    // A touch marks the whole row.
+    m_grid.SetInit(0, int(std::size(kColumns)), 35, 2, 13, true, true, false, QStringLiteral("1"), true);
+    m_grid.setColumns(kColumns);
+    requery();
+}
+
+void frm_S_Report_badqty::runQuery()
+{
+    m_grid.SetbindRS(
+        defectReportQuery(m_services.db.dialect(), m_services.localIp(), m_services.clock.today(), processFilter()),
+        kName);
+}
