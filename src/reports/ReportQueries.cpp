@@ -87,7 +87,7 @@ Statement resultsReportQuery(const SqlDialect& d, const QString& terminalIp, QDa
 
 Statement defectReportQuery(const SqlDialect& d, const QString& terminalIp, QDate day, const QString& processCode)
 {
-    namespace col = defectcolumn;
+    namespace col = defectreportcolumn;
     QString sql = QStringLiteral("SELECT ") +
                   d.selectList({
                       {emptyWhenNull(d, QStringLiteral("P_SM.Prod_no")), col::kOrderNo},
@@ -124,7 +124,7 @@ Statement defectReportQuery(const SqlDialect& d, const QString& terminalIp, QDat
 
 Statement downtimeReportQuery(const SqlDialect& d, const QString& terminalIp, QDate day, const QString& processCode)
 {
-    namespace col = downtimecolumn;
+    namespace col = downtimereportcolumn;
     QString sql = QStringLiteral("SELECT ") +
                   d.selectList({
                       {QStringLiteral("P_BI.idx"), col::kIdx},

@@ -34,7 +34,7 @@ inline const QString kEndDate = QStringLiteral("종료날짜");
 } // namespace resultcolumn
 
 // The defect report's columns.
-namespace defectcolumn {
+namespace defectreportcolumn {
 inline const QString kOrderNo = QStringLiteral("작업지시번호");
 inline const QString kOpSeqSub = QStringLiteral("생산실적순번");
 inline const QString kProcessCode = QStringLiteral("공정코드");
@@ -49,10 +49,10 @@ inline const QString kLastTime = QStringLiteral("종료시간");
 inline const QString kEmployeeNo = QStringLiteral("사번");
 inline const QString kUserId = QStringLiteral("성명"); // the recording user's id, not a name
 inline const QString kRemark = QStringLiteral("비고");
-} // namespace defectcolumn
+} // namespace defectreportcolumn
 
 // The downtime report's columns.
-namespace downtimecolumn {
+namespace downtimereportcolumn {
 inline const QString kIdx = QStringLiteral("idx");
 inline const QString kOpSeqSub = QStringLiteral("생산실적번호");
 inline const QString kProcessName = QStringLiteral("공정명");
@@ -64,7 +64,7 @@ inline const QString kProcessCode = QStringLiteral("공정코드");
 inline const QString kDowntimeCode = QStringLiteral("비가동코드");
 inline const QString kDowntimeName = QStringLiteral("비가동명");
 inline const QString kMinutes = QStringLiteral("경과시간");
-} // namespace downtimecolumn
+} // namespace downtimereportcolumn
 
 // The process list of the report screens' buttons.
 namespace reportprocess {
@@ -82,11 +82,11 @@ Statement resultsReportQuery(const SqlDialect& dialect, const QString& terminalI
                              const QString& processCode);
 
 // The defect entries of the production rows the terminal's machines worked on `day`, of one
-// process when `processCode` is not empty: the columns of defectcolumn::.
+// process when `processCode` is not empty: the columns of defectreportcolumn::.
 Statement defectReportQuery(const SqlDialect& dialect, const QString& terminalIp, QDate day,
                             const QString& processCode);
 
 // The downtime entries of the terminal's machines dated `day`, of one process when `processCode`
-// is not empty: the columns of downtimecolumn::.
+// is not empty: the columns of downtimereportcolumn::.
 Statement downtimeReportQuery(const SqlDialect& dialect, const QString& terminalIp, QDate day,
                               const QString& processCode);

@@ -7,7 +7,7 @@ namespace {
 
 const QString kName = QStringLiteral("frm_S_Report_badqty");
 
-namespace col = defectcolumn;
+namespace col = defectreportcolumn;
 
 const GridColumn kColumns[] = {
     {.id = col::kOrderNo, .width = 15},

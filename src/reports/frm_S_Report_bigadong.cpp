@@ -7,7 +7,7 @@ namespace {
 
 const QString kName = QStringLiteral("frm_S_Report_bigadong");
 
-namespace col = downtimecolumn;
+namespace col = downtimereportcolumn;
 
 const GridColumn kColumns[] = {
     {.id = col::kIdx, .width = 20, .halign = 2, .hidden = true},

@@ -1,0 +1,252 @@
+#include "fixtures/ConsoleWarnings.h"
+#include "fixtures/DemoPlantFixture.h"
+#include "fixtures/ModalAnswer.h"
+#include "input/TouchButton.h"
+#include "production/frm_S_dayReport.h"
+#include "reports/frm_S_Report_Sangsan.h"
+#include "reports/frm_S_Report_badqty.h"
+#include "reports/frm_S_Report_bigadong.h"
+#include "terminal/TerminalNavigator.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Records where a report screen sends the operator.
+class RecordingNavigator final : public TerminalNavigator {
+public:
+    explicit RecordingNavigator(TerminalServices& services) : m_services(services) {}
+
+    frm_S_dayReport& showDayReport() override
+    {
+        shown << QStringLiteral("day report");
+        if (!m_dayReport)
+            m_dayReport = std::make_unique<frm_S_dayReport>(m_services, *this);
+        return *m_dayReport;
+    }
+    void showWorkOrderList() override { shown << QStringLiteral("list"); }
+    void closeDayReport() override {}
+    void confirmExit() override { shown << QStringLiteral("exit"); }
+    void showReport(ReportScreen report) override
+    {
+        static const char* const names[] = {"defects", "downtime", "results"};
+        shown << QString::fromUtf8(names[int(report)]);
+    }
+
+    QStringList shown;
+
+private:
+    TerminalServices& m_services;
+    std::unique_ptr<frm_S_dayReport> m_dayReport;
+};
+
+using Opener = std::function<std::unique_ptr<QWidget>(TerminalServices&, TerminalNavigator&)>;
+
+template <typename Screen> Opener opener()
+{
+    return [](TerminalServices& services, TerminalNavigator& navigator) {
+        return std::make_unique<Screen>(services, navigator);
+    };
+}
+
+class ReportScreenTest : public DemoPlantFixture {
+protected:
+    // Every grid a test fills is filled in all its columns.
+    void TearDown() override { EXPECT_EQ(consoleWarnings.unfilledGridColumns(), QStringList()); }
+    ConsoleWarnings consoleWarnings;
+
+    void open(const Opener& opener)
+    {
+        screen = opener(services, navigator);
+        screen->resize(1280, 1024);
+        screen->show();
+    }
+    TouchButton* button(const QString& name) const
+    {
+        auto* found = screen->findChild<TouchButton*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    void click(const QString& name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void clickProcess(const QString& code)
+    {
+        for (int i = 0; i < 7; ++i) {
+            TouchButton* b = button(QStringLiteral("btnEquipment_%1").arg(i));
+            if (b->isVisible() && b->tag() == code)
+                return QTest::mouseClick(b, Qt::LeftButton);
+        }
+        ADD_FAILURE() << "no button for " << code.toStdString();
+    }
+    // The shown process buttons as code=caption, the chosen one marked with '*'.
+    QStringList processes() const
+    {
+        QStringList shown;
+        for (int i = 0; i < 7; ++i) {
+            const TouchButton* b = button(QStringLiteral("btnEquipment_%1").arg(i));
+            if (b->isVisible())
+                shown << b->tag() + u'=' + b->text() + (b->isChosen() ? QStringLiteral("*") : QString());
+        }
+        return shown;
+    }
+    QTableWidget* grid() const { return screen->findChild<QTableWidget*>(QStringLiteral("ss")); }
+    // The grid's rows by the given table columns, joined by '|'.
+    QStringList rows(const QList<int>& columns) const
+    {
+        QStringList out;
+        for (int r = 0; r < grid()->rowCount(); ++r) {
+            QStringList fields;
+            for (int c : columns)
+                fields << grid()->item(r, c)->text();
+            out << fields.join(u'|');
+        }
+        return out;
+    }
+    QString title() const { return screen->findChild<QLabel*>(QStringLiteral("lblWC_name"))->text(); }
+
+    RecordingNavigator navigator{services};
+    std::unique_ptr<QWidget> screen;
+};
+
+// Each report by touch: it opens with all of today's rows and the processes as buttons; a process
+// narrows the grid, find-all widens it again; the tabs go through the navigator.
+TEST_P(ReportScreenTest, ProcessButtonsFindAllAndTabs)
+{
+    const QStringList shownProcesses{"PR50=검사", "PR40=도장", "PR10=사출", "PR30=조립", "PR20=프레스"};
+    const struct {
+        const char* name;
+        Opener open;
+        const char* ownTab;
+        const char* findAll;
+        QList<int> columns; // the production row number and what tells its rows apart
+        QStringList all;
+        QStringList painting; // PR40
+        QStringList moulding; // PR10
+        QStringList tabs;     // what the other two report tabs open
+    } cases[] = {
+        {"results",
+         opener<frm_S_Report_Sangsan>(),
+         "btnJakupList",
+         "실적내역 전체조회",
+         {2, 4},
+         {"20261215001001|사출", "20261215002001|사출", "20261215003001|도장"},
+         {"20261215003001|도장"},
+         {"20261215001001|사출", "20261215002001|사출"},
+         {"defects", "downtime"}},
+        {"defects",
+         opener<frm_S_Report_badqty>(),
+         "btnBadList",
+         "불량내역 전체조회",
+         {2, 8},
+         {"20261215001001|BD02", "20261215001001|BD06", "20261215002001|BD04"},
+         {},
+         {"20261215001001|BD02", "20261215001001|BD06", "20261215002001|BD04"},
+         {"downtime", "results"}},
+        {"downtime",
+         opener<frm_S_Report_bigadong>(),
+         "btnBigadongList",
+         "비가동내역 전체조회",
+         {2, 9},
+         {"20261215001001|BG07", "20261215002001|BG07"},
+         {},
+         {"20261215001001|BG07", "20261215002001|BG07"},
+         {"defects", "results"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        navigator.shown.clear();
+        open(c.open);
+        EXPECT_EQ(rows(c.columns), c.all);
+        EXPECT_EQ(processes(), shownProcesses);
+        EXPECT_TRUE(title().isEmpty());
+        EXPECT_TRUE(button(QString::fromUtf8(c.ownTab))->isChosen());
+        EXPECT_TRUE(button(QStringLiteral("btnFind"))->isVisible());
+        EXPECT_EQ(button(QStringLiteral("btnFind"))->text(), QString::fromUtf8(c.findAll));
+
+        clickProcess(QStringLiteral("PR40"));
+        EXPECT_EQ(rows(c.columns), c.painting);
+        EXPECT_EQ(title(), QStringLiteral("도장"));
+        EXPECT_TRUE(processes().contains(QStringLiteral("PR40=도장*")));
+        EXPECT_FALSE(button(QStringLiteral("btnFind"))->isChosen());
+        clickProcess(QStringLiteral("PR10"));
+        EXPECT_EQ(rows(c.columns), c.moulding);
+        EXPECT_EQ(processes().filter(QStringLiteral("*")), QStringList{QStringLiteral("PR10=사출*")});
+
+        click(QStringLiteral("btnFind"));
+        EXPECT_EQ(rows(c.columns), c.all);
+        EXPECT_EQ(title(), QString::fromUtf8(c.findAll));
+        EXPECT_TRUE(button(QStringLiteral("btnFind"))->isChosen());
+        EXPECT_TRUE(processes().filter(QStringLiteral("*")).isEmpty());
+
+        for (const char* tab :
+             {"btnBadList", "btnBigadongList", "btnJakupList", "btnJakupJisi", "btnDayReport", "btnExit"})
+            click(QString::fromUtf8(tab));
+        EXPECT_EQ(navigator.shown, c.tabs + QStringList({"list", "day report", "exit"})) << "the own tab does nothing";
+    }
+}
+
+// A double click on a print count asks the keypad: the answer is the count, a cancel empties it.
+// The touched row goes to the label printing with what the grid shows.
+TEST_P(ReportScreenTest, ResultsPrintCountsOnTheKeypadAndTheActiveRow)
+{
+    open(opener<frm_S_Report_Sangsan>());
+    auto& results = static_cast<frm_S_Report_Sangsan&>(*screen);
+    click(QStringLiteral("btnFind"));
+    constexpr int kSmallPrints = 15;
+    constexpr int kLargePrints = 18;
+    EXPECT_EQ(rows({kSmallPrints, kLargePrints}), QStringList(3, QStringLiteral("0|0"))) << "no pack quantities";
+    EXPECT_FALSE(grid()->isColumnHidden(kSmallPrints));
+    EXPECT_FALSE(grid()->isColumnHidden(16)) << "the small box's print button";
+    EXPECT_FALSE(results.activeRow()) << "no row touched yet";
+
+    const auto doubleClick = [&](int row, int column, const std::optional<QString>& digits) {
+        bool keypad = false;
+        answerNextModal([&](QWidget& keys) {
+            keypad = keys.objectName() == QStringLiteral("frmKey2");
+            QStringList presses;
+            for (const QChar digit : digits.value_or(QString()))
+                presses << QStringLiteral("cmd") + digit;
+            presses << (digits ? QStringLiteral("Command13") : QStringLiteral("Command14"));
+            clickButtons(keys, presses);
+        });
+        const QPoint at = grid()->visualItemRect(grid()->item(row, column)).center();
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_TRUE(keypad);
+    };
+    doubleClick(0, kLargePrints, std::nullopt);
+    doubleClick(1, kSmallPrints, QStringLiteral("12"));
+    doubleClick(1, kLargePrints, QStringLiteral("2"));
+    EXPECT_EQ(rows({kSmallPrints, kLargePrints}), QStringList({"0|", "12|2", "0|0"}));
+
+    const std::optional<ResultRow> row = results.activeRow();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->opSeqSub, QStringLiteral("20261215002001"));
+    EXPECT_EQ(row->orderNo, QStringLiteral("20261215002"));
+    EXPECT_EQ(row->partNo, QStringLiteral("86511-AA000"));
+    EXPECT_EQ(row->productCode, QStringLiteral("SF2001"));
+    EXPECT_EQ(row->good, 120);
+    EXPECT_EQ(row->produced, 123);
+    EXPECT_EQ(row->smallBoxPrints, QStringLiteral("12"));
+    EXPECT_EQ(row->largeBoxPrints, QStringLiteral("2"));
+    EXPECT_EQ(row->employeeName, QStringLiteral("박민수"));
+    EXPECT_EQ(row->carName, QStringLiteral("아반떼"));
+
+    // Another day's rows once find-all runs again; the picked date alone does not query.
+    screen->findChild<QDateEdit*>(QStringLiteral("dtpSt_date"))->setDate(QDate(2026, 12, 14));
+    EXPECT_EQ(grid()->rowCount(), 3);
+    EXPECT_EQ(grid()->item(0, 2)->text(), QStringLiteral("20261215001001"));
+    click(QStringLiteral("btnFind"));
+    EXPECT_EQ(rows({2}), QStringList({"20261214001001", "20261214002001", "20261214003001"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ReportScreenTest, ::testing::ValuesIn(availableEngines()),
+                         [](const auto& info) { return engineTestName(info.param); });
+
+} // namespace
