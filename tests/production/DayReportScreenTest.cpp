@@ -53,14 +53,14 @@ TEST_F(DayReportLayout, NamedControlsShownAndHiddenAsTheScreenKeepsThem)
 
     EXPECT_EQ(screen.windowTitle(), QStringLiteral("작업지시목록"));
     EXPECT_TRUE(screen.windowFlags() & Qt::FramelessWindowHint);
-    for (const char* name :
-         {"btnProcess_test", "btnCancel", "btnBigadong", "btnEnd", "btnJakupJisi", "btnDayReport", "btnExit"}) {
+    for (const char* name : {"btnProcess_test", "btnCancel", "btnBigadong", "btnEnd", "btnJakupJisi", "btnDayReport",
+                             "btnExit", "btnBadList", "btnBigadongList", "btnJakupList"}) {
         ASSERT_TRUE(button(screen, QString::fromUtf8(name)));
         EXPECT_TRUE(button(screen, QString::fromUtf8(name))->isVisible()) << name;
         EXPECT_GE(button(screen, QString::fromUtf8(name))->height(), touchstyle::kMinTouchTarget) << name;
     }
     for (const char* name : {"btnMiddle", "bnt_compulsion", "btnBigadong_s", "btnBigadong_e", "CmdChange", "CmdCN",
-                             "CmdST", "cmdRowCopy", "CmdCancel", "btnBadList", "btnBigadongList", "btnJakupList"}) {
+                             "CmdST", "cmdRowCopy", "CmdCancel"}) {
         ASSERT_TRUE(button(screen, QString::fromUtf8(name)));
         EXPECT_FALSE(button(screen, QString::fromUtf8(name))->isVisible()) << name;
     }
@@ -318,15 +318,19 @@ TEST_P(DayReportTest, TotalsCoverEveryProductionRowOfTheWorkOrderAndRefreshOnThe
     EXPECT_EQ(text("lblOk_Cnt"), QStringLiteral("120")) << "the job's own counts stay";
 }
 
-TEST_P(DayReportTest, HeaderButtonsGoToTheListAndAskBeforeExit)
+TEST_P(DayReportTest, HeaderButtonsGoToTheListAndTheReportsAndAskBeforeExit)
 {
     screen->show();
     QTest::mouseClick(button(*screen, QStringLiteral("btnJakupJisi")), Qt::LeftButton);
     QTest::mouseClick(button(*screen, QStringLiteral("btnExit")), Qt::LeftButton);
     QTest::mouseClick(button(*screen, QStringLiteral("btnDayReport")), Qt::LeftButton);
+    for (const char* report : {"btnJakupList", "btnBadList", "btnBigadongList"})
+        QTest::mouseClick(button(*screen, QString::fromUtf8(report)), Qt::LeftButton);
     EXPECT_EQ(navigator.listShown, 1);
     EXPECT_EQ(navigator.exitAsked, 1);
     EXPECT_EQ(navigator.closed, 0);
+    EXPECT_EQ(navigator.reportsShown,
+              QList<ReportScreen>({ReportScreen::Results, ReportScreen::Defects, ReportScreen::Downtime}));
 }
 
 TEST_P(DayReportTest, InspectionButtonNeedsARegisteredStandard)

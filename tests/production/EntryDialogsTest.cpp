@@ -235,17 +235,13 @@ TEST_P(DayReportDowntime, WithoutCodesSaveClosesAndWritesNothing)
     EXPECT_TRUE(terminal.notifier.shown.isEmpty());
 }
 
-TEST_P(DayReportDowntime, StopAndRunFlagTheMachineAndSayTheReportIsNotReady)
+TEST_P(DayReportDowntime, StopAndRunFlagTheMachineAndStopOpensTheDowntimeReport)
 {
     ASSERT_FALSE(button("btnBigadong_s")->isVisible());
     screen->lvSerchSQL = QStringLiteral("PR10");
-    QString message;
-    answerNextModal([&](QWidget& info) {
-        message = info.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text();
-        clickButtons(info, {QStringLiteral("Command14")});
-    });
     button("btnBigadong_s")->click();
-    EXPECT_EQ(message, QStringLiteral("비가동내역 화면은 아직 준비되지 않았습니다."));
+    EXPECT_EQ(navigator.reportsShown, QList<ReportScreen>{ReportScreen::Downtime});
+    EXPECT_TRUE(terminal.notifier.shown.isEmpty());
     EXPECT_EQ(machineFlag(), QStringLiteral("TRUE"));
     EXPECT_FALSE(button("btnBigadong_s")->isEnabled());
     EXPECT_TRUE(button("btnBigadong_e")->isEnabled());

@@ -18,15 +18,17 @@ protected:
         EXPECT_TRUE(terminal.db.queryAt(query, QStringLiteral("test"), out)) << query.sql.toStdString();
         return out;
     }
-    // One column of the rows, or several joined by '|'.
+    // One column of the rows, or several joined by '|'; NULL as empty.
     QStringList texts(const Statement& query, const QStringList& names)
     {
         const Rows result = rows(query);
         QStringList out;
         for (qsizetype r = 0; r < result.size(); ++r) {
             QStringList fields;
-            for (const QString& name : names)
-                fields << result.value(r, name).toString();
+            for (const QString& name : names) {
+                const QVariant field = result.value(r, name);
+                fields << (field.isNull() ? QString() : field.toString());
+            }
             out << fields.join(u'|');
         }
         return out;

@@ -164,7 +164,6 @@ TEST_P(ListScreenTest, OpensOnTheFullListOfThisTerminalColouredByStatus)
     EXPECT_EQ(title(), QStringLiteral("작업 전체조회"));
     EXPECT_TRUE(button(QStringLiteral("btnFind"))->isChosen());
     EXPECT_TRUE(button(QStringLiteral("btnJakupJisi"))->isChosen());
-    EXPECT_FALSE(button(QStringLiteral("btnBadList"))->isVisible());
     EXPECT_EQ(shownChoices(QStringLiteral("btnEquipment_"), 35),
               QStringList({"PR10=사출", "PR20=프레스", "PR30=조립", "PR40=도장", "PR50=검사"}));
     EXPECT_TRUE(shownChoices(QStringLiteral("btnEquipment2_"), 14).isEmpty());
@@ -453,6 +452,19 @@ TEST_P(ListScreenTest, ExitAsksTheNavigator)
 {
     click(QStringLiteral("btnExit"));
     EXPECT_EQ(navigator.exitAsked, 1);
+}
+
+// The report tabs are shown and open their reports through the navigator.
+TEST_P(ListScreenTest, ReportTabsOpenTheReports)
+{
+    for (const char* report : {"btnBigadongList", "btnJakupList", "btnBadList"}) {
+        EXPECT_TRUE(button(QString::fromUtf8(report))->isVisible()) << report;
+        EXPECT_GE(button(QString::fromUtf8(report))->height(), touchstyle::kMinTouchTarget) << report;
+        click(QString::fromUtf8(report));
+    }
+    EXPECT_EQ(navigator.reportsShown,
+              QList<ReportScreen>({ReportScreen::Downtime, ReportScreen::Results, ReportScreen::Defects}));
+    EXPECT_FALSE(button(QStringLiteral("btnJakupList"))->isChosen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ListScreenTest, ::testing::ValuesIn(availableEngines()),
