@@ -11,11 +11,12 @@
 
 namespace {
 
+// Wide enough for a six-letter caption: five tabs, the clock and "종료" fit a 1280 pixel screen.
 TouchButton* tab(const QString& name, const QString& caption, QWidget* parent)
 {
     auto* button = new TouchButton(caption, parent);
     button->setObjectName(name);
-    button->setMinimumWidth(150);
+    button->setMinimumWidth(140);
     return button;
 }
 
@@ -46,6 +47,7 @@ HeaderBar::HeaderBar(const Clock& clock, QWidget* parent) : QWidget(parent), m_c
     m_btnBigadongList = tab(QStringLiteral("btnBigadongList"), QStringLiteral("비가동내역"), this);
     m_btnJakupList = tab(QStringLiteral("btnJakupList"), QStringLiteral("실적내역"), this);
     m_btnExit = tab(QStringLiteral("btnExit"), QStringLiteral("종료"), this);
+    m_btnExit->setMinimumWidth(110);
     for (TouchButton* report : {m_btnBadList, m_btnBigadongList, m_btnJakupList})
         report->hide();
     m_lblDate = clockLabel(QStringLiteral("lblDate"), this);
@@ -53,14 +55,14 @@ HeaderBar::HeaderBar(const Clock& clock, QWidget* parent) : QWidget(parent), m_c
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
-    layout->setSpacing(8);
+    layout->setSpacing(6);
     for (TouchButton* button : {m_btnJakupJisi, m_btnDayReport, m_btnBadList, m_btnBigadongList, m_btnJakupList})
         layout->addWidget(button);
     layout->addStretch(1);
     layout->addWidget(m_lblDate);
-    layout->addSpacing(16);
+    layout->addSpacing(12);
     layout->addWidget(m_lblTime);
-    layout->addSpacing(24);
+    layout->addSpacing(12);
     layout->addWidget(m_btnExit);
 
     m_timer = new QTimer(this);

@@ -123,6 +123,14 @@ bool ReportFrame::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void ReportFrame::layOutGrid(int operationMode, std::span<const GridColumn> columns)
+{
+    m_grid.SetInit(0, int(columns.size()), 35, operationMode, 13, true, true, false, QStringLiteral("1"), true);
+    // Smaller than the styled default, so that the narrow columns show their whole header.
+    m_grid.SetHeadInit(0, 13, true, 56);
+    m_grid.setColumns(columns);
+}
+
 void ReportFrame::requery()
 {
     refreshProcessButtons();

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <span>
 
 class HeaderBar;
 class QHBoxLayout;
@@ -44,6 +45,9 @@ protected:
     // The day the process buttons and the query are for.
     virtual QDate reportDate() const;
 
+    // Lays the grid out: rows 35 high in bold 13 point, one header row, the given columns.
+    // operationMode 2: a touch marks the whole row.
+    void layOutGrid(int operationMode, std::span<const GridColumn> columns);
     // Refreshes the process buttons, then fills the grid.
     void requery();
     void chooseProcess(int index);

@@ -18,49 +18,51 @@ const QString kPrint = QStringLiteral("출력");
 namespace col = resultcolumn;
 
 // The six label columns (pack quantities, print counts and the two print buttons) are shown, so
-// that the operator can print from here.
+// that the operator can print from here. Two-line headers and widths in the proportions of what the
+// columns hold, so that every header, order number and machine name shows whole on a 1280 pixel
+// screen.
 const GridColumn kColumns[] = {
-    {.id = col::kOrderNo, .width = 15},
+    {.id = col::kOrderNo, .width = 27},
     {.id = col::kOpSeqSub, .width = 14, .hidden = true},
     {.id = col::kProcessCode, .width = 6, .hidden = true},
     {.id = col::kProcessName, .width = 10},
-    {.id = col::kEquipmentName, .width = 23},
+    {.id = col::kEquipmentName, .width = 31},
     {.id = col::kProductCode, .width = 15, .halign = 2, .hidden = true},
-    {.id = col::kPartNo, .width = 33},
+    {.id = col::kPartNo, .width = 26},
     {.id = col::kRevision, .width = 8, .hidden = true},
-    {.id = col::kProductName, .width = 30},
-    {.id = col::kPlanned, .width = 10, .type = gridcell::Number, .halign = 1},
-    {.id = col::kProduced, .width = 10, .type = gridcell::Number, .halign = 1},
-    {.id = col::kGood, .width = 10, .type = gridcell::Number, .halign = 1},
-    {.id = col::kBad, .width = 10, .type = gridcell::Number, .halign = 1},
+    {.id = col::kProductName, .width = 38},
+    {.id = col::kPlanned, .header = QStringLiteral("계획\n수량"), .width = 11, .type = gridcell::Number, .halign = 1},
+    {.id = col::kProduced, .header = QStringLiteral("생산\n수량"), .width = 11, .type = gridcell::Number, .halign = 1},
+    {.id = col::kGood, .header = QStringLiteral("양품\n수량"), .width = 11, .type = gridcell::Number, .halign = 1},
+    {.id = col::kBad, .header = QStringLiteral("불량\n수량"), .width = 11, .type = gridcell::Number, .halign = 1},
     {.id = col::kSmallBoxQuantity,
      .header = QStringLiteral("소포장\n수량"),
-     .width = 8,
+     .width = 10,
      .type = gridcell::Number,
      .halign = 2},
     {.id = col::kSmallBoxPrints,
      .header = QStringLiteral("소포장\n출력수"),
-     .width = 8,
+     .width = 10,
      .type = gridcell::Number,
      .halign = 2},
     {.id = col::kSmallBoxButton,
      .header = QStringLiteral("바코드\n소포장"),
-     .width = 8,
+     .width = 10,
      .type = gridcell::Button,
      .halign = 2},
     {.id = col::kLargeBoxQuantity,
      .header = QStringLiteral("대포장\n수량"),
-     .width = 8,
+     .width = 10,
      .type = gridcell::Number,
      .halign = 2},
     {.id = col::kLargeBoxPrints,
      .header = QStringLiteral("대포장\n출력수"),
-     .width = 8,
+     .width = 10,
      .type = gridcell::Number,
      .halign = 2},
     {.id = col::kLargeBoxButton,
      .header = QStringLiteral("바코드\n대포장"),
-     .width = 8,
+     .width = 10,
      .type = gridcell::Button,
      .halign = 2},
     {.id = col::kEmployeeNo, .width = 8, .hidden = true},
@@ -85,8 +87,7 @@ frm_S_Report_Sangsan::frm_S_Report_Sangsan(TerminalServices& services, TerminalN
 
     connect(ss, &QTableWidget::cellDoubleClicked, this, &frm_S_Report_Sangsan::onCellDoubleClicked);
 
-    m_grid.SetInit(0, int(std::size(kColumns)), 35, 0, 13, true, true, false, QStringLiteral("1"), true);
-    m_grid.setColumns(kColumns);
+    layOutGrid(0, kColumns);
     m_grid.SetCellText(col::kSmallBoxButton, -1, kPrint);
     m_grid.SetCellText(col::kLargeBoxButton, -1, kPrint);
     // The title stays empty and the print counts unworked until a process or find-all is chosen.

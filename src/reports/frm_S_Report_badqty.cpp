@@ -10,11 +10,11 @@ const QString kName = QStringLiteral("frm_S_Report_badqty");
 namespace col = defectreportcolumn;
 
 const GridColumn kColumns[] = {
-    {.id = col::kOrderNo, .width = 15},
+    {.id = col::kOrderNo, .width = 18},
     {.id = col::kOpSeqSub, .width = 14, .hidden = true},
     {.id = col::kProcessCode, .width = 6, .hidden = true},
     {.id = col::kProcessName, .width = 10},
-    {.id = col::kPartNo, .width = 32},
+    {.id = col::kPartNo, .width = 26},
     {.id = col::kRevision, .width = 8, .hidden = true},
     {.id = col::kProductName, .width = 25},
     {.id = col::kDefectCode, .width = 13},
@@ -31,9 +31,7 @@ const GridColumn kColumns[] = {
 frm_S_Report_badqty::frm_S_Report_badqty(TerminalServices& services, TerminalNavigator& navigator)
     : ReportFrame(services, navigator, {kName, ReportScreen::Defects, QStringLiteral("불량내역 전체조회"), Qt::white})
 {
-    // A touch marks the whole row.
-    m_grid.SetInit(0, int(std::size(kColumns)), 35, 2, 13, true, true, false, QStringLiteral("1"), true);
-    m_grid.setColumns(kColumns);
+    layOutGrid(2, kColumns);
     requery();
 }
 

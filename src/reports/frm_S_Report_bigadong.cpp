@@ -29,8 +29,7 @@ frm_S_Report_bigadong::frm_S_Report_bigadong(TerminalServices& services, Termina
     : ReportFrame(services, navigator,
                   {kName, ReportScreen::Downtime, QStringLiteral("비가동내역 전체조회"), Qt::white})
 {
-    m_grid.SetInit(0, int(std::size(kColumns)), 35, 0, 13, true, true, false, QStringLiteral("1"), true);
-    m_grid.setColumns(kColumns);
+    layOutGrid(0, kColumns);
     requery();
 }
 

@@ -24,6 +24,9 @@
 #include "quality/frm_S_jaju_employee.h"
 #include "quality/frm_S_jajutest.h"
 #include "quality/frm_S_test.h"
+#include "reports/frm_S_Report_Sangsan.h"
+#include "reports/frm_S_Report_badqty.h"
+#include "reports/frm_S_Report_bigadong.h"
 #include "startup/FirstScreens.h"
 #include "startup/FrmSplash.h"
 #include "startup/OperatorTerminal.h"
@@ -191,6 +194,19 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
     shooter.shoot(inspectorPicker, QStringLiteral("frm_S_jaju_employee"));
     frm_S_test mouldConditions(services, dayReport.job(), &dayReport);
     shooter.shoot(mouldConditions, QStringLiteral("frm_S_test"));
+
+    // The reports as their tabs open them (find-all); the results report also narrowed to 사출.
+    frm_S_Report_Sangsan results(services, terminal);
+    results.findAll();
+    shooter.shootAtBothSizes(results, QStringLiteral("frm_S_Report_Sangsan"));
+    click(results, QStringLiteral("btnEquipment_2"));
+    shooter.shootAtBothSizes(results, QStringLiteral("frm_S_Report_Sangsan_process"));
+    frm_S_Report_badqty defectReport(services, terminal);
+    defectReport.findAll();
+    shooter.shootAtBothSizes(defectReport, QStringLiteral("frm_S_Report_badqty"));
+    frm_S_Report_bigadong downtimeReport(services, terminal);
+    downtimeReport.findAll();
+    shooter.shootAtBothSizes(downtimeReport, QStringLiteral("frm_S_Report_bigadong"));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -87,6 +89,24 @@ TEST(HeaderBar, ShowsTheClockEverySecondAndKeepsTheReportTabsHiddenUntilAsked)
     bar.showReportButtons();
     for (TouchButton* report : reports)
         EXPECT_TRUE(report->isVisible()) << qPrintable(report->objectName());
+}
+
+// With all five tabs on the narrowest screen, the date, the time and every caption show whole.
+TEST(HeaderBar, FitsAllTabsAndTheClockOnTheNarrowestScreen)
+{
+    FixedClock clock(QDateTime(QDate(2026, 12, 15), QTime(9, 30, 0)));
+    HeaderBar bar(clock);
+    bar.showReportButtons();
+    bar.resize(1280, 80);
+    bar.show();
+    QApplication::processEvents();
+    for (QLabel* label : {bar.lblDate(), bar.lblTime()})
+        EXPECT_GE(label->width(), label->sizeHint().width()) << qPrintable(label->text());
+    for (TouchButton* tab : bar.findChildren<TouchButton*>()) {
+        EXPECT_GE(tab->contentsRect().width(), tab->fontMetrics().horizontalAdvance(tab->text()) + 8)
+            << qPrintable(tab->text());
+        EXPECT_LE(tab->geometry().right(), 1280) << qPrintable(tab->text());
+    }
 }
 
 } // namespace
