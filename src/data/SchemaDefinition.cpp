@@ -264,7 +264,7 @@ QList<TableDef> productionTables()
                         text(T::User_id, kCode)},
                        {},
                        {{T::Op_Seq_sub}},
-                       {{T::Seq}, {T::Equipment_Code, T::idx}, {T::Op_Seq}, {T::jakup_Date}}});
+                       {{T::Seq}, {T::Equipment_Code, T::idx}, {T::Op_Seq}, {T::jakup_Date}, {T::JISI_DATE}}});
     }
     {
         namespace T = P_BADQTY;

@@ -1,0 +1,140 @@
+// The report screens on a plant-scale database (200,000 work orders over three years, 1,000,000
+// production rows): the results report's query for one terminal's day, all processes and one, the
+// process buttons' query, and the results report's whole find-all (process buttons, query, grid,
+// print counts). On SQLite or (MES_BENCH_ENGINE=Postgres) on the PostgreSQL test server.
+#include "GeneratedRows.h"
+#include "data/DemoPlant.h"
+#include "data/SchemaDefinition.h"
+#include "fixtures/TestDatabase.h"
+#include "reports/ReportQueries.h"
+#include "reports/frm_S_Report_Sangsan.h"
+#include "startup/OperatorTerminal.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+const QString kIp = QStringLiteral("127.0.0.1");
+constexpr int kOrders = 200000;
+constexpr int kRowsPerOrder = 5;
+constexpr int kOrdersPerDay = 180;
+
+// The demo plant grown to plant scale: 180 orders a day from today back, spread over the plant's
+// machines and products, each with five production rows; one order in 997 still running.
+struct ReportScale {
+    explicit ReportScale(DbEngine engine) : database(engine), terminal(database)
+    {
+        Database& db = terminal.db;
+        createSchema(db);
+        seedDemoPlant(db, {kIp, terminal.clock.today()});
+        const GeneratedRows g{engine == DbEngine::Sqlite};
+        if (!g.sqlite)
+            generate(db, QStringLiteral("SET statement_timeout = 0"));
+        const QString today = terminal.clock.today().toString(Qt::ISODate);
+        const QString machines =
+            QStringLiteral(" JOIN (SELECT equipment_code, process_code, product_code, ROW_NUMBER() OVER (ORDER BY "
+                           "equipment_code, process_code, product_code) - 1 AS k FROM B_EQUIPMENT_TIME) t"
+                           " ON t.k = (%1) % (SELECT COUNT(*) FROM B_EQUIPMENT_TIME)");
+        // Order o: its day, number and machine, from the generated number `order`.
+        const auto orderDate = [&](const QString& order) {
+            return g.daysBefore(today, QStringLiteral("(%1) / %2").arg(order).arg(kOrdersPerDay));
+        };
+        const auto orderNo = [&](const QString& order) {
+            return QStringLiteral("replace(%1, '-', '') || ").arg(orderDate(order)) +
+                   g.padded(QStringLiteral("100 + (%1) % %2").arg(order).arg(kOrdersPerDay), 3);
+        };
+        const QString o = QStringLiteral("n.i");
+        generate(db, g.numbers(kOrders) +
+                         QStringLiteral("INSERT INTO B_JAKUPJISI_MASTER (prod_no, seq, process_code, equipment_code, "
+                                        "product_code, cproduct_code, jisi_date, order_qty, qty, bad_qty, end_yn, "
+                                        "juya_gubun, employee_su, sunbun) SELECT %1, %1 || '001', t.process_code, "
+                                        "t.equipment_code, t.product_code, t.product_code, %2, 500, 480, 20, "
+                                        "CASE WHEN n.i % 997 = 0 THEN '2' ELSE '3' END, '1', 1, '1'")
+                             .arg(orderNo(o), orderDate(o)) +
+                         g.from(kOrders) + machines.arg(o));
+        const QString r = QStringLiteral("n.i / %1").arg(kRowsPerOrder);
+        const QString row = QStringLiteral("'S' || ") + g.padded(QStringLiteral("n.i"), 7);
+        generate(db, g.numbers(kOrders * kRowsPerOrder) +
+                         QStringLiteral("INSERT INTO P_SANGSAN_MASTER (Prod_no, Seq, Op_Seq, Op_Seq_sub, Process_Code, "
+                                        "Equipment_Code, Product_Code, JisiQty, Qty, Bad_Qty, Sdate, Stime, Edate, "
+                                        "Etime, Min, JISI_DATE, jakup_Date, employee_Su, employee_No, lot_no) "
+                                        "SELECT %1, %1 || '001', %2, %2 || '001', t.process_code, t.equipment_code, "
+                                        "t.product_code, 500, 96, 4, %3, '08:00', %3, '17:00', 540, %3, %3, 1, "
+                                        "'E1002', %2")
+                             .arg(orderNo(r), row, orderDate(r)) +
+                         g.from(kOrders * kRowsPerOrder) + machines.arg(r));
+        generate(db, QStringLiteral("ANALYZE"));
+    }
+    TestDatabase database;
+    TestTerminal terminal;
+};
+
+std::unique_ptr<ReportScale> gScale;
+
+void runQuery(benchmark::State& state, const Statement& query, qsizetype expectedAtLeast)
+{
+    Database& db = gScale->terminal.db;
+    for (auto _ : state) {
+        Rows rows;
+        db.OpenQuery(query, rows);
+        if (rows.size() < expectedAtLeast)
+            state.SkipWithError("the day's rows are missing");
+        benchmark::DoNotOptimize(rows.size());
+    }
+}
+
+void BM_ResultsQuery(benchmark::State& state)
+{
+    TestTerminal& t = gScale->terminal;
+    runQuery(state, resultsReportQuery(t.db.dialect(), kIp, t.clock.today(), {}), 700);
+}
+
+void BM_ResultsQueryOneProcess(benchmark::State& state)
+{
+    TestTerminal& t = gScale->terminal;
+    runQuery(state, resultsReportQuery(t.db.dialect(), kIp, t.clock.today(), QStringLiteral("PR20")), 100);
+}
+
+void BM_ReportProcessesQuery(benchmark::State& state)
+{
+    TestTerminal& t = gScale->terminal;
+    runQuery(state, reportProcessesQuery(t.db.dialect(), kIp, t.clock.today()), 5);
+}
+
+void BM_ResultsFindAll(benchmark::State& state)
+{
+    TestTerminal& t = gScale->terminal;
+    SignInState signIn;
+    TerminalServices services{t.db, t.notifier, t.clock, signIn, kIp};
+    OperatorTerminal navigator(services);
+    frm_S_Report_Sangsan screen(services, navigator);
+    for (auto _ : state)
+        screen.findAll();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (const std::optional<DbEngine> engine = chosenBenchEngine()) {
+        const std::string name = engineTestName(*engine);
+        gScale = std::make_unique<ReportScale>(*engine);
+        using Bench = void (*)(benchmark::State&);
+        const std::pair<std::string, Bench> benches[] = {{"BM_ResultsQuery/", BM_ResultsQuery},
+                                                         {"BM_ResultsQueryOneProcess/", BM_ResultsQueryOneProcess},
+                                                         {"BM_ReportProcessesQuery/", BM_ReportProcessesQuery},
+                                                         {"BM_ResultsFindAll/", BM_ResultsFindAll}};
+        for (const auto& [label, function] : benches)
+            benchmark::RegisterBenchmark((label + name).c_str(), function)->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks();
+        gScale.reset();
+    }
+    benchmark::Shutdown();
+    return 0;
+}
