@@ -449,7 +449,8 @@ QList<TableDef> orderTables()
     }
     {
         namespace T = S_DATAREPORT1;
-        QList<ColumnDef> columns{serial(T::idx)};
+        // The page's row number: the print writes row 1 itself (an identity column would refuse it).
+        QList<ColumnDef> columns{integer(T::idx)};
         // The two copies on the page have the same columns; the second copy's names end in "2".
         const QList<ColumnDef> copy{
             text(T::Process_name, kName), text(T::Car_Name, kName),      integer(T::Qty),
@@ -462,7 +463,7 @@ QList<TableDef> orderTables()
             column.name += u'2';
             columns << column;
         }
-        tables.append({T::table, columns, {}, {}, {}});
+        tables.append({T::table, columns, {T::idx}, {}, {}});
     }
     return tables;
 }
