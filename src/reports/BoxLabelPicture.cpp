@@ -18,17 +18,20 @@ void graphicBox(QPainter& painter, int x, int y, int width, int height, int thic
     painter.fillRect(QRect(x + w - thickness, y, thickness, h), Qt::black);
 }
 
-// Text of font 0 `height` dots high and `width` dots wide per character, its baseline at x, y.
+// Text of font 0 `height` dots high and `width` dots wide per character, its baseline at x, y. The
+// printer's font is condensed: its characters take about three quarters of the asked width.
 void fieldText(QPainter& painter, int x, int y, int height, int width, const QString& value)
 {
-    QFont font(QStringLiteral("DejaVu Sans Condensed"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("NanumGothic")});
     font.setPixelSize(height);
     font.setBold(true);
-    // The printer's font 0 is narrow at equal height and width; stretch by the asked ratio.
-    font.setStretch(qBound(50, qRound(80.0 * width / height), 200));
+    painter.save();
     painter.setFont(font);
-    painter.drawText(QPointF(x, y), value);
+    painter.translate(x, y);
+    painter.scale(0.75 * width / height, 1);
+    painter.drawText(QPointF(0, 0), value);
+    painter.restore();
 }
 
 } // namespace

@@ -16,7 +16,7 @@ constexpr int kLineWidth = 20;
 // The bar code's bars leave Code 39's quiet zone free on either side of its box, and the production
 // row number below them.
 constexpr int kQuietZone = 180;
-constexpr int kBarsHeight = 390;
+constexpr int kBarsHeight = 380;
 
 const QColor kCarModelFill(224, 224, 224);
 const QColor kCarModelText(192, 192, 192);
@@ -78,7 +78,8 @@ void drawTag(QPainter& painter, const PartTagCopy& copy, const QString& carModel
         painter,
         QRectF(barcodeBox.left() + kQuietZone, barcodeBox.top(), barcodeBox.width() - 2 * kQuietZone, kBarsHeight),
         BarcodeKind::Code39, data);
-    text(painter, QRect(5100, 630, 1950, 270), copy.recordNumber, Qt::AlignHCenter, 220, false);
+    painter.setFont(tagFont(160, false));
+    painter.drawText(QRect(5100, 630, 1950, 270), int(Qt::AlignHCenter | Qt::AlignTop), copy.recordNumber);
 
     row(painter, QRect(300, 800, 1410, 750), QStringLiteral("차 종"), QRect(1710, 800, 2280, 750), copy.carName);
     row(painter, QRect(3990, 800, 1410, 750), QStringLiteral("납품장소"), QRect(5400, 800, 2250, 750),

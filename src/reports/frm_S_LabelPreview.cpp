@@ -51,7 +51,7 @@ frm_S_LabelPreview::frm_S_LabelPreview(TerminalServices& services, const ResultR
 {
     setObjectName(kName);
     setWindowTitle(QStringLiteral("라벨 미리보기"));
-    frameTouchWindow(*this, QSize(15000, 10200), touchstyle::fromBgr(touchstyle::kTouchWindowBgr),
+    frameTouchWindow(*this, QSize(15000, 11100), touchstyle::fromBgr(touchstyle::kTouchWindowBgr),
                      Qt::WindowStaysOnTopHint);
     placeTouchWindow(*this, nullptr, 0);
 
@@ -90,8 +90,10 @@ QWidget* frm_S_LabelPreview::labelColumn(BoxKind kind)
     connect(picture, &QAbstractButton::clicked, this, [this, kind] { printBoxLabel(m_services, m_row, kind, this); });
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
+    caption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(caption);
     layout->addWidget(picture);
+    layout->addStretch(1);
     return column;
 }
 
