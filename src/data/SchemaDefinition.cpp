@@ -449,11 +449,13 @@ QList<TableDef> orderTables()
     }
     {
         namespace T = S_DATAREPORT1;
-        QList<ColumnDef> columns{serial(T::idx)};
+        // The page's row number: the print writes row 1 itself (an identity column would refuse it).
+        QList<ColumnDef> columns{integer(T::idx)};
         // The two copies on the page have the same columns; the second copy's names end in "2".
+        // Jakup_Date holds the date as the tag prints it ("2026년 12월 15일 "), longer than a date.
         const QList<ColumnDef> copy{
             text(T::Process_name, kName), text(T::Car_Name, kName),      integer(T::Qty),
-            integer(T::Palette_ea),       text(T::Jakup_Date, kDate),    text(T::Product_code, kCode),
+            integer(T::Palette_ea),       text(T::Jakup_Date, kCode),    text(T::Product_code, kCode),
             text(T::Pumbun, kName),       text(T::Product_name, kName),  text(T::Lot_no, kLot),
             text(T::BarCode, kLot),       text(T::employee_name, kName), text(T::Bigo, kRemark),
             text(T::op_seq_sub, kCode)};
@@ -462,7 +464,7 @@ QList<TableDef> orderTables()
             column.name += u'2';
             columns << column;
         }
-        tables.append({T::table, columns, {}, {}, {}});
+        tables.append({T::table, columns, {T::idx}, {}, {}});
     }
     return tables;
 }

@@ -24,6 +24,10 @@
 #include "quality/frm_S_jaju_employee.h"
 #include "quality/frm_S_jajutest.h"
 #include "quality/frm_S_test.h"
+#include "reports/PartTag.h"
+#include "reports/PartTagPage.h"
+#include "reports/ResultRow.h"
+#include "reports/frm_S_LabelPreview.h"
 #include "reports/frm_S_Report_Sangsan.h"
 #include "reports/frm_S_Report_badqty.h"
 #include "reports/frm_S_Report_bigadong.h"
@@ -93,6 +97,22 @@ public:
             m_failed = true;
         widget.hide();
     }
+    // A picture that is no widget (a printed page).
+    bool save(const QImage& image, const QString& name)
+    {
+        const QString path = QDir(m_folder).filePath(name + QStringLiteral(".png"));
+        if (!image.save(path)) {
+            m_failed = true;
+            return false;
+        }
+        std::printf("%s\n", qPrintable(path));
+        return true;
+    }
+    void fail(const QString& why)
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(why));
+        m_failed = true;
+    }
     bool failed() const { return m_failed; }
 
 private:
@@ -126,6 +146,48 @@ void click(QWidget& screen, const QString& name)
     if (auto* button = screen.findChild<QAbstractButton*>(name))
         button->click();
     QApplication::processEvents();
+}
+
+// Today's finished order 001 of the demo plant as the results report holds it, with the packing
+// quantities and label counts an operator would have entered.
+ResultRow demoResultRow()
+{
+    ResultRow row;
+    row.orderNo = QStringLiteral("20261215001");
+    row.opSeqSub = QStringLiteral("20261215001001");
+    row.processCode = QStringLiteral("PR10");
+    row.processName = QStringLiteral("사출");
+    row.equipmentName = QStringLiteral("사출기 1호기 (350T)");
+    row.productCode = QStringLiteral("FG1006");
+    row.partNo = QStringLiteral("87721-S1000");
+    row.revNo = QStringLiteral("A");
+    row.productName = QStringLiteral("휠 아치 몰딩 (LH)");
+    row.planned = 600;
+    row.produced = 600;
+    row.good = 590;
+    row.bad = 10;
+    row.smallBoxQuantity = QStringLiteral("30");
+    row.smallBoxPrints = QStringLiteral("20");
+    row.largeBoxQuantity = QStringLiteral("120");
+    row.largeBoxPrints = QStringLiteral("5");
+    row.employeeNo = QStringLiteral("E1003");
+    row.employeeName = QStringLiteral("박민수");
+    row.carName = QStringLiteral("싼타페");
+    row.endDate = QStringLiteral("2026-12-15");
+    return row;
+}
+
+// The box labels' preview and the part identification tag's page of that row.
+void shootLabels(Shooter& shooter, TerminalServices& services)
+{
+    const ResultRow row = demoResultRow();
+    frm_S_LabelPreview preview(services, row);
+    shooter.shoot(preview, QStringLiteral("frm_S_LabelPreview"));
+    const std::optional<StagedPartTag> tag = stagePartTag(services.db, services.notifier, row);
+    if (tag && !tag->pages.isEmpty())
+        shooter.save(renderPartTagPage(tag->pages.first(), 150), QStringLiteral("tag_page"));
+    else
+        shooter.fail(QStringLiteral("tag_page: the part tag of the demo row was not staged"));
 }
 
 // The operator terminal's screens on the demo plant, with a job of machine R002 loaded.
@@ -207,6 +269,7 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
     frm_S_Report_bigadong downtimeReport(services, terminal);
     downtimeReport.findAll();
     shooter.shootAtBothSizes(downtimeReport, QStringLiteral("frm_S_Report_bigadong"));
+    shootLabels(shooter, services);
 }
 
 } // namespace

@@ -32,6 +32,6 @@ struct TerminalContext {
     {
         const InstallSettings& install = settings.install;
         const StandardsShare share{install.standardsShare, install.standardsUser, install.standardsPassword};
-        return {*db, notifier, clock, signIn, install.terminalIp, share};
+        return {*db, notifier, clock, signIn, install.terminalIp, share, install.labelPrinterPort};
     }
 };

@@ -18,6 +18,8 @@ struct TerminalServices {
     QString terminalIpSetting;
     // Where the inspection screen finds the standards' pictures.
     StandardsShare standardsShare{};
+    // The installation's LabelPort: the box label printer's serial port ("COM9", "/dev/ttyUSB0").
+    QString labelPort = QStringLiteral("COM9");
 
     // The terminal's address, looked up each time a query needs it (the address is not kept).
     QString localIp() const { return GetLocalIp(terminalIpSetting, notifier); }
