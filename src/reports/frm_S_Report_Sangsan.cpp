@@ -1,9 +1,14 @@
 #include "reports/frm_S_Report_Sangsan.h"
 
+#include "input/TouchButton.h"
 #include "input/TouchStyle.h"
 #include "input/frmKey2.h"
+#include "input/frm_MSG_001.h"
+#include "reports/BoxLabelPrint.h"
+#include "reports/PartTagPrint.h"
 #include "reports/PrintCounts.h"
 #include "reports/ReportQueries.h"
+#include "reports/frm_S_LabelPreview.h"
 #include "terminal/TerminalServices.h"
 
 #include <QDateEdit>
@@ -85,7 +90,27 @@ frm_S_Report_Sangsan::frm_S_Report_Sangsan(TerminalServices& services, TerminalN
     dtpSt_date->setMinimumSize(240, touchstyle::kMinTouchTarget);
     m_titleBand->insertWidget(0, dtpSt_date);
 
+    connect(ss, &QTableWidget::cellClicked, this, &frm_S_Report_Sangsan::onCellClicked);
     connect(ss, &QTableWidget::cellDoubleClicked, this, &frm_S_Report_Sangsan::onCellDoubleClicked);
+
+    const auto command = [this](const QString& name, const QString& text) {
+        auto* button = new TouchButton(text, this);
+        button->setObjectName(name);
+        button->setFont(btnFind->font());
+        button->setMinimumSize(btnFind->minimumSize());
+        m_commandBand->addWidget(button);
+        return button;
+    };
+    connect(command(QStringLiteral("btnLabelPreview"), QStringLiteral("라벨 미리보기")), &QPushButton::clicked, this,
+            [this] {
+                if (const std::optional<ResultRow> row = chosenRow())
+                    frm_S_LabelPreview(m_services, *row, this).ask();
+            });
+    connect(command(QStringLiteral("btn_gongjung"), QStringLiteral("공정이동표 출력")), &QPushButton::clicked, this,
+            [this] {
+                if (const std::optional<ResultRow> row = chosenRow())
+                    printPartTag(m_services, *row, this);
+            });
 
     layOutGrid(0, kColumns);
     m_grid.SetCellText(col::kSmallBoxButton, -1, kPrint);
@@ -103,6 +128,7 @@ void frm_S_Report_Sangsan::runQuery()
 {
     m_grid.SetbindRS(resultsReportQuery(m_services.db.dialect(), m_services.localIp(), reportDate(), processFilter()),
                      kName);
+    m_touchedRow = 0;
 }
 
 void frm_S_Report_Sangsan::afterChoice()
@@ -123,6 +149,17 @@ void frm_S_Report_Sangsan::computePrintCounts()
     }
 }
 
+void frm_S_Report_Sangsan::onCellClicked(int row, int column)
+{
+    m_touchedRow = row + 1;
+    // A print button's click arrives when the button is released.
+    const QString id = m_grid.GetColID(column);
+    if (id == col::kSmallBoxButton)
+        printBoxLabel(m_services, rowAt(row + 1), BoxKind::Small, this);
+    else if (id == col::kLargeBoxButton)
+        printBoxLabel(m_services, rowAt(row + 1), BoxKind::Large, this);
+}
+
 void frm_S_Report_Sangsan::onCellDoubleClicked(int row, int column)
 {
     const QString id = m_grid.GetColID(column);
@@ -135,9 +172,21 @@ void frm_S_Report_Sangsan::onCellDoubleClicked(int row, int column)
 
 std::optional<ResultRow> frm_S_Report_Sangsan::activeRow() const
 {
-    const int row = ss->currentRow() + 1;
-    if (row < 1 || row > m_grid.MaxRows())
+    if (m_touchedRow < 1 || m_touchedRow > m_grid.MaxRows())
         return std::nullopt;
+    return rowAt(m_touchedRow);
+}
+
+std::optional<ResultRow> frm_S_Report_Sangsan::chosenRow()
+{
+    std::optional<ResultRow> row = activeRow();
+    if (!row)
+        frm_MSG_001::inform(this, this, QStringLiteral("실적을 선택해주십시오."));
+    return row;
+}
+
+ResultRow frm_S_Report_Sangsan::rowAt(int row) const
+{
     const auto text = [&](const QString& id) { return m_grid.TextWithColID(id, row); };
     const auto number = [&](const QString& id) { return m_grid.ValueWithColID(id, row).toDouble(); };
     ResultRow result;

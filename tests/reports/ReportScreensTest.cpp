@@ -246,6 +246,51 @@ TEST_P(ReportScreenTest, ResultsPrintCountsOnTheKeypadAndTheActiveRow)
     EXPECT_EQ(rows({2}), QStringList({"20261214001001", "20261214002001", "20261214003001"}));
 }
 
+// The print buttons of a row, the label preview and the part tag reach the printing with that row;
+// the commands without a touched row say so.
+TEST_P(ReportScreenTest, ResultsPrintCommandsTakeTheirRow)
+{
+    open(opener<frm_S_Report_Sangsan>());
+    click(QStringLiteral("btnFind"));
+    const auto messageOf = [&](const QString& name) {
+        QString text = QStringLiteral("<no message>");
+        answerNextModal([&](QWidget& modal) {
+            text = modal.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text();
+            clickButtons(modal, {QStringLiteral("Command14")});
+        });
+        click(name);
+        return text;
+    };
+    for (const char* command : {"btn_gongjung", "btnLabelPreview"}) {
+        EXPECT_TRUE(button(QString::fromUtf8(command))->isVisible()) << command;
+        EXPECT_EQ(messageOf(QString::fromUtf8(command)), QStringLiteral("실적을 선택해주십시오.")) << command;
+    }
+
+    // The counts of the first row are 0 (no pack quantities): each button refuses its own kind.
+    const auto clickCell = [&](int row, int column) {
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
+                          grid()->visualItemRect(grid()->item(row, column)).center());
+    };
+    clickCell(0, 16);
+    clickCell(0, 19);
+    EXPECT_EQ(terminal.notifier.texts(), QStringList({"소포장출력수가 0 입니다.\n출력할 수 없습니다.",
+                                                      "대포장출력수가 0 입니다.\n출력할 수 없습니다."}));
+
+    // The running bumper job has no lot yet: its tag is refused.
+    terminal.notifier.shown.clear();
+    clickCell(1, 4);
+    click(QStringLiteral("btn_gongjung"));
+    EXPECT_EQ(terminal.notifier.texts(), QStringList{QStringLiteral("LOT NO가 없습니다.")});
+
+    bool previewed = false;
+    answerNextModal([&](QWidget& preview) {
+        previewed = preview.objectName() == QStringLiteral("frm_S_LabelPreview");
+        clickButtons(preview, {QStringLiteral("cmdClose")});
+    });
+    click(QStringLiteral("btnLabelPreview"));
+    EXPECT_TRUE(previewed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ReportScreenTest, ::testing::ValuesIn(availableEngines()),
                          [](const auto& info) { return engineTestName(info.param); });
 
