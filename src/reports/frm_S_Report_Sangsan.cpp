@@ -24,18 +24,18 @@ namespace col = resultcolumn;
 
 // The six label columns (pack quantities, print counts and the two print buttons) are shown, so
 // that the operator can print from here. Two-line headers and widths in the proportions of what the
-// columns hold, so that every header, order number and machine name shows whole on a 1280 pixel
-// screen.
+// columns hold, so that every header, order number, machine name and part number shows whole on a
+// 1280 pixel screen (a long product name is cut there).
 const GridColumn kColumns[] = {
     {.id = col::kOrderNo, .width = 27},
     {.id = col::kOpSeqSub, .width = 14, .hidden = true},
     {.id = col::kProcessCode, .width = 6, .hidden = true},
     {.id = col::kProcessName, .width = 10},
-    {.id = col::kEquipmentName, .width = 31},
+    {.id = col::kEquipmentName, .width = 34},
     {.id = col::kProductCode, .width = 15, .halign = 2, .hidden = true},
     {.id = col::kPartNo, .width = 26},
     {.id = col::kRevision, .width = 8, .hidden = true},
-    {.id = col::kProductName, .width = 38},
+    {.id = col::kProductName, .width = 35},
     {.id = col::kPlanned, .header = QStringLiteral("계획\n수량"), .width = 11, .type = gridcell::Number, .halign = 1},
     {.id = col::kProduced, .header = QStringLiteral("생산\n수량"), .width = 11, .type = gridcell::Number, .halign = 1},
     {.id = col::kGood, .header = QStringLiteral("양품\n수량"), .width = 11, .type = gridcell::Number, .halign = 1},
