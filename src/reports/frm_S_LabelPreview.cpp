@@ -15,7 +15,6 @@
 namespace {
 
 const QString kName = QStringLiteral("frm_S_LabelPreview");
-const QString kLocation = QStringLiteral("frm_S_LabelPreview");
 constexpr int kPictureWidth = 440;
 
 } // namespace
@@ -85,7 +84,7 @@ QWidget* frm_S_LabelPreview::labelColumn(BoxKind kind)
         touchstyle::captionBox((large ? QStringLiteral("대포장 라벨") : QStringLiteral("소포장 라벨")) +
                                    QStringLiteral("  출력수 ") + (prints.isEmpty() ? QStringLiteral("-") : prints),
                                column, kPictureWidth);
-    auto* picture = new LabelPicture(loadBoxLabel(m_services.db, m_row, kind, kLocation), kind, column);
+    auto* picture = new LabelPicture(loadBoxLabel(m_services.db, m_row, kind, kName), kind, column);
     picture->setObjectName(large ? QStringLiteral("picLargeBox") : QStringLiteral("picSmallBox"));
     connect(picture, &QAbstractButton::clicked, this, [this, kind] { printBoxLabel(m_services, m_row, kind, this); });
     auto* layout = new QVBoxLayout(column);

@@ -5,6 +5,7 @@
 #include "reports/PartTagPrint.h"
 #include "reports/frm_S_LabelPreview.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -71,6 +72,7 @@ TEST_P(LabelPreviewTest, TagPrintShowsOnePagePerPrint)
         ASSERT_TRUE(pages);
         EXPECT_EQ(pages->pageCount(), 1);
         EXPECT_EQ(previews.first()->printer()->pageLayout().orientation(), QPageLayout::Landscape);
+        EXPECT_TRUE(previews.first()->findChild<QAction*>(QStringLiteral("actSavePdf")));
         delete previews.first();
     }
     printPartTag(services, runningBumperRow(), &report);

@@ -8,7 +8,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <barrier>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -163,6 +165,46 @@ TEST_P(PartTagTest, PdfPageCarriesTheProductionRowNumberAsCode39)
             run(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), image + QStringLiteral(".png")});
         ASSERT_TRUE(decoded) << "zbarimg (zbar-tools) found no bar code";
         EXPECT_EQ(QString::fromUtf8(*decoded).trimmed(), QStringLiteral("CODE-39:20261215001001"));
+    }
+}
+
+// Two terminals print tags at the same moment, round after round: the staging table's one page is
+// taken in turn, and each print reads back exactly its own page.
+TEST(PartTagConcurrency, TwoTerminalsPrintingAtOnceEachGetTheirOwnPage)
+{
+    for (DbEngine engine : availableEngines()) {
+        SCOPED_TRACE(engineTestName(engine));
+        TestDatabase database(engine);
+        TestTerminal plant(database);
+        ASSERT_TRUE(createSchema(plant.db));
+        ASSERT_TRUE(seedDemoPlant(plant.db, {QStringLiteral("127.0.0.1"), plant.clock.today()}));
+
+        ResultRow yesterdays = finishedMouldingRow();
+        yesterdays.opSeqSub = QStringLiteral("20261214001001");
+        yesterdays.productCode = QStringLiteral("SF2001");
+        const ResultRow rows[2] = {finishedMouldingRow(), yesterdays};
+        constexpr int kRounds = 20;
+        std::optional<StagedPartTag> staged[kRounds][2];
+        std::barrier sync(2);
+        const auto terminalRun = [&](int t) {
+            TestTerminal terminal(database);
+            for (int round = 0; round < kRounds; ++round) {
+                sync.arrive_and_wait();
+                staged[round][t] = stagePartTag(terminal.db, terminal.notifier, rows[t]);
+            }
+        };
+        std::thread first(terminalRun, 0);
+        std::thread second(terminalRun, 1);
+        first.join();
+        second.join();
+        for (int round = 0; round < kRounds; ++round) {
+            for (int t = 0; t < 2; ++t) {
+                ASSERT_TRUE(staged[round][t]) << "round " << round;
+                EXPECT_TRUE(staged[round][t]->written.committed) << "round " << round;
+                ASSERT_EQ(staged[round][t]->pages.size(), 1) << "round " << round;
+                EXPECT_EQ(staged[round][t]->pages[0].right.recordNumber, rows[t].opSeqSub) << "round " << round;
+            }
+        }
     }
 }
 
