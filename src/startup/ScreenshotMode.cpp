@@ -26,7 +26,7 @@
 #include "quality/frm_S_test.h"
 #include "reports/PartTag.h"
 #include "reports/PartTagPage.h"
-#include "reports/ResultRow.h"
+#include "reports/DemoResultRows.h"
 #include "reports/frm_S_LabelPreview.h"
 #include "reports/frm_S_Report_Sangsan.h"
 #include "reports/frm_S_Report_badqty.h"
@@ -148,39 +148,10 @@ void click(QWidget& screen, const QString& name)
     QApplication::processEvents();
 }
 
-// Today's finished order 001 of the demo plant as the results report holds it, with the packing
-// quantities and label counts an operator would have entered.
-ResultRow demoResultRow()
-{
-    ResultRow row;
-    row.orderNo = QStringLiteral("20261215001");
-    row.opSeqSub = QStringLiteral("20261215001001");
-    row.processCode = QStringLiteral("PR10");
-    row.processName = QStringLiteral("사출");
-    row.equipmentName = QStringLiteral("사출기 1호기 (350T)");
-    row.productCode = QStringLiteral("FG1006");
-    row.partNo = QStringLiteral("87721-S1000");
-    row.revNo = QStringLiteral("A");
-    row.productName = QStringLiteral("휠 아치 몰딩 (LH)");
-    row.planned = 600;
-    row.produced = 600;
-    row.good = 590;
-    row.bad = 10;
-    row.smallBoxQuantity = QStringLiteral("30");
-    row.smallBoxPrints = QStringLiteral("20");
-    row.largeBoxQuantity = QStringLiteral("120");
-    row.largeBoxPrints = QStringLiteral("5");
-    row.employeeNo = QStringLiteral("E1003");
-    row.employeeName = QStringLiteral("박민수");
-    row.carName = QStringLiteral("싼타페");
-    row.endDate = QStringLiteral("2026-12-15");
-    return row;
-}
-
 // The box labels' preview and the part identification tag's page of that row.
 void shootLabels(Shooter& shooter, TerminalServices& services)
 {
-    const ResultRow row = demoResultRow();
+    const ResultRow row = finishedMouldingRow();
     frm_S_LabelPreview preview(services, row);
     shooter.shoot(preview, QStringLiteral("frm_S_LabelPreview"));
     const std::optional<StagedPartTag> tag = stagePartTag(services.db, services.notifier, row);

@@ -1,6 +1,6 @@
 #include "reports/BoxLabelPrint.h"
 
-#include "DemoResultRows.h"
+#include "reports/DemoResultRows.h"
 #include "PtyPair.h"
 #include "fixtures/DemoPlantFixture.h"
 #include "fixtures/QtPrinters.h"

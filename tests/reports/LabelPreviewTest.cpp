@@ -1,4 +1,4 @@
-#include "DemoResultRows.h"
+#include "reports/DemoResultRows.h"
 #include "PtyPair.h"
 #include "fixtures/DemoPlantFixture.h"
 #include "fixtures/QtPrinters.h"

@@ -1,6 +1,6 @@
 #include "reports/PartTag.h"
 
-#include "DemoResultRows.h"
+#include "reports/DemoResultRows.h"
 #include "fixtures/DemoPlantFixture.h"
 #include "fixtures/QtPrinters.h"
 #include "reports/PartTagPage.h"

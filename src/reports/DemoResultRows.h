@@ -2,7 +2,8 @@
 
 #include "reports/ResultRow.h"
 
-// Rows of today's results report of the demo plant (2026-12-15), as the grid holds them.
+// Rows of today's results report of the demo plant (2026-12-15), as the grid holds them, with the
+// packing quantities and label counts an operator would have entered: for the screenshots and tests.
 
 // Order 001 on 사출기 1호기: the wheel arch moulding, finished, lot 20261215/A; 30 to a small box,
 // 120 to a large one.
