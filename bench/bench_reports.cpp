@@ -1,7 +1,8 @@
 // The report screens on a plant-scale database (200,000 work orders over three years, 1,000,000
-// production rows): the results report's query for one terminal's day, all processes and one, the
-// process buttons' query, and the results report's whole find-all (process buttons, query, grid,
-// print counts). On SQLite or (MES_BENCH_ENGINE=Postgres) on the PostgreSQL test server.
+// production rows, 250,000 defect and 250,000 downtime rows): the results report's query for one
+// terminal's day, all processes and one, the process buttons' query, the results report's whole
+// find-all (process buttons, query, grid, print counts), and the defect and downtime reports'
+// queries. On SQLite or (MES_BENCH_ENGINE=Postgres) on the PostgreSQL test server.
 #include "GeneratedRows.h"
 #include "data/DemoPlant.h"
 #include "data/SchemaDefinition.h"
@@ -21,6 +22,7 @@ const QString kIp = QStringLiteral("127.0.0.1");
 constexpr int kOrders = 200000;
 constexpr int kRowsPerOrder = 5;
 constexpr int kOrdersPerDay = 180;
+constexpr int kRowsPerEvent = 4; // one defect row and one downtime row for every fourth production row
 
 // The demo plant grown to plant scale: 180 orders a day from today back, spread over the plant's
 // machines and products, each with five production rows; one order in 997 still running.
@@ -66,6 +68,30 @@ struct ReportScale {
                                         "'E1002', %2")
                              .arg(orderNo(r), row, orderDate(r)) +
                          g.from(kOrders * kRowsPerOrder) + machines.arg(r));
+        // Every fourth production row has a defect and a stop, with codes taken in turn.
+        const QString p = QStringLiteral("n.i * %1").arg(kRowsPerEvent);
+        const QString o2 = QStringLiteral("(%1) / %2").arg(p).arg(kRowsPerOrder);
+        const QString opSeqSub = QStringLiteral("'S' || ") + g.padded(p, 7) + QStringLiteral(" || '001'");
+        const QString code =
+            QStringLiteral(" JOIN (SELECT %1 AS code, ROW_NUMBER() OVER (ORDER BY %1) - 1 AS k FROM %2) c"
+                           " ON c.k = n.i % (SELECT COUNT(*) FROM %2)");
+        const int events = kOrders * kRowsPerOrder / kRowsPerEvent;
+        generate(db, g.numbers(events) +
+                         QStringLiteral("INSERT INTO P_BADQTY (Prod_No, Seq, Op_seq, Op_seq_sub, ProcessBad_code, "
+                                        "Bad_Qty, Process_Code, EquipMent_Code, Bigo, Product_code, Employee_no) "
+                                        "SELECT %1, %1 || '001', %2, %2, c.code, 3, t.process_code, "
+                                        "t.equipment_code, '', t.product_code, 'E1002'")
+                             .arg(orderNo(o2), opSeqSub) +
+                         g.from(events) + machines.arg(o2) +
+                         code.arg(QStringLiteral("processbad_code"), QStringLiteral("B_PROCESSBAD")));
+        generate(db, g.numbers(events) +
+                         QStringLiteral("INSERT INTO P_BIGADONG (Prod_No, Seq, Op_seq, Op_seq_sub, EquipMent_Code, "
+                                        "Bigadong_Code, Biga_Date, Sdate, Stime, Edate, Etime, Min, Employee_su, "
+                                        "Bigo) SELECT %1, %1 || '001', %2, %2, t.equipment_code, c.code, %3, %3, "
+                                        "'10:00', %3, '10:25', 25, 1, ''")
+                             .arg(orderNo(o2), opSeqSub, orderDate(o2)) +
+                         g.from(events) + machines.arg(o2) +
+                         code.arg(QStringLiteral("bigadong_code"), QStringLiteral("B_BIGADONG")));
         generate(db, QStringLiteral("ANALYZE"));
     }
     TestDatabase database;
@@ -104,6 +130,18 @@ void BM_ReportProcessesQuery(benchmark::State& state)
     runQuery(state, reportProcessesQuery(t.db.dialect(), kIp, t.clock.today()), 5);
 }
 
+void BM_DefectQuery(benchmark::State& state)
+{
+    TestTerminal& t = gScale->terminal;
+    runQuery(state, defectReportQuery(t.db.dialect(), kIp, t.clock.today(), {}), 100);
+}
+
+void BM_DowntimeQuery(benchmark::State& state)
+{
+    TestTerminal& t = gScale->terminal;
+    runQuery(state, downtimeReportQuery(t.db.dialect(), kIp, t.clock.today(), {}), 100);
+}
+
 void BM_ResultsFindAll(benchmark::State& state)
 {
     TestTerminal& t = gScale->terminal;
@@ -129,7 +167,9 @@ int main(int argc, char** argv)
         const std::pair<std::string, Bench> benches[] = {{"BM_ResultsQuery/", BM_ResultsQuery},
                                                          {"BM_ResultsQueryOneProcess/", BM_ResultsQueryOneProcess},
                                                          {"BM_ReportProcessesQuery/", BM_ReportProcessesQuery},
-                                                         {"BM_ResultsFindAll/", BM_ResultsFindAll}};
+                                                         {"BM_ResultsFindAll/", BM_ResultsFindAll},
+                                                         {"BM_DefectQuery/", BM_DefectQuery},
+                                                         {"BM_DowntimeQuery/", BM_DowntimeQuery}};
         for (const auto& [label, function] : benches)
             benchmark::RegisterBenchmark((label + name).c_str(), function)->Unit(benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks();

@@ -288,7 +288,7 @@ QList<TableDef> productionTables()
                         text(T::Last_Date, kDate), text(T::Last_Time, kTime), text(T::User_Id, kCode)},
                        {},
                        {},
-                       {{T::Op_seq_sub}}});
+                       {{T::Op_seq_sub}, {T::Biga_Date}}});
     }
     {
         // work_time is whatever text the server's clock gives.

@@ -137,6 +137,13 @@ void ReportFrame::requery()
     runQuery();
 }
 
+void ReportFrame::fillGrid(const Statement& query)
+{
+    m_grid.SetbindRS(query, m_name);
+    if (m_grid.lastFillFailed())
+        ss->setRowCount(0);
+}
+
 void ReportFrame::refreshProcessButtons()
 {
     Rows processes;

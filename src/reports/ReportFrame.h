@@ -38,7 +38,7 @@ protected:
     };
     ReportFrame(TerminalServices& services, TerminalNavigator& navigator, const Look& look);
 
-    // Fills the grid for the process filter (empty: every process).
+    // Fills the grid for the process filter (empty: every process), through fillGrid.
     virtual void runQuery() = 0;
     // Runs after a choice of process or find-all has filled the grid.
     virtual void afterChoice() {}
@@ -50,6 +50,9 @@ protected:
     void layOutGrid(int operationMode, std::span<const GridColumn> columns);
     // Refreshes the process buttons, then fills the grid.
     void requery();
+    // Fills the grid from the query. A query that fails (reported by the grid) leaves the grid
+    // empty: rows of another day or process under the new title would be printed from.
+    void fillGrid(const Statement& query);
     void chooseProcess(int index);
     QString processFilter() const { return m_processFilter; }
 

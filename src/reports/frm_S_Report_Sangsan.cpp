@@ -15,12 +15,18 @@
 #include <QHBoxLayout>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace {
 
 const QString kName = QStringLiteral("frm_S_Report_Sangsan");
 const QString kPrint = QStringLiteral("출력");
 
 namespace col = resultcolumn;
+
+// Each box kind's pack quantity and the label count worked from it.
+const std::pair<QString, QString> kBoxColumns[] = {{col::kSmallBoxQuantity, col::kSmallBoxPrints},
+                                                   {col::kLargeBoxQuantity, col::kLargeBoxPrints}};
 
 // The six label columns (pack quantities, print counts and the two print buttons) are shown, so
 // that the operator can print from here. Two-line headers and widths in the proportions of what the
@@ -126,8 +132,7 @@ QDate frm_S_Report_Sangsan::reportDate() const
 
 void frm_S_Report_Sangsan::runQuery()
 {
-    m_grid.SetbindRS(resultsReportQuery(m_services.db.dialect(), m_services.localIp(), reportDate(), processFilter()),
-                     kName);
+    fillGrid(resultsReportQuery(m_services.db.dialect(), m_services.localIp(), reportDate(), processFilter()));
     m_touchedRow = 0;
 }
 
@@ -139,13 +144,16 @@ void frm_S_Report_Sangsan::afterChoice()
 void frm_S_Report_Sangsan::computePrintCounts()
 {
     const auto pause = m_grid.pauseDrawing();
-    for (int row = 1; row <= m_grid.MaxRows(); ++row) {
-        const double good = m_grid.ValueWithColID(col::kGood, row).toDouble();
-        for (const auto& [perBox, prints] : {std::pair{col::kSmallBoxQuantity, col::kSmallBoxPrints},
-                                             std::pair{col::kLargeBoxQuantity, col::kLargeBoxPrints}}) {
-            const int count = boxLabelCount(good, m_grid.ValueWithColID(perBox, row).toDouble());
-            m_grid.setTextWithColID(prints, row, QString::number(count));
-        }
+    for (int row = 1; row <= m_grid.MaxRows(); ++row)
+        computePrintCounts(row);
+}
+
+void frm_S_Report_Sangsan::computePrintCounts(int row)
+{
+    const double good = m_grid.ValueWithColID(col::kGood, row).toDouble();
+    for (const auto& [perBox, prints] : kBoxColumns) {
+        const int count = boxLabelCount(good, m_grid.ValueWithColID(perBox, row).toDouble());
+        m_grid.setTextWithColID(prints, row, QString::number(count));
     }
 }
 
@@ -163,11 +171,21 @@ void frm_S_Report_Sangsan::onCellClicked(int row, int column)
 void frm_S_Report_Sangsan::onCellDoubleClicked(int row, int column)
 {
     const QString id = m_grid.GetColID(column);
-    if (id != col::kSmallBoxPrints && id != col::kLargeBoxPrints)
-        return;
-    // A cancelled keypad empties the count, so that nothing prints by mistake.
-    const std::optional<QString> typed = frmKey2(this).ask();
-    m_grid.setTextWithColID(id, row + 1, typed.value_or(QStringLiteral("")));
+    for (const auto& [perBox, prints] : kBoxColumns) {
+        if (id == prints) {
+            // A cancelled keypad empties the count, so that nothing prints by mistake.
+            const std::optional<QString> typed = frmKey2(this).ask();
+            m_grid.setTextWithColID(id, row + 1, typed.value_or(QStringLiteral("")));
+        } else if (id == perBox) {
+            // The terminal has no keyboard: the pack quantity is typed on the keypad too, and the
+            // row's label count follows it. A cancelled keypad keeps the quantity.
+            const std::optional<QString> typed = frmKey2(this).ask();
+            if (!typed || typed->isEmpty())
+                return;
+            m_grid.setTextWithColID(id, row + 1, *typed);
+            computePrintCounts(row + 1);
+        }
+    }
 }
 
 std::optional<ResultRow> frm_S_Report_Sangsan::activeRow() const

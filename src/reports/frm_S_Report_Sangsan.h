@@ -28,6 +28,7 @@ protected:
 private:
     ResultRow rowAt(int row) const;
     void computePrintCounts();
+    void computePrintCounts(int row);
     void onCellClicked(int row, int column);
     void onCellDoubleClicked(int row, int column);
     // The touched row, after telling the operator when there is none.

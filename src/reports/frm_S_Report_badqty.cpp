@@ -37,7 +37,6 @@ frm_S_Report_badqty::frm_S_Report_badqty(TerminalServices& services, TerminalNav
 
 void frm_S_Report_badqty::runQuery()
 {
-    m_grid.SetbindRS(
-        defectReportQuery(m_services.db.dialect(), m_services.localIp(), m_services.clock.today(), processFilter()),
-        kName);
+    fillGrid(
+        defectReportQuery(m_services.db.dialect(), m_services.localIp(), m_services.clock.today(), processFilter()));
 }

@@ -35,7 +35,6 @@ frm_S_Report_bigadong::frm_S_Report_bigadong(TerminalServices& services, Termina
 
 void frm_S_Report_bigadong::runQuery()
 {
-    m_grid.SetbindRS(
-        downtimeReportQuery(m_services.db.dialect(), m_services.localIp(), m_services.clock.today(), processFilter()),
-        kName);
+    fillGrid(
+        downtimeReportQuery(m_services.db.dialect(), m_services.localIp(), m_services.clock.today(), processFilter()));
 }

@@ -191,8 +191,30 @@ TEST_P(ReportScreenTest, ProcessButtonsFindAllAndTabs)
     }
 }
 
+// A report whose query fails says so and shows no rows: the rows of the last query would stand
+// under the new title and be printed from. The next query that works fills it again.
+TEST_P(ReportScreenTest, FailedQueryEmptiesTheGrid)
+{
+    for (const Opener& report :
+         {opener<frm_S_Report_Sangsan>(), opener<frm_S_Report_badqty>(), opener<frm_S_Report_bigadong>()}) {
+        open(report);
+        click(QStringLiteral("btnFind"));
+        const int filled = grid()->rowCount();
+        ASSERT_GT(filled, 0);
+        ASSERT_TRUE(exec(QStringLiteral("ALTER TABLE B_PROCESS RENAME TO B_PROCESS_AWAY")));
+        terminal.notifier.shown.clear();
+        click(QStringLiteral("btnFind"));
+        EXPECT_EQ(grid()->rowCount(), 0);
+        EXPECT_FALSE(terminal.notifier.texts().isEmpty()) << "the failure is shown";
+        ASSERT_TRUE(exec(QStringLiteral("ALTER TABLE B_PROCESS_AWAY RENAME TO B_PROCESS")));
+        click(QStringLiteral("btnFind"));
+        EXPECT_EQ(grid()->rowCount(), filled);
+    }
+}
+
 // A double click on a print count asks the keypad: the answer is the count, a cancel empties it.
-// The touched row goes to the label printing with what the grid shows.
+// A pack quantity typed the same way works out its row's count; a cancel keeps it. The touched row
+// goes to the label printing with what the grid shows.
 TEST_P(ReportScreenTest, ResultsPrintCountsOnTheKeypadAndTheActiveRow)
 {
     open(opener<frm_S_Report_Sangsan>());
@@ -224,6 +246,15 @@ TEST_P(ReportScreenTest, ResultsPrintCountsOnTheKeypadAndTheActiveRow)
     doubleClick(1, kSmallPrints, QStringLiteral("12"));
     doubleClick(1, kLargePrints, QStringLiteral("2"));
     EXPECT_EQ(rows({kSmallPrints, kLargePrints}), QStringList({"0|", "12|2", "0|0"}));
+    constexpr int kSmallPack = 14;
+    constexpr int kLargePack = 17;
+    doubleClick(1, kSmallPack, QStringLiteral("50"));
+    doubleClick(1, kSmallPack, std::nullopt);
+    doubleClick(1, kLargePack, QStringLiteral("40"));
+    EXPECT_EQ(rows({kSmallPack, kSmallPrints, kLargePack, kLargePrints}).value(1), QStringLiteral("50|3|40|3"))
+        << "120 good: 50 a box gives 3 labels (the rest makes one more), 40 a box exactly 3";
+    doubleClick(1, kSmallPrints, QStringLiteral("12"));
+    doubleClick(1, kLargePrints, QStringLiteral("2"));
 
     const std::optional<ResultRow> row = results.activeRow();
     ASSERT_TRUE(row);
