@@ -7,10 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 
-namespace {
-
-// A repair date as the shots' text dates compare with it; a text that is no date is kept as it is.
-QString isoDateText(const QVariant& value)
+QString repairDateText(const QVariant& value)
 {
     if (value.metaType().id() == QMetaType::QDate)
         return datetext::date(value.toDate());
@@ -20,8 +17,6 @@ QString isoDateText(const QVariant& value)
     const std::optional<QDate> date = datetext::parseDate(QStringView(text).left(10));
     return date ? datetext::date(*date) : text;
 }
-
-} // namespace
 
 Statement mouldLimitQuery(const SqlDialect& d, const QString& moldNo, const QString& productCode)
 {
@@ -59,7 +54,7 @@ MouldShots loadMouldShots(Database& db, const QString& moldNo, const QString& pr
     Rows limit;
     if (db.OpenRows(mouldLimitQuery(d, moldNo, productCode), location, limit)) {
         result.limit = CleanText(limit.value(0, QStringLiteral("점검타수")));
-        repairDate = isoDateText(limit.value(0, QStringLiteral("수리날짜")));
+        repairDate = repairDateText(limit.value(0, QStringLiteral("수리날짜")));
     }
     Rows shots;
     if (db.OpenRows(mouldShotsQuery(d, moldNo, productCode, repairDate), location, shots))

@@ -7,6 +7,10 @@
 
 class Database;
 
+// A repair date as the shots' text dates compare with it ("yyyy-mm-dd"), whether the server
+// gives a date, a date and time or text; a text that is no date is kept as it is.
+QString repairDateText(const QVariant& value);
+
 // The check limit of a mould's type and the mould's last repair for one product. A mould never
 // repaired for the product gives no row.
 Statement mouldLimitQuery(const SqlDialect& dialect, const QString& moldNo, const QString& productCode);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One entry of a Pareto's input: a code with its amount (a defect quantity, downtime minutes).
+struct ParetoEntry {
+    QString code;
+    QString name;
+    double amount = 0;
+};
+
+// One bar: a code's total, its cumulative share of all bars up to and including it (0 to 1), and
+// the positions in the input of the entries it sums, so that a touch on the bar can list them.
+struct ParetoBar {
+    QString code;
+    QString name;
+    double total = 0;
+    double cumulativeShare = 0;
+    QList<qsizetype> entries;
+};
+
+// The bars by code, largest total first; equal totals in code order. Codes whose total is not
+// above zero are left out, and nothing to show gives no bars.
+QList<ParetoBar> pareto(const QList<ParetoEntry>& entries);

@@ -1,0 +1,142 @@
+#include "analysis/MouldForecast.h"
+#include "analysis/Pareto.h"
+#include "analysis/ShiftFigures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate kDay(2026, 12, 15);
+QDateTime at(int hour, int minute)
+{
+    return QDateTime(kDay, QTime(hour, minute));
+}
+
+// A day shift of three machines: R001 with two finished jobs and two stops, R002 with a job and a
+// stop both still running at 17:30, R003 whose only job has no length yet and no output.
+TEST(ShiftFigures, OeePerMachineAsWorkedByHand)
+{
+    const QList<ShiftJob> jobs{
+        {.machine = "R001", .start = at(8, 0), .end = at(12, 0), .good = 450, .bad = 50},
+        {.machine = "R002", .start = at(16, 0), .good = 0, .bad = 0},
+        {.machine = "R001", .start = at(12, 30), .end = at(17, 0), .good = 380, .bad = 20},
+        {.machine = "R003", .start = at(17, 30), .end = at(17, 30)},
+    };
+    const QList<ShiftStop> stops{
+        {.machine = "R001", .code = "B01", .start = at(9, 0), .end = at(9, 30), .minutes = 30},
+        {.machine = "R002", .code = "B02", .start = at(17, 0)},
+        {.machine = "R001", .code = "B03", .start = at(14, 0), .end = at(14, 45), .minutes = 45},
+        {.machine = "R009", .code = "B01", .start = at(9, 0), .end = at(10, 0), .minutes = 60}, // no job: ignored
+    };
+    const QList<MachineOee> oee = machineOee(jobs, stops, at(17, 30));
+    ASSERT_EQ(oee.size(), 3);
+    EXPECT_EQ(oee[0].machine, "R001") << "machines in the order they first appear";
+    EXPECT_DOUBLE_EQ(oee[0].plannedMinutes, 540) << "08:00 to 17:00, the break between jobs included";
+    EXPECT_DOUBLE_EQ(oee[0].downtimeMinutes, 75);
+    EXPECT_DOUBLE_EQ(*oee[0].availability, 465.0 / 540);
+    EXPECT_DOUBLE_EQ(*oee[0].quality, 830.0 / 900);
+    EXPECT_FALSE(oee[0].performance) << "no ideal cycle time in the product master";
+    EXPECT_FALSE(oee[0].oee);
+
+    EXPECT_DOUBLE_EQ(oee[1].plannedMinutes, 90) << "the running job counts up to now";
+    EXPECT_DOUBLE_EQ(oee[1].downtimeMinutes, 30) << "the running stop counts up to now";
+    EXPECT_DOUBLE_EQ(*oee[1].availability, 60.0 / 90);
+    EXPECT_FALSE(oee[1].quality) << "nothing made yet";
+
+    EXPECT_DOUBLE_EQ(oee[2].plannedMinutes, 0);
+    EXPECT_FALSE(oee[2].availability);
+}
+
+TEST(ShiftFigures, StopsLongerThanThePlannedTimeAreCapped)
+{
+    const QList<MachineOee> oee =
+        machineOee({{.machine = "R001", .start = at(8, 0), .end = at(9, 0), .good = 10}},
+                   {{.machine = "R001", .start = at(7, 0), .end = at(9, 0), .minutes = 120}}, at(10, 0));
+    ASSERT_EQ(oee.size(), 1);
+    EXPECT_DOUBLE_EQ(oee[0].downtimeMinutes, 60);
+    EXPECT_DOUBLE_EQ(*oee[0].availability, 0);
+}
+
+struct ParetoCase {
+    const char* name;
+    QList<ParetoEntry> entries;
+    QStringList codes; // bars in order
+    QList<double> totals;
+    QList<double> cumulative;
+    QList<QList<qsizetype>> rows; // entries behind each bar
+};
+
+TEST(Pareto, BarsByTotalWithTheCumulativeShare)
+{
+    const ParetoCase cases[] = {
+        {"an empty day", {}, {}, {}, {}, {}},
+        {"codes summed over entries, largest first",
+         {{"D02", "미성형", 5}, {"D01", "은줄", 12}, {"D02", "미성형", 3}, {"D03", "수축", 20}},
+         {"D03", "D01", "D02"},
+         {20, 12, 8},
+         {0.5, 0.8, 1.0},
+         {{3}, {1}, {0, 2}}},
+        {"ties in code order",
+         {{"B07", "금형교체", 30}, {"B02", "자재대기", 30}, {"B05", "설비고장", 15}},
+         {"B02", "B07", "B05"},
+         {30, 30, 15},
+         {0.4, 0.8, 1.0},
+         {{1}, {0}, {2}}},
+        {"codes with nothing left out", {{"D01", "은줄", 0}, {"D02", "미성형", 4}}, {"D02"}, {4}, {1.0}, {{1}}},
+        {"only zeros", {{"D01", "은줄", 0}}, {}, {}, {}, {}},
+    };
+    for (const ParetoCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<ParetoBar> bars = pareto(c.entries);
+        QStringList codes;
+        QList<double> totals;
+        QList<QList<qsizetype>> rows;
+        for (const ParetoBar& b : bars) {
+            codes << b.code;
+            totals << b.total;
+            rows << b.entries;
+        }
+        EXPECT_EQ(codes, c.codes);
+        EXPECT_EQ(totals, c.totals);
+        EXPECT_EQ(rows, c.rows);
+        ASSERT_EQ(bars.size(), c.cumulative.size());
+        for (qsizetype i = 0; i < bars.size(); ++i)
+            EXPECT_NEAR(bars[i].cumulativeShare, c.cumulative[i], 1e-12) << i;
+    }
+}
+
+TEST(MouldForecast, ShareLevelAndTheDayTheLimitIsReached)
+{
+    using Level = MouldForecast::Level;
+    struct Case {
+        double limit, shots, week;
+        std::optional<double> share;
+        Level level;
+        std::optional<QDate> reached;
+        const char* remark;
+    };
+    const Case cases[] = {
+        // 7,000 shots a week: 1,000 a day, 50,000 left.
+        {100000, 50000, 7000, 0.5, Level::Fine, kDay.addDays(50), "점검 예상일 2027-02-03"},
+        {100000, 79999, 7000, 0.79999, Level::Fine, kDay.addDays(21), "점검 예상일 2027-01-05"},
+        {100000, 80000, 7000, 0.8, Level::Amber, kDay.addDays(20), "점검 예상일 2027-01-04"},
+        {100000, 90000, 3000, 0.9, Level::Orange, kDay.addDays(24),
+         "점검 예상일 2027-01-08"}, // 10,000 / (3,000/7) = 23.3
+        {100000, 100000, 7000, 1.0, Level::Orange, std::nullopt, "점검타수에 도달했습니다."},
+        {100000, 100001, 7000, 1.00001, Level::Over, std::nullopt, "점검타수에 도달했습니다."},
+        {100000, 85000, 0, 0.85, Level::Amber, std::nullopt, "최근 7일 타수가 없어 예상일을 계산할 수 없습니다."},
+        {0, 5000, 700, std::nullopt, Level::Fine, std::nullopt, "점검타수가 등록되지 않았습니다."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.limit << " / " << c.shots << " / " << c.week);
+        const MouldForecast f = forecastMould(c.limit, c.shots, c.week, kDay);
+        ASSERT_EQ(f.share.has_value(), c.share.has_value());
+        if (c.share)
+            EXPECT_NEAR(*f.share, *c.share, 1e-9);
+        EXPECT_EQ(f.level, c.level);
+        EXPECT_EQ(f.limitReached, c.reached);
+        EXPECT_EQ(f.remark, QString::fromUtf8(c.remark));
+    }
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+#include "analysis/ShiftQueries.h"
+
+#include "analysis/MouldLife.h"
+#include "data/DateText.h"
+#include "fixtures/DemoPlantFixture.h"
+
+namespace {
+
+const QDate kShiftDay(2026, 10, 5); // a day the demo plant has no rows on
+const QString kDayText = QStringLiteral("2026-10-05");
+
+// A day and a night on the demo plant's machines: R001 (two day jobs, one with a null shift code as
+// other systems leave it), R002 (a night job), R017 (another terminal's machine), with stops and
+// defect entries on them.
+class ShiftQueriesTest : public DemoPlantFixture {
+protected:
+    void SetUp() override
+    {
+        DemoPlantFixture::SetUp();
+        struct Job {
+            const char* seq;
+            const char* machine;
+            const char* product;
+            QVariant shift;
+            const char *start, *end;
+            int good, bad;
+        };
+        const Job jobs[] = {
+            {"20261005101001", "R001", "SF2001", QStringLiteral("1"), "08:00", "12:00", 450, 50},
+            {"20261005102001", "R001", "FG1003", QVariant(), "12:30", "", 380, 20},
+            {"20261005103001", "R002", "FG1004", QStringLiteral("0"), "20:00", "23:30", 600, 12},
+            {"20261005104001", "R017", "FG1005", QStringLiteral("1"), "08:00", "17:00", 900, 9},
+        };
+        for (const Job& j : jobs) {
+            const QString seq = QString::fromUtf8(j.seq);
+            const QString prodNo = seq.left(11);
+            ASSERT_TRUE(exec(QStringLiteral("INSERT INTO B_JAKUPJISI_MASTER (prod_no, seq, process_code, "
+                                            "equipment_code, product_code, cproduct_code, jisi_date, order_qty, "
+                                            "end_yn, juya_gubun, sunbun) VALUES (?, ?, 'PR10', ?, ?, ?, ?, 1000, "
+                                            "'2', ?, '1')"),
+                             {prodNo, seq, j.machine, j.product, j.product, kDayText, j.shift}));
+            ASSERT_TRUE(exec(QStringLiteral("INSERT INTO P_SANGSAN_MASTER (Prod_no, Seq, Op_Seq, Op_Seq_sub, "
+                                            "Process_Code, Equipment_Code, Product_Code, JisiQty, Qty, Bad_Qty, "
+                                            "Sdate, Stime, Edate, Etime, Min, JISI_DATE, jakup_Date, employee_Su) "
+                                            "VALUES (?, ?, ?, ?, 'PR10', ?, ?, 1000, ?, ?, ?, ?, ?, ?, 0, ?, ?, 1)"),
+                             {prodNo, seq, seq, seq + QStringLiteral("001"), j.machine, j.product, j.good, j.bad,
+                              kDayText, j.start, QString::fromUtf8(j.end).isEmpty() ? QString() : kDayText,
+                              QString::fromUtf8(j.end), kDayText, kDayText}));
+        }
+        const auto stop = [&](const char* seq, const char* machine, const char* code, const char* start,
+                              const char* end, int minutes) {
+            ASSERT_TRUE(exec(QStringLiteral("INSERT INTO P_BIGADONG (Op_seq, Op_seq_sub, EquipMent_Code, "
+                                            "Bigadong_Code, Biga_Date, Sdate, Stime, Edate, Etime, Min) "
+                                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                             {seq, QString::fromUtf8(seq) + QStringLiteral("001"), machine, code, kDayText, kDayText,
+                              start, kDayText, end, minutes}));
+        };
+        stop("20261005101001", "R001", "BG01", "09:00", "09:30", 30);
+        stop("20261005102001", "R001", "BG03", "14:00", "14:45", 45);
+        stop("20261005103001", "R002", "BG01", "21:00", "21:20", 20);
+        stop("20261005104001", "R017", "BG01", "10:00", "11:00", 60);
+        const auto defect = [&](const char* seq, const char* code, int quantity) {
+            ASSERT_TRUE(exec(QStringLiteral("INSERT INTO P_BADQTY (Op_seq, Op_seq_sub, ProcessBad_code, Bad_Qty, "
+                                            "Process_Code, Bigo, Last_Time) VALUES (?, ?, ?, ?, 'PR10', '', '101500')"),
+                             {seq, QString::fromUtf8(seq) + QStringLiteral("001"), code, quantity}));
+        };
+        defect("20261005101001", "BD01", 30);
+        defect("20261005101001", "BD02", 20);
+        defect("20261005102001", "BD01", 20);
+        defect("20261005103001", "BD02", 12);
+        defect("20261005104001", "BD01", 9);
+    }
+};
+
+TEST_P(ShiftQueriesTest, TheTerminalsMachinesInTheChosenShift)
+{
+    const std::optional<ShiftRecord> day = loadShift(terminal.db, kIp, kShiftDay, Shift::Day, QStringLiteral("test"));
+    ASSERT_TRUE(day);
+    QStringList jobs;
+    for (const ShiftJob& j : day->jobs)
+        jobs << j.machine + u' ' + j.opSeqSub + u' ' + j.partNo + u' ' + j.start.toString(QStringLiteral("HH:mm")) +
+                    u'-' + (j.end ? j.end->toString(QStringLiteral("HH:mm")) : QStringLiteral("running"));
+    EXPECT_EQ(jobs, QStringList({"R001 20261005101001001 86511-AA000 08:00-12:00",
+                                 "R001 20261005102001001 86611-AA000 12:30-running"}))
+        << "a null shift code is the day; the night and another terminal's machine are left out";
+    ASSERT_EQ(day->stops.size(), 2);
+    EXPECT_EQ(day->stops[1].code, QStringLiteral("BG03"));
+    EXPECT_DOUBLE_EQ(day->stops[1].minutes, 45);
+    EXPECT_FALSE(day->stops[1].name.isEmpty());
+    ASSERT_EQ(day->defects.size(), 3);
+
+    const QList<ParetoBar> defects = pareto(defectEntries(day->defects));
+    ASSERT_EQ(defects.size(), 2);
+    EXPECT_EQ(defects[0].code, QStringLiteral("BD01"));
+    EXPECT_DOUBLE_EQ(defects[0].total, 50);
+    EXPECT_EQ(defects[0].entries.size(), 2) << "a touch lists both entries";
+
+    const QList<MachineOee> oee = machineOee(day->jobs, day->stops, QDateTime(kShiftDay, QTime(17, 0)));
+    ASSERT_EQ(oee.size(), 1);
+    EXPECT_FALSE(oee[0].machineName.isEmpty());
+    EXPECT_DOUBLE_EQ(*oee[0].availability, (540.0 - 75) / 540);
+    EXPECT_DOUBLE_EQ(*oee[0].quality, 830.0 / 900);
+
+    const std::optional<ShiftRecord> night =
+        loadShift(terminal.db, kIp, kShiftDay, Shift::Night, QStringLiteral("test"));
+    ASSERT_TRUE(night);
+    ASSERT_EQ(night->jobs.size(), 1);
+    EXPECT_EQ(night->jobs[0].machine, QStringLiteral("R002"));
+    EXPECT_EQ(night->stops.size(), 1);
+    EXPECT_EQ(night->defects.size(), 1);
+}
+
+// A mould's figures: a repaired one counts from its repair, one never repaired counts every shot
+// and still has its type's limit; the week is the seven days up to today.
+TEST_P(ShiftQueriesTest, MouldLifeSinceTheRepairAndOverTheLastWeek)
+{
+    ASSERT_TRUE(
+        exec(QStringLiteral("INSERT INTO B_METALLIC_TYPE (metallic_type_code, Test_Su) VALUES ('MT-T', 50000)")));
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO B_METALLIC (mold_no, product_code, metallic_type_code) "
+                                    "VALUES ('MD-T-01', 'SF2001', 'MT-T')")));
+    const QDate today = terminal.clock.today();
+    const auto shots = [&](int daysAgo, int qty) {
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO B_METALLIC_COUNT (Op_Seq_sub, mold_no, Product_Code, Qty, "
+                                        "jakup_Date) VALUES ('S1', 'MD-T-01', 'SF2001', ?, ?)"),
+                         {qty, datetext::date(today.addDays(-daysAgo))}));
+    };
+    shots(40, 10000);
+    shots(10, 8000);
+    shots(7, 5000); // a week and a day before tomorrow: not in the week
+    shots(6, 3000);
+    shots(0, 1200);
+
+    std::optional<MouldLife> life =
+        loadMouldLife(terminal.db, QStringLiteral("MD-T-01"), QStringLiteral("SF2001"), today, QStringLiteral("test"));
+    ASSERT_TRUE(life);
+    EXPECT_DOUBLE_EQ(life->limit, 50000);
+    EXPECT_EQ(life->repairDate, QString());
+    EXPECT_DOUBLE_EQ(life->shots, 27200) << "never repaired: every shot";
+    EXPECT_DOUBLE_EQ(life->shotsLastWeek, 4200);
+
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO B_METALLIC_REPAIR (mold_no, product_code, repair_date) "
+                                    "VALUES ('MD-T-01', 'SF2001', ?)"),
+                     {datetext::date(today.addDays(-20))}));
+    life =
+        loadMouldLife(terminal.db, QStringLiteral("MD-T-01"), QStringLiteral("SF2001"), today, QStringLiteral("test"));
+    ASSERT_TRUE(life);
+    EXPECT_EQ(life->repairDate, datetext::date(today.addDays(-20)));
+    EXPECT_DOUBLE_EQ(life->shots, 17200);
+    EXPECT_DOUBLE_EQ(life->shotsLastWeek, 4200);
+
+    life =
+        loadMouldLife(terminal.db, QStringLiteral("MD-NONE"), QStringLiteral("SF2001"), today, QStringLiteral("test"));
+    ASSERT_TRUE(life);
+    EXPECT_DOUBLE_EQ(life->limit, 0) << "an unknown mould has no limit";
+    EXPECT_DOUBLE_EQ(life->shots, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ShiftQueriesTest, ::testing::ValuesIn(availableEngines()),
+                         [](const auto& info) { return engineTestName(info.param); });
+
+} // namespace
