@@ -49,15 +49,28 @@ std::optional<qint64> contentLength(const QNetworkReply& reply)
     return ok && length >= 0 ? std::optional(length) : std::nullopt;
 }
 
-// First byte of a "Content-Range: bytes <first>-<last>/<total>" answer.
-std::optional<qint64> contentRangeStart(const QNetworkReply& reply)
+// "Content-Range: bytes <first>-<last>/<total>": where the answer starts and the whole file's
+// length (-1 for "*").
+struct ContentRange {
+    qint64 first = 0;
+    qint64 total = -1;
+};
+
+std::optional<ContentRange> contentRange(const QNetworkReply& reply)
 {
     const QByteArray range = reply.rawHeader("Content-Range").trimmed();
-    if (!range.startsWith("bytes "))
+    const qsizetype dash = range.indexOf('-');
+    const qsizetype slash = range.indexOf('/');
+    if (!range.startsWith("bytes ") || dash < 0 || slash < dash)
         return std::nullopt;
     bool ok = false;
-    const qint64 first = range.mid(6, range.indexOf('-') - 6).trimmed().toLongLong(&ok);
-    return ok ? std::optional(first) : std::nullopt;
+    ContentRange parsed;
+    parsed.first = range.mid(6, dash - 6).trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    const qint64 total = range.mid(slash + 1).trimmed().toLongLong(&ok);
+    parsed.total = ok ? total : -1;
+    return parsed;
 }
 
 // Puts the whole partial file in place of the target in one rename, so a reader sees either the
@@ -213,16 +226,17 @@ void DownLoadControl::DLResume()
         return;
     }
     const int status = m_reply ? httpStatus(*m_reply) : 0;
-    const std::optional<qint64> length = m_reply ? contentLength(*m_reply) : std::nullopt;
+    const std::optional<ContentRange> range = m_reply ? contentRange(*m_reply) : std::nullopt;
     if (status == 200) {
         // The server sends the whole file instead of the rest: the partial file starts afresh.
         transfer.offset = 0;
-    } else if (status != 206 || contentRangeStart(*m_reply) != transfer.offset) {
+        transfer.expected = contentLength(*m_reply).value_or(-1);
+    } else if (status == 206 && range && range->first == transfer.offset) {
+        transfer.expected = range->total;
+    } else {
         failDownload();
         return;
     }
-    if (length)
-        transfer.expected = transfer.offset + *length;
     if (!openPartialFile(file, target, transfer.offset))
         return;
     receiveBody(file, transfer);

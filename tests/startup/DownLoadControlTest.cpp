@@ -273,8 +273,8 @@ TEST_F(DownLoadTest, EmptyFileCannotBeDownloaded)
 // A connection that ends before the announced length is a broken picture, not a download.
 TEST_F(DownLoadTest, BodyEndingShortIsAnErrorAndTheTargetStays)
 {
-    CannedHttpServer shortServer("HTTP/1.1 200 OK\r\nContent-Type: image/gif\r\nContent-Length: 1000\r\n\r\n" +
-                                 source().left(600));
+    CannedHttpServer shortServer(
+        {"HTTP/1.1 200 OK\r\nContent-Type: image/gif\r\nContent-Length: 1000\r\n\r\n" + source().left(600)});
     writeFile(target(), kOldPicture);
     dn.setUrl(shortServer.url(QStringLiteral("/PXL/no_photo.gif")));
     dn.GetFileInformation();
@@ -287,13 +287,47 @@ TEST_F(DownLoadTest, BodyEndingShortIsAnErrorAndTheTargetStays)
     EXPECT_EQ(fileBytes(partial()), source().left(600)) << "what arrived is kept for a resume";
 }
 
+// The rest of the file comes in chunks without a length and its connection ends cleanly: only the
+// size announced for the whole file tells a whole picture from a short one.
+TEST_F(DownLoadTest, ResumedBodyIsCheckedAgainstTheAnnouncedSize)
+{
+    const QByteArray whole = source().left(3000);
+    const struct {
+        const char* name;
+        qsizetype restSent;
+        bool complete;
+    } cases[] = {
+        {"whole rest", 2000, true},
+        {"500 bytes short", 1500, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray rest = whole.mid(1000, c.restSent);
+        CannedHttpServer canned({"HTTP/1.1 200 OK\r\nContent-Length: 3000\r\n\r\n" + whole,
+                                 "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 1000-2999/3000\r\n"
+                                 "Transfer-Encoding: chunked\r\n\r\n" +
+                                     QByteArray::number(rest.size(), 16) + "\r\n" + rest + "\r\n0\r\n\r\n"});
+        writeFile(target(), kOldPicture);
+        writeFile(partial(), whole.left(1000));
+        recorder.clear();
+        dn.setUrl(canned.url(QStringLiteral("/PXL/no_photo.gif")));
+        dn.GetFileInformation();
+        ASSERT_TRUE(dn.ResumeSupported());
+        dn.DLResume();
+        EXPECT_EQ(recorder.completed(), c.complete);
+        EXPECT_EQ(recorder.codes, c.complete ? QList<int>{} : QList<int>{1});
+        EXPECT_EQ(fileBytes(target()), c.complete ? whole : kOldPicture);
+        EXPECT_EQ(fileBytes(partial()), c.complete ? QByteArray() : whole.left(2500)) << "what arrived is kept";
+    }
+}
+
 // Headers that do not describe a file to download: no length, an error page, a server that
 // accepts the connection and never answers (held no longer than the transfer time-out).
 TEST_F(DownLoadTest, UnusableHeadersGiveCode3)
 {
-    CannedHttpServer noLength("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + source().left(600));
-    CannedHttpServer errorPage("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 5\r\n\r\noops!");
-    CannedHttpServer silent({});
+    CannedHttpServer noLength({"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + source().left(600)});
+    CannedHttpServer errorPage({"HTTP/1.1 500 Internal Server Error\r\nContent-Length: 5\r\n\r\noops!"});
+    CannedHttpServer silent({QByteArray()});
     const struct {
         const char* name;
         QString url;

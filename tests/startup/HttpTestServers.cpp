@@ -141,16 +141,17 @@ void NginxServer::remove(const QString& path) const
     QFile::remove(root() + path);
 }
 
-CannedHttpServer::CannedHttpServer(QByteArray response) : m_response(std::move(response))
+CannedHttpServer::CannedHttpServer(QList<QByteArray> responses) : m_responses(std::move(responses))
 {
     m_server.listen(QHostAddress::LocalHost, 0);
     QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
         while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                if (m_response.isEmpty() || !socket->peek(socket->bytesAvailable()).contains("\r\n\r\n"))
+            const QByteArray response = m_responses.value(qMin(m_connections++, m_responses.size() - 1));
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, response] {
+                if (response.isEmpty() || !socket->peek(socket->bytesAvailable()).contains("\r\n\r\n"))
                     return;
                 socket->readAll();
-                socket->write(m_response);
+                socket->write(response);
                 socket->disconnectFromHost();
             });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);

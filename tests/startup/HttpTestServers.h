@@ -39,16 +39,18 @@ private:
     QString m_problem;
 };
 
-// A tiny HTTP server for answers nginx does not give: each connection gets `response` once its
-// request has arrived, and is closed. An empty response never answers (a server that hangs).
+// A tiny HTTP server for answers nginx does not give: the n-th connection gets the n-th response
+// (the last one again when they run out) once its request has arrived, and is closed. An empty
+// response never answers (a server that hangs).
 class CannedHttpServer {
 public:
-    explicit CannedHttpServer(QByteArray response);
+    explicit CannedHttpServer(QList<QByteArray> responses);
     QString url(const QString& path) const;
 
 private:
     QTcpServer m_server;
-    QByteArray m_response;
+    QList<QByteArray> m_responses;
+    qsizetype m_connections = 0;
 };
 
 // A loopback port nobody listens on.
