@@ -48,7 +48,7 @@ bool FrmSplash::load()
     }
     m_context.settings = startup::readSettings(m_context.programFolder, m_context.notifier);
     switch (startup::checkVersion(m_context.settings.install, m_context.programFolder, *m_dn, m_processStarter,
-                                  m_context.notifier)) {
+                                  m_context.notifier, m_context.log)) {
     case VersionCheckResult::Current:
         break;
     case VersionCheckResult::UpdateStarted:

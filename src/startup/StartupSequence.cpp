@@ -8,7 +8,6 @@
 namespace startup {
 
 namespace {
-const QString kLocation = QStringLiteral("FrmSplash");
 // A silent update server holds the start for at most this long per request.
 constexpr std::chrono::seconds kUpdateServerTimeout{10};
 }
@@ -30,14 +29,14 @@ AppSettings readSettings(const QString& programFolder, Notifier& notifier)
 }
 
 VersionCheckResult checkVersion(const InstallSettings& install, const QString& programFolder, DownLoadControl& dn,
-                                ProcessStarter& starter, Notifier& notifier)
+                                ProcessStarter& starter, Notifier& notifier, const ErrorLog& log)
 {
     if (install.updateServer.isEmpty())
         return VersionCheckResult::Current;
     const VersionCheckPlaces places{programFolder, install.updateServer,
                                     versioncheck::updateProgramPath(programFolder, install.updateProgram)};
     dn.setTransferTimeout(kUpdateServerTimeout);
-    return CheckVersion(places, dn, starter, notifier, kUpdateServerTimeout);
+    return CheckVersion(places, dn, starter, notifier, log, kUpdateServerTimeout);
 }
 
 void reportServerUnreachable(Notifier& notifier)
@@ -69,7 +68,7 @@ void syncClock(Database& db, const InstallSettings& install, const ErrorLog& log
         error = QStringLiteral("서버 시각을 읽을 수 없습니다.");
     else if (setSystemClock(QDateTime(*date, *time), &error))
         return;
-    log.append({}, kLocation, QStringLiteral("PC 시각을 서버 시각으로 맞추지 못했습니다: ") + error);
+    log.append({}, kSplashLocation, QStringLiteral("PC 시각을 서버 시각으로 맞추지 못했습니다: ") + error);
 }
 
 } // namespace startup

@@ -12,6 +12,9 @@ class Notifier;
 // form can run them in order with the one-second pause between reading and connecting.
 namespace startup {
 
+// The location of the start's entries in the error log.
+inline const QString kSplashLocation = QStringLiteral("FrmSplash");
+
 // Step 1: refuses a second copy with "이미 실행중입니다."; false when this copy must end.
 bool refuseSecondCopy(bool lockAcquired, Notifier& notifier);
 
@@ -22,7 +25,7 @@ AppSettings readSettings(const QString& programFolder, Notifier& notifier);
 // start-up form's download control `dn`). Without an update server address there is nothing to
 // compare and the start goes on.
 VersionCheckResult checkVersion(const InstallSettings& install, const QString& programFolder, DownLoadControl& dn,
-                                ProcessStarter& starter, Notifier& notifier);
+                                ProcessStarter& starter, Notifier& notifier, const ErrorLog& log);
 
 // The box that ends the program when a server of the start cannot be reached.
 void reportServerUnreachable(Notifier& notifier);

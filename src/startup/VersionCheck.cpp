@@ -1,5 +1,6 @@
 #include "startup/VersionCheck.h"
 
+#include "data/ErrorLog.h"
 #include "data/Notifier.h"
 #include "startup/DownLoadControl.h"
 #include "startup/StartupSequence.h"
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <memory>
 #include <optional>
 
 namespace versioncheck {
@@ -65,14 +67,17 @@ bool DetachedProcessStarter::startDetached(const QString& program, const QString
 
 namespace {
 
-// The installed version text; empty without the file, nothing when the file is there but unreadable.
-std::optional<QString> localVersion(const QString& programFolder)
+// The installed version text; empty without the file, nothing (and the cause in `error`) when the
+// file is there but unreadable.
+std::optional<QString> localVersion(const QString& programFolder, QString& error)
 {
     QFile file(QDir(programFolder).filePath(versioncheck::kLocalVersionFile));
     if (!file.exists())
         return QString();
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
         return std::nullopt;
+    }
     return versioncheck::versionField(QString::fromUtf8(file.readAll()));
 }
 
@@ -90,49 +95,58 @@ void refreshPicture(const VersionCheckPlaces& places, DownLoadControl& dn)
     dn.DownLoad();
 }
 
-// The whole body of one GET, or nothing when the server cannot be reached or does not have it.
-std::optional<QString> fetchText(const QUrl& url, std::chrono::milliseconds timeout)
+// The whole body of one GET; nothing (and the cause in `error`) when the server cannot be reached or
+// does not have it.
+std::optional<QString> fetchText(const QUrl& url, std::chrono::milliseconds timeout, QString& error)
 {
     QNetworkAccessManager network;
     QNetworkRequest request(url);
     request.setTransferTimeout(static_cast<int>(timeout.count()));
-    QNetworkReply* reply = network.get(request);
+    const std::unique_ptr<QNetworkReply> reply(network.get(request));
     QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->readAll();
-    const bool fetched = reply->error() == QNetworkReply::NoError && status == 200;
-    delete reply;
-    return fetched ? std::optional(QString::fromUtf8(body)) : std::nullopt;
+    if (reply->error() == QNetworkReply::NoError && status == 200)
+        return QString::fromUtf8(reply->readAll());
+    error = reply->error() != QNetworkReply::NoError ? reply->errorString() : QStringLiteral("HTTP %1").arg(status);
+    return std::nullopt;
+}
+
+// Ends the check: the cause into the error log, the box on the screen.
+VersionCheckResult fail(Notifier& notifier, const ErrorLog& log, const QString& cause, const QString& detail)
+{
+    log.append({0, detail}, startup::kSplashLocation, cause);
+    startup::reportServerUnreachable(notifier);
+    return VersionCheckResult::Failed;
 }
 
 } // namespace
 
 VersionCheckResult CheckVersion(const VersionCheckPlaces& places, DownLoadControl& dn, ProcessStarter& starter,
-                                Notifier& notifier, std::chrono::milliseconds timeout)
+                                Notifier& notifier, const ErrorLog& log, std::chrono::milliseconds timeout)
 {
-    const std::optional<QString> local = localVersion(places.programFolder);
-    if (!local) {
-        startup::reportServerUnreachable(notifier);
-        return VersionCheckResult::Failed;
-    }
+    QString error;
+    const std::optional<QString> local = localVersion(places.programFolder, error);
+    if (!local)
+        return fail(notifier, log,
+                    QStringLiteral("설치된 버전 파일을 읽을 수 없습니다: ") + versioncheck::kLocalVersionFile, error);
     refreshPicture(places, dn);
     QCoreApplication::processEvents();
-    const std::optional<QString> server =
-        fetchText(versioncheck::serverUrl(places.updateServer, versioncheck::kServerVersionPath), timeout);
-    if (!server) {
-        startup::reportServerUnreachable(notifier);
-        return VersionCheckResult::Failed;
-    }
+    const QUrl versionUrl = versioncheck::serverUrl(places.updateServer, versioncheck::kServerVersionPath);
+    const std::optional<QString> server = fetchText(versionUrl, timeout, error);
+    if (!server)
+        return fail(notifier, log,
+                    QStringLiteral("업데이트 서버의 버전 파일을 가져올 수 없습니다: ") + versionUrl.toString(), error);
     const QString serverVersion = versioncheck::versionField(*server);
     if (!local->isEmpty() && versioncheck::leadingNumber(*local) >= versioncheck::leadingNumber(serverVersion))
         return VersionCheckResult::Current;
     if (!starter.startDetached(places.updateProgram, {}, places.programFolder)) {
-        notifier.message(QStringLiteral("에러"),
-                         QStringLiteral("업데이트 프로그램을 실행할 수 없습니다: %1\n시스템을 종료합니다.")
-                             .arg(QDir::toNativeSeparators(places.updateProgram)),
+        const QString text =
+            QStringLiteral("업데이트 프로그램을 실행할 수 없습니다: ") + QDir::toNativeSeparators(places.updateProgram);
+        log.append({}, startup::kSplashLocation, text);
+        notifier.message(QStringLiteral("에러"), text + QStringLiteral("\n시스템을 종료합니다."),
                          Notifier::Icon::Error);
         return VersionCheckResult::Failed;
     }

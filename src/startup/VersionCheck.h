@@ -7,6 +7,7 @@
 #include <chrono>
 
 class DownLoadControl;
+class ErrorLog;
 class Notifier;
 
 // Starts another program on its own, without a shell; the program keeps running after this one ends.
@@ -62,7 +63,8 @@ QString updateProgramPath(const QString& programFolder, const QString& updatePro
 
 // CheckVersion: refreshes the placeholder picture from the update server, fetches the server's
 // version and, when the installed one is older or unknown, starts the update program. Any failure
-// to reach the server or to read the local version shows "서버에 접속할 수 없습니다..." and ends; a
-// failed picture download only leaves the old picture.
+// to reach the server or to read the local version shows "서버에 접속할 수 없습니다..." and ends, with
+// its cause in the error log; a failed picture download only leaves the old picture.
 VersionCheckResult CheckVersion(const VersionCheckPlaces& places, DownLoadControl& dn, ProcessStarter& starter,
-                                Notifier& notifier, std::chrono::milliseconds timeout = std::chrono::seconds(30));
+                                Notifier& notifier, const ErrorLog& log,
+                                std::chrono::milliseconds timeout = std::chrono::seconds(30));

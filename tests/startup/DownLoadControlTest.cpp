@@ -438,7 +438,7 @@ TEST_F(DownLoadTest, PauseHoldsTheReadsUntilContinued)
             return;
         pausedOnce = true;
         dn.Pause(true);
-        QTimer::singleShot(300ms, [&] {
+        QTimer::singleShot(600ms, [&] {
             EXPECT_TRUE(dn.CPause());
             EXPECT_TRUE(dn.InDL());
             dn.Pause(false);

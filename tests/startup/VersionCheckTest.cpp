@@ -2,6 +2,7 @@
 
 #include "DownLoadRecorder.h"
 #include "HttpTestServers.h"
+#include "data/ErrorLog.h"
 #include "fixtures/RecordingNotifier.h"
 #include "startup/DownLoadControl.h"
 #include "startup/StartupSequence.h"
@@ -109,7 +110,8 @@ protected:
             QThread::msleep(20);
         return QFile::exists(marker());
     }
-    VersionCheckResult check() { return startup::checkVersion(install, folder.path(), dn, starter, notifier); }
+    VersionCheckResult check() { return startup::checkVersion(install, folder.path(), dn, starter, notifier, log); }
+    QString logged() const { return QString::fromUtf8(fileBytes(log.fileFor(clock.now()))); }
 
     static inline NginxServer* server = nullptr;
     QTemporaryDir folder;
@@ -118,6 +120,8 @@ protected:
     DownLoadControl dn{asker};
     RecordingStarter starter;
     RecordingNotifier notifier;
+    FixedClock clock{QDateTime(QDate(2026, 12, 15), QTime(6, 55))};
+    ErrorLog log{folder.path(), clock};
 };
 
 TEST_F(VersionCheckTest, ComparesTheVersionsAndStartsTheUpdateProgramWhenOlder)
@@ -187,6 +191,11 @@ TEST_F(VersionCheckTest, UnreachableServerShowsTheBoxAndEnds)
               QStringLiteral("서버에 접속할 수 없습니다. 확인하여 주시기 바랍니다.\n시스템을 종료합니다."));
     EXPECT_TRUE(starter.started.isEmpty());
     EXPECT_EQ(fileBytes(picture()), kOldPicture);
+    EXPECT_TRUE(
+        logged().contains(QStringLiteral("ERR LOCATION : FrmSplash / 업데이트 서버의 버전 파일을 가져올 수 없습니다: "
+                                         "http://%1/VELK/Report_VELK_version.txt")
+                              .arg(install.updateServer)))
+        << qPrintable(logged());
 }
 
 // The server is there but has no version text to give.
@@ -197,6 +206,8 @@ TEST_F(VersionCheckTest, MissingServerVersionShowsTheBoxAndEnds)
     EXPECT_EQ(check(), VersionCheckResult::Failed);
     ASSERT_EQ(notifier.shown.size(), 1);
     EXPECT_EQ(notifier.shown[0].title, QStringLiteral("에러"));
+    EXPECT_TRUE(logged().contains(QStringLiteral("업데이트 서버의 버전 파일을 가져올 수 없습니다")))
+        << qPrintable(logged());
 }
 
 TEST_F(VersionCheckTest, UnreadableLocalVersionShowsTheBoxAndEnds)
@@ -207,6 +218,9 @@ TEST_F(VersionCheckTest, UnreadableLocalVersionShowsTheBoxAndEnds)
     ASSERT_EQ(notifier.shown.size(), 1);
     EXPECT_EQ(notifier.shown[0].title, QStringLiteral("에러"));
     EXPECT_TRUE(starter.started.isEmpty());
+    EXPECT_TRUE(
+        logged().contains(QStringLiteral("FrmSplash / 설치된 버전 파일을 읽을 수 없습니다: Report_VELK_version.txt")))
+        << qPrintable(logged());
 }
 
 TEST_F(VersionCheckTest, MissingUpdateProgramIsNamedAndEnds)
