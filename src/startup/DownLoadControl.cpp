@@ -189,6 +189,7 @@ void DownLoadControl::DownLoad()
     }
     const std::optional<QString> target = chooseTarget(resolvedTarget());
     if (!target) {
+        // The new file name was not given: nothing is written.
         reportCancelled(QStringLiteral("Cancelled."));
         return;
     }

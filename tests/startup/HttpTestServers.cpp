@@ -50,6 +50,7 @@ http {
         root %1/www;
         location /norange/ { alias %1/www/; max_ranges 0; }
         location /secret/ { return 403; }
+        location /private/ { return 401; }
     }
 }
 )")

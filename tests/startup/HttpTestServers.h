@@ -12,6 +12,7 @@
 //   /           static files with byte ranges (nginx's default)
 //   /norange/   the same files without ranges (max_ranges 0: a range request gets the whole file)
 //   /secret/    refused with 403
+//   /private/   refused with 401
 class NginxServer {
 public:
     NginxServer();
