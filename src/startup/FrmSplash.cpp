@@ -1,6 +1,7 @@
 #include "startup/FrmSplash.h"
 
 #include "input/TouchStyle.h"
+#include "startup/DownLoadControl.h"
 #include "startup/SingleInstance.h"
 #include "startup/StartupSequence.h"
 #include "startup/TerminalContext.h"
@@ -13,9 +14,11 @@
 
 FrmSplash::FrmSplash(TerminalContext& context, SingleInstance& instance, FirstScreen openFirstScreen)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_context(context),
-      m_instance(instance), m_openFirstScreen(std::move(openFirstScreen))
+      m_instance(instance), m_openFirstScreen(std::move(openFirstScreen)),
+      m_dn(new DownLoadControl(m_downLoadAsker, this))
 {
     setObjectName(QStringLiteral("FrmSplash"));
+    m_dn->setObjectName(QStringLiteral("DN"));
     setFixedSize(520, 260);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -44,8 +47,17 @@ bool FrmSplash::load()
         return false;
     }
     m_context.settings = startup::readSettings(m_context.programFolder, m_context.notifier);
-    if (!startup::checkVersion(m_context.settings.install))
+    switch (startup::checkVersion(m_context.settings.install, m_context.programFolder, *m_dn, m_processStarter,
+                                  m_context.notifier, m_context.log)) {
+    case VersionCheckResult::Current:
+        break;
+    case VersionCheckResult::UpdateStarted:
+        m_exitCode = kExitUpdateStarted;
         return false;
+    case VersionCheckResult::Failed:
+        m_exitCode = kExitUpdateServerUnreachable;
+        return false;
+    }
     m_context.db = std::make_unique<Database>(m_context.settings.connection, m_context.notifier, m_context.log);
     QTimer::singleShot(1000, this, &FrmSplash::onTimerTick);
     return true;

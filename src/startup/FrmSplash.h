@@ -1,9 +1,13 @@
 #pragma once
 
+#include "startup/MessageBoxDownLoadAsker.h"
+#include "startup/VersionCheck.h"
+
 #include <QWidget>
 #include <functional>
 
 struct TerminalContext;
+class DownLoadControl;
 class SingleInstance;
 
 // The start-up form: a small borderless picture window, not in the taskbar. Its load refuses a
@@ -25,4 +29,8 @@ private:
     SingleInstance& m_instance;
     FirstScreen m_openFirstScreen;
     int m_exitCode = 0;
+    MessageBoxDownLoadAsker m_downLoadAsker;
+    DetachedProcessStarter m_processStarter;
+    // The download control of the version check (object name "DN").
+    DownLoadControl* m_dn;
 };

@@ -117,6 +117,7 @@ AppSettings ReadSettings(const QString& programFolder)
 
     InstallSettings& inst = settings.install;
     inst.updateServer = ini.value(install, QStringLiteral("UpdateServer")).value_or(QString());
+    inst.updateProgram = ini.value(install, QStringLiteral("UpdateProgram")).value_or(inst.updateProgram);
     inst.setClock = ini.value(install, QStringLiteral("SetClock")).value_or(QString()) == QStringLiteral("1");
     inst.terminalIp = ini.value(install, QStringLiteral("TerminalIp")).value_or(QString());
     inst.labelPrinterPort = ini.value(install, QStringLiteral("LabelPort")).value_or(QStringLiteral("COM9"));

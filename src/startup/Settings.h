@@ -10,6 +10,8 @@
 // default; they live in section [INSTALL_SETTING] of conf.ini.
 struct InstallSettings {
     QString updateServer;       // UpdateServer: no address, no version check
+    // UpdateProgram: the update program outside Windows (update.exe there), relative to the program folder
+    QString updateProgram = QStringLiteral("update");
     bool setClock = false;      // SetClock=1: set the PC clock from the database server at start
     QString terminalIp;         // TerminalIp: overrides the host lookup of the terminal's address
     QString labelPrinterPort;   // LabelPort: serial port of the box label printer

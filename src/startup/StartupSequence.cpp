@@ -2,12 +2,14 @@
 
 #include "data/Database.h"
 #include "data/DateText.h"
+#include "startup/DownLoadControl.h"
 #include "startup/SystemClockSetter.h"
 
 namespace startup {
 
 namespace {
-const QString kLocation = QStringLiteral("FrmSplash");
+// A silent update server holds the start for at most this long per request.
+constexpr std::chrono::seconds kUpdateServerTimeout{10};
 }
 
 bool refuseSecondCopy(bool lockAcquired, Notifier& notifier)
@@ -26,20 +28,29 @@ AppSettings readSettings(const QString& programFolder, Notifier& notifier)
     return settings;
 }
 
-bool checkVersion(const InstallSettings&)
+VersionCheckResult checkVersion(const InstallSettings& install, const QString& programFolder, DownLoadControl& dn,
+                                ProcessStarter& starter, Notifier& notifier, const ErrorLog& log)
 {
-    // The comparison with the update server and the hand-over to the update program are not in
-    // this build yet: every start goes on.
-    return true;
+    if (install.updateServer.isEmpty())
+        return VersionCheckResult::Current;
+    const VersionCheckPlaces places{programFolder, install.updateServer,
+                                    versioncheck::updateProgramPath(programFolder, install.updateProgram)};
+    dn.setTransferTimeout(kUpdateServerTimeout);
+    return CheckVersion(places, dn, starter, notifier, log, kUpdateServerTimeout);
+}
+
+void reportServerUnreachable(Notifier& notifier)
+{
+    notifier.message(QStringLiteral("에러"),
+                     QStringLiteral("서버에 접속할 수 없습니다. 확인하여 주시기 바랍니다.\n시스템을 종료합니다."),
+                     Notifier::Icon::Error);
 }
 
 bool connect(Database& db, Notifier& notifier)
 {
     if (db.ConnectDb())
         return true;
-    notifier.message(QStringLiteral("에러"),
-                     QStringLiteral("서버에 접속할 수 없습니다. 확인하여 주시기 바랍니다.\n시스템을 종료합니다."),
-                     Notifier::Icon::Error);
+    reportServerUnreachable(notifier);
     return false;
 }
 
@@ -57,7 +68,7 @@ void syncClock(Database& db, const InstallSettings& install, const ErrorLog& log
         error = QStringLiteral("서버 시각을 읽을 수 없습니다.");
     else if (setSystemClock(QDateTime(*date, *time), &error))
         return;
-    log.append({}, kLocation, QStringLiteral("PC 시각을 서버 시각으로 맞추지 못했습니다: ") + error);
+    log.append({}, kSplashLocation, QStringLiteral("PC 시각을 서버 시각으로 맞추지 못했습니다: ") + error);
 }
 
 } // namespace startup

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "startup/Settings.h"
+#include "startup/VersionCheck.h"
 
 class Database;
+class DownLoadControl;
 class ErrorLog;
 class Notifier;
 
@@ -10,15 +12,23 @@ class Notifier;
 // form can run them in order with the one-second pause between reading and connecting.
 namespace startup {
 
+// The location of the start's entries in the error log.
+inline const QString kSplashLocation = QStringLiteral("FrmSplash");
+
 // Step 1: refuses a second copy with "이미 실행중입니다."; false when this copy must end.
 bool refuseSecondCopy(bool lockAcquired, Notifier& notifier);
 
 // Step 2: reads conf.ini; a broken or missing file is reported, and the defaults go on.
 AppSettings readSettings(const QString& programFolder, Notifier& notifier);
 
-// Step 3: compares the installed version with the update server's. Without an update server
-// address there is nothing to compare and the start goes on.
-bool checkVersion(const InstallSettings& install);
+// Step 3: compares the installed version with the update server's (CheckVersion, through the
+// start-up form's download control `dn`). Without an update server address there is nothing to
+// compare and the start goes on.
+VersionCheckResult checkVersion(const InstallSettings& install, const QString& programFolder, DownLoadControl& dn,
+                                ProcessStarter& starter, Notifier& notifier, const ErrorLog& log);
+
+// The box that ends the program when a server of the start cannot be reached.
+void reportServerUnreachable(Notifier& notifier);
 
 // Step 4: connects; on failure shows the end-of-program box and returns false.
 bool connect(Database& db, Notifier& notifier);

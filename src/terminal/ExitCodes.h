@@ -10,3 +10,8 @@ inline constexpr int kExitAlreadyRunning = 3;
 inline constexpr int kExitSignInRefused = 4;
 // --check-ledger found running balances that disagree with the movements.
 inline constexpr int kExitLedgerMismatch = 5;
+// The version check started the update program and this copy ended for it.
+inline constexpr int kExitUpdateStarted = 6;
+// The version check could not reach the update server, read the installed version or start the
+// update program.
+inline constexpr int kExitUpdateServerUnreachable = 7;

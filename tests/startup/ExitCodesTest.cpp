@@ -22,6 +22,8 @@ TEST(ExitCodes, EachEndHasItsOwnCodeAndTheReadmeNamesIt)
         {kExitAlreadyRunning, "another copy is running"},
         {kExitSignInRefused, "sign-in refused"},
         {kExitLedgerMismatch, "ledger balances differ"},
+        {kExitUpdateStarted, "update program started"},
+        {kExitUpdateServerUnreachable, "update server unreachable"},
     };
     QFile readme(QStringLiteral(MES_README));
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));

@@ -94,6 +94,7 @@ TEST_F(SettingsTest, InstallSettingDefaults)
     EXPECT_EQ(settings.connection.sqliteFile, QDir(dir.path()).absoluteFilePath(QStringLiteral("mes.sqlite")));
     const InstallSettings& install = settings.install;
     EXPECT_TRUE(install.updateServer.isEmpty());
+    EXPECT_EQ(install.updateProgram, QStringLiteral("update"));
     EXPECT_FALSE(install.setClock);
     EXPECT_TRUE(install.terminalIp.isEmpty());
     EXPECT_EQ(install.labelPrinterPort, QStringLiteral("COM9"));
@@ -107,6 +108,7 @@ TEST_F(SettingsTest, InstallSettingValues)
               "[install_setting]\r\nDriver=postgres\r\nOdbcDriver=ODBC Driver 18 for SQL Server\r\n"
               "SqliteFile=data/mes.db\r\nUpdateServer=http://upd:8080\r\nSetClock=1\r\nTerminalIp= 192.168.0.21 \r\n"
               "LabelPort=/dev/ttyUSB0\r\nStandardsShare=//srv/std\r\nStandardsUser=qc\r\nStandardsPassword=pw\r\n"
+              "UpdateProgram=tools/update.sh\r\n"
               "MaintenanceCode=\r\n");
     const AppSettings settings = read();
     EXPECT_TRUE(settings.problems.isEmpty());
@@ -115,6 +117,7 @@ TEST_F(SettingsTest, InstallSettingValues)
     EXPECT_EQ(settings.connection.sqliteFile, QDir(dir.path()).absoluteFilePath(QStringLiteral("data/mes.db")));
     const InstallSettings& install = settings.install;
     EXPECT_EQ(install.updateServer, QStringLiteral("http://upd:8080"));
+    EXPECT_EQ(install.updateProgram, QStringLiteral("tools/update.sh"));
     EXPECT_TRUE(install.setClock);
     EXPECT_EQ(install.terminalIp, QStringLiteral("192.168.0.21"));
     EXPECT_EQ(install.labelPrinterPort, QStringLiteral("/dev/ttyUSB0"));
