@@ -17,6 +17,8 @@
 #include "production/LotAllocation.h"
 #include "production/LotQueries.h"
 #include "production/MouldCheck.h"
+#include "production/MouldForecast.h"
+#include "production/MouldLife.h"
 #include "production/RunningJob.h"
 #include "production/frm_S_badqty.h"
 #include "production/frm_S_bigadong2.h"
@@ -49,6 +51,9 @@ const QString kLocation = QStringLiteral("frm_S_dayReport");
 const QColor kTitleBand{71, 121, 252};
 const QColor kLotBand{0, 128, 64};
 const QColor kOverLimit{255, 0, 0};
+// A mould nearing its check: amber from 80 % of its limit, orange from 90 %.
+const QColor kNearLimit{255, 200, 0};
+const QColor kCloseToLimit{255, 140, 0};
 const QColor kLinked{0, 0, 255};
 const QColor kNotLinked{255, 0, 0};
 
@@ -79,7 +84,8 @@ const std::vector<std::vector<ShownField>> kShownFields = {
      {"불량 수량", "lblBad_Cnt", 1, true},
      {"경과시간", "lblMin", 1, false},
      {"점검기준", "lblMold_chk", 1, false},
-     {"점검타수", "lblMold_cnt", 1, false}},
+     {"점검타수", "lblMold_cnt", 1, false},
+     {"점검 예상", "lblMold_forecast", 2, false}},
 };
 
 // Fields of the job that are never shown.
@@ -410,6 +416,13 @@ void frm_S_dayReport::lsQuery()
     // The output lot of the last save stays with the job it was given to.
     if (m_job.isLoaded())
         m_job.lotNo = lotNo;
+    m_mouldForecast.reset();
+    if (!m_job.moldNo.isEmpty()) {
+        const QDate today = m_services.clock.today();
+        if (const std::optional<MouldLife> life =
+                loadMouldLife(m_services.db, m_job.moldNo, m_job.productCode, today, kLocation))
+            m_mouldForecast = forecastMould(life->limit, life->shots, life->shotsLastWeek, today);
+    }
     // The clock works the elapsed minutes out at once rather than a second later.
     tickJobClock(m_job, m_services.clock.now());
     drawJob();
@@ -457,6 +470,7 @@ void frm_S_dayReport::drawJob()
     setText(QStringLiteral("lblCar_code"), QString());
     if (j.mould)
         drawMould(*j.mould);
+    drawMouldForecast();
 }
 
 void frm_S_dayReport::drawOrderTotals()
@@ -473,6 +487,20 @@ void frm_S_dayReport::drawMould(const MouldShots& mould)
     QPalette palette = shots->palette();
     palette.setColor(QPalette::Window, mouldNeedsCheck(mould.limit, mould.shots) ? kOverLimit : touchstyle::kValueBack);
     shots->setPalette(palette);
+}
+
+void frm_S_dayReport::drawMouldForecast()
+{
+    QLabel* forecast = field(QStringLiteral("lblMold_forecast"));
+    forecast->setText(m_mouldForecast ? mouldForecastText(*m_mouldForecast) : QString());
+    using Level = MouldForecast::Level;
+    const Level level = m_mouldForecast ? m_mouldForecast->level : Level::Fine;
+    QPalette palette = forecast->palette();
+    palette.setColor(QPalette::Window, level == Level::Over     ? kOverLimit
+                                       : level == Level::Orange ? kCloseToLimit
+                                       : level == Level::Amber  ? kNearLimit
+                                                                : touchstyle::kValueBack);
+    forecast->setPalette(palette);
 }
 
 void frm_S_dayReport::showTitle()

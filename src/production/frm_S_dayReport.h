@@ -2,6 +2,7 @@
 
 #include "grid/clsSpread.h"
 #include "production/LotAllocation.h"
+#include "production/MouldForecast.h"
 #include "production/RunningJob.h"
 #include "production/StockMoves.h"
 
@@ -86,6 +87,8 @@ private:
     void drawJob();
     void drawOrderTotals();
     void drawMould(const MouldShots& mould);
+    // The share of the mould's check limit used and the day it is reached, coloured by how near.
+    void drawMouldForecast();
     void showTitle();
     // The Timer2 tick: good and defective totals over all production rows of the work order.
     void refreshWorkOrderTotals();
@@ -138,6 +141,7 @@ private:
     TerminalServices& m_services;
     TerminalNavigator& m_navigator;
     RunningJob m_job;
+    std::optional<MouldForecast> m_mouldForecast;
     QHash<QString, QLabel*> m_fields;
     std::array<TouchButton*, 14> m_equipmentButtons{};
     QString m_equipmentName;

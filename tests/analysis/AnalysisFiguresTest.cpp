@@ -1,4 +1,3 @@
-#include "analysis/MouldForecast.h"
 #include "analysis/Pareto.h"
 #include "analysis/ShiftFigures.h"
 
@@ -102,40 +101,6 @@ TEST(Pareto, BarsByTotalWithTheCumulativeShare)
         ASSERT_EQ(bars.size(), c.cumulative.size());
         for (qsizetype i = 0; i < bars.size(); ++i)
             EXPECT_NEAR(bars[i].cumulativeShare, c.cumulative[i], 1e-12) << i;
-    }
-}
-
-TEST(MouldForecast, ShareLevelAndTheDayTheLimitIsReached)
-{
-    using Level = MouldForecast::Level;
-    struct Case {
-        double limit, shots, week;
-        std::optional<double> share;
-        Level level;
-        std::optional<QDate> reached;
-        const char* remark;
-    };
-    const Case cases[] = {
-        // 7,000 shots a week: 1,000 a day, 50,000 left.
-        {100000, 50000, 7000, 0.5, Level::Fine, kDay.addDays(50), "점검 예상일 2027-02-03"},
-        {100000, 79999, 7000, 0.79999, Level::Fine, kDay.addDays(21), "점검 예상일 2027-01-05"},
-        {100000, 80000, 7000, 0.8, Level::Amber, kDay.addDays(20), "점검 예상일 2027-01-04"},
-        {100000, 90000, 3000, 0.9, Level::Orange, kDay.addDays(24),
-         "점검 예상일 2027-01-08"}, // 10,000 / (3,000/7) = 23.3
-        {100000, 100000, 7000, 1.0, Level::Orange, std::nullopt, "점검타수에 도달했습니다."},
-        {100000, 100001, 7000, 1.00001, Level::Over, std::nullopt, "점검타수에 도달했습니다."},
-        {100000, 85000, 0, 0.85, Level::Amber, std::nullopt, "최근 7일 타수가 없어 예상일을 계산할 수 없습니다."},
-        {0, 5000, 700, std::nullopt, Level::Fine, std::nullopt, "점검타수가 등록되지 않았습니다."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.limit << " / " << c.shots << " / " << c.week);
-        const MouldForecast f = forecastMould(c.limit, c.shots, c.week, kDay);
-        ASSERT_EQ(f.share.has_value(), c.share.has_value());
-        if (c.share)
-            EXPECT_NEAR(*f.share, *c.share, 1e-9);
-        EXPECT_EQ(f.level, c.level);
-        EXPECT_EQ(f.limitReached, c.reached);
-        EXPECT_EQ(f.remark, QString::fromUtf8(c.remark));
     }
 }
 

@@ -1,7 +1,5 @@
 #include "analysis/ShiftQueries.h"
 
-#include "analysis/MouldLife.h"
-#include "data/DateText.h"
 #include "fixtures/DemoPlantFixture.h"
 
 namespace {
@@ -108,51 +106,6 @@ TEST_P(ShiftQueriesTest, TheTerminalsMachinesInTheChosenShift)
     EXPECT_EQ(night->jobs[0].machine, QStringLiteral("R002"));
     EXPECT_EQ(night->stops.size(), 1);
     EXPECT_EQ(night->defects.size(), 1);
-}
-
-// A mould's figures: a repaired one counts from its repair, one never repaired counts every shot
-// and still has its type's limit; the week is the seven days up to today.
-TEST_P(ShiftQueriesTest, MouldLifeSinceTheRepairAndOverTheLastWeek)
-{
-    ASSERT_TRUE(
-        exec(QStringLiteral("INSERT INTO B_METALLIC_TYPE (metallic_type_code, Test_Su) VALUES ('MT-T', 50000)")));
-    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO B_METALLIC (mold_no, product_code, metallic_type_code) "
-                                    "VALUES ('MD-T-01', 'SF2001', 'MT-T')")));
-    const QDate today = terminal.clock.today();
-    const auto shots = [&](int daysAgo, int qty) {
-        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO B_METALLIC_COUNT (Op_Seq_sub, mold_no, Product_Code, Qty, "
-                                        "jakup_Date) VALUES ('S1', 'MD-T-01', 'SF2001', ?, ?)"),
-                         {qty, datetext::date(today.addDays(-daysAgo))}));
-    };
-    shots(40, 10000);
-    shots(10, 8000);
-    shots(7, 5000); // a week and a day before tomorrow: not in the week
-    shots(6, 3000);
-    shots(0, 1200);
-
-    std::optional<MouldLife> life =
-        loadMouldLife(terminal.db, QStringLiteral("MD-T-01"), QStringLiteral("SF2001"), today, QStringLiteral("test"));
-    ASSERT_TRUE(life);
-    EXPECT_DOUBLE_EQ(life->limit, 50000);
-    EXPECT_EQ(life->repairDate, QString());
-    EXPECT_DOUBLE_EQ(life->shots, 27200) << "never repaired: every shot";
-    EXPECT_DOUBLE_EQ(life->shotsLastWeek, 4200);
-
-    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO B_METALLIC_REPAIR (mold_no, product_code, repair_date) "
-                                    "VALUES ('MD-T-01', 'SF2001', ?)"),
-                     {datetext::date(today.addDays(-20))}));
-    life =
-        loadMouldLife(terminal.db, QStringLiteral("MD-T-01"), QStringLiteral("SF2001"), today, QStringLiteral("test"));
-    ASSERT_TRUE(life);
-    EXPECT_EQ(life->repairDate, datetext::date(today.addDays(-20)));
-    EXPECT_DOUBLE_EQ(life->shots, 17200);
-    EXPECT_DOUBLE_EQ(life->shotsLastWeek, 4200);
-
-    life =
-        loadMouldLife(terminal.db, QStringLiteral("MD-NONE"), QStringLiteral("SF2001"), today, QStringLiteral("test"));
-    ASSERT_TRUE(life);
-    EXPECT_DOUBLE_EQ(life->limit, 0) << "an unknown mould has no limit";
-    EXPECT_DOUBLE_EQ(life->shots, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ShiftQueriesTest, ::testing::ValuesIn(availableEngines()),

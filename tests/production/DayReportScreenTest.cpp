@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <tuple>
+
 namespace {
 
 const char* const kCountFields[] = {"lblJisi_Cnt", "lblJakup_Cnt", "lblBad_Cnt", "lblOk_Cnt",
@@ -129,6 +131,7 @@ TEST_P(DayReportTest, HandOverFillsEveryFieldFromTheRunningRow)
         {"lblstandard", "PP+EPDM-TD20 T3.0"},
         {"lblMold_chk", "50000"},
         {"lblMold_cnt", "12000"},
+        {"lblMold_forecast", "24% · 2028-10-10"},
         {"lblOk_Cnt", "120"},
         {"lblBad_Cnt", "3"},
         {"lblOk_Cnt2", "120"},
@@ -150,6 +153,7 @@ TEST_P(DayReportTest, HandOverFillsEveryFieldFromTheRunningRow)
     EXPECT_TRUE(screen->hasJob());
     EXPECT_TRUE(screen->findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
     EXPECT_EQ(label("lblMold_cnt")->palette().color(QPalette::Window), QColor(Qt::white)) << "12000 of 50000";
+    EXPECT_EQ(label("lblMold_forecast")->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_TRUE(button(*screen, QStringLiteral("btnEquipment2_1"))->isChosen()) << "R002 is second by name";
     EXPECT_TRUE(terminal.notifier.shown.isEmpty());
 }
@@ -163,6 +167,28 @@ TEST_P(DayReportTest, NightJobOfYesterdayOnAMouldPastItsLimit)
     EXPECT_EQ(text("lblMold_chk"), QStringLiteral("50000"));
     EXPECT_EQ(text("lblMold_cnt"), QStringLiteral("50400")) << "shots since the repair 60 days ago";
     EXPECT_EQ(label("lblMold_cnt")->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(text("lblMold_forecast"), QStringLiteral("100% · 초과"));
+    EXPECT_EQ(label("lblMold_forecast")->palette().color(QPalette::Window), QColor(255, 0, 0));
+}
+
+// A mould at 85 % of its limit turns its forecast amber, at 92 % orange; the day follows the
+// pace of the last seven days.
+TEST_P(DayReportTest, MouldForecastNearTheLimit)
+{
+    for (const auto& [shots, shown, colour] : {std::tuple{42500, "85% · 2026-12-17", QColor(255, 200, 0)},
+                                               std::tuple{46000, "92% · 2026-12-16", QColor(255, 140, 0)}}) {
+        // MD-86511-01 holds 12,000 shots; the rest came yesterday, a pace of over 4,000 a day: the
+        // 7,500 (85 %) and 4,000 (92 %) shots left take two days and one.
+        ASSERT_TRUE(
+            exec(QStringLiteral("DELETE FROM B_METALLIC_COUNT WHERE mold_no = 'MD-86511-01' AND Op_Seq_sub = 'T'")));
+        ASSERT_TRUE(
+            exec(QStringLiteral("INSERT INTO B_METALLIC_COUNT (Op_Seq_sub, mold_no, Product_Code, Qty, jakup_Date) "
+                                "VALUES ('T', 'MD-86511-01', 'SF2001', ?, '2026-12-14')"),
+                 {shots - 12000}));
+        handOver(demojob::kToday002);
+        EXPECT_EQ(text("lblMold_forecast"), QString::fromUtf8(shown));
+        EXPECT_EQ(label("lblMold_forecast")->palette().color(QPalette::Window), colour);
+    }
 }
 
 TEST_P(DayReportTest, WithoutAMouldNumberTheMouldFieldsStayAsTheyWere)
@@ -171,6 +197,7 @@ TEST_P(DayReportTest, WithoutAMouldNumberTheMouldFieldsStayAsTheyWere)
     EXPECT_EQ(text("lblpumbun"), QStringLiteral("86511-AA010"));
     EXPECT_EQ(text("lblMold_chk"), QString());
     EXPECT_EQ(text("lblMold_cnt"), QString());
+    EXPECT_EQ(text("lblMold_forecast"), QString());
 }
 
 TEST_P(DayReportTest, JobsThatAreNotRunningOrHaveNoVehicleModelLoadAsNoJob)

@@ -1,4 +1,4 @@
-#include "analysis/MouldLife.h"
+#include "production/MouldLife.h"
 
 #include "data/Database.h"
 #include "data/DateText.h"

@@ -1,4 +1,4 @@
-#include "analysis/MouldForecast.h"
+#include "production/MouldForecast.h"
 
 #include <cmath>
 
@@ -33,4 +33,18 @@ MouldForecast forecastMould(double limit, double shots, double shotsLastWeek, QD
     f.limitReached = today.addDays(qint64(std::ceil((limit - shots) / perDay)));
     f.remark = QStringLiteral("점검 예상일 ") + f.limitReached->toString(QStringLiteral("yyyy-MM-dd"));
     return f;
+}
+
+QString mouldForecastText(const MouldForecast& f)
+{
+    if (!f.share)
+        return QString();
+    const QString share = QString::number(std::floor(*f.share * 100), 'f', 0) + QStringLiteral("% · ");
+    if (f.limitReached)
+        return share + f.limitReached->toString(QStringLiteral("yyyy-MM-dd"));
+    if (f.level == MouldForecast::Level::Over)
+        return share + QStringLiteral("초과");
+    if (*f.share >= 1.0)
+        return share + QStringLiteral("도달");
+    return share + QStringLiteral("예상불가");
 }

@@ -18,3 +18,7 @@ struct MouldForecast {
 // `limit`: the mould type's check limit; `shots`: the shots since the last repair (all shots of a
 // mould never repaired); `shotsLastWeek`: the shots of the seven days up to and including `today`.
 MouldForecast forecastMould(double limit, double shots, double shotsLastWeek, QDate today);
+
+// The forecast as one short field: the share used and the expected day ("76% · 2027-01-05"), or
+// what stands instead of the day ("도달", "초과", "예상불가"); empty without a limit.
+QString mouldForecastText(const MouldForecast& forecast);
