@@ -1,0 +1,168 @@
+#include "grid/clsChart.h"
+
+#include "data/Database.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHorizontalStackedBarSeries>
+#include <QLegendMarker>
+#include <QValueAxis>
+
+#include <cmath>
+
+namespace {
+
+const QColor kBarColour(40, 110, 190);
+
+} // namespace
+
+clsChart::clsChart(Database& db) : m_db(db) {}
+
+void clsChart::setSpr(QChartView* view)
+{
+    m_view = view;
+    view->setRenderHint(QPainter::Antialiasing);
+}
+
+QChart* clsChart::chart() const
+{
+    return m_view ? m_view->chart() : nullptr;
+}
+
+long clsChart::SetbindRS(const Statement& argSql, const QString& argX, const QString& argY, const QString& argCaption)
+{
+    const long result = fill(argSql, argX, argY, argCaption, 1);
+    if (!m_lastFillFailed)
+        drawBars(argY);
+    return result;
+}
+
+long clsChart::SetbindRSGantt(const Statement& argSql, const QString& argX, const QString& argY,
+                              const QString& argCaption)
+{
+    const long result = fill(argSql, argX, argY, argCaption, 2);
+    if (!m_lastFillFailed)
+        drawGantt(argY);
+    return result;
+}
+
+long clsChart::fill(const Statement& sql, const QString& x, const QString& y, const QString& caption, int seriesCount)
+{
+    BusyPointer busy(m_db.notifier());
+    m_lastFillFailed = true;
+    if (!m_db.isOpen())
+        return -99;
+    Rows rows;
+    if (!m_db.queryAt(sql, caption, rows))
+        return 0;
+    ChartSplit split = splitChartRows(rows, x, y, seriesCount);
+    if (!split.error.isEmpty()) {
+        m_db.LogError({0, split.error}, split.error, caption);
+        return 0;
+    }
+    m_data = std::move(split.series);
+    m_lastFillFailed = false;
+    return 0;
+}
+
+void clsChart::clear()
+{
+    QChart* c = chart();
+    c->removeAllSeries();
+    for (QAbstractAxis* axis : c->axes()) {
+        c->removeAxis(axis);
+        delete axis;
+    }
+}
+
+void clsChart::drawBars(const QString& valueName)
+{
+    clear();
+    const ChartSeries& points = m_data.front();
+    auto* set = new QBarSet(valueName);
+    set->append(points.values);
+    set->setColor(kBarColour);
+    auto* series = new QBarSeries;
+    series->append(set);
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    QChart* c = chart();
+    c->addSeries(series);
+
+    auto* labels = new QBarCategoryAxis;
+    labels->append(points.labels);
+    c->addAxis(labels, Qt::AlignBottom);
+    series->attachAxis(labels);
+    auto* values = new QValueAxis;
+    values->setLabelFormat(QStringLiteral("%.0f"));
+    c->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(values);
+    if (!points.values.isEmpty())
+        values->setRange(std::min(0.0, *std::min_element(points.values.begin(), points.values.end())),
+                         std::max(1.0, *std::max_element(points.values.begin(), points.values.end())));
+    values->applyNiceNumbers();
+}
+
+// Floating bars as stacked ones: each bar sits on a transparent gap that runs from the end of the
+// bar before it on the same line (or from 0); the value axis starts at the first bar's whole hour.
+void clsChart::drawGantt(const QString& valueName)
+{
+    clear();
+    const QList<GanttLine> lines = ganttLines(m_data[0], m_data[1], m_ganttWrap);
+    qsizetype layers = 0;
+    double low = 0;
+    double high = 1;
+    bool first = true;
+    for (const GanttLine& line : lines) {
+        layers = std::max(layers, line.bars.size());
+        for (const GanttBar& bar : line.bars) {
+            low = first ? std::min(bar.start, bar.end) : std::min({low, bar.start, bar.end});
+            high = first ? std::max(bar.start, bar.end) : std::max({high, bar.start, bar.end});
+            first = false;
+        }
+    }
+    const double axisStart = std::floor(low);
+
+    auto* series = new QHorizontalStackedBarSeries;
+    QList<QBarSet*> gaps;
+    for (qsizetype layer = 0; layer < layers; ++layer) {
+        auto* gap = new QBarSet(QString());
+        auto* bar = new QBarSet(valueName);
+        gap->setColor(Qt::transparent);
+        gap->setBorderColor(Qt::transparent);
+        bar->setColor(kBarColour);
+        for (const GanttLine& line : lines) {
+            if (layer >= line.bars.size()) {
+                gap->append(0);
+                bar->append(0);
+                continue;
+            }
+            const double from = layer == 0 ? 0 : line.bars[layer - 1].end;
+            const GanttBar& b = line.bars[layer];
+            gap->append(std::max(0.0, std::min(b.start, b.end) - from));
+            bar->append(std::abs(b.end - b.start));
+        }
+        series->append({gap, bar});
+        gaps << gap;
+    }
+    QChart* c = chart();
+    c->addSeries(series);
+    // The gaps and every layer after the first have no entry of their own in the legend.
+    const QList<QLegendMarker*> markers = c->legend()->markers(series);
+    for (qsizetype i = 0; i < markers.size(); ++i)
+        markers[i]->setVisible(i == 1);
+
+    auto* labels = new QBarCategoryAxis;
+    for (const GanttLine& line : lines)
+        labels->append(line.label);
+    c->addAxis(labels, Qt::AlignLeft);
+    series->attachAxis(labels);
+    auto* values = new QValueAxis;
+    values->setLabelFormat(QStringLiteral("%.0f"));
+    c->addAxis(values, Qt::AlignBottom);
+    series->attachAxis(values);
+    values->setRange(axisStart, std::max(std::ceil(high), axisStart + 1));
+}
