@@ -1,6 +1,8 @@
 #include "grid/clsChart.h"
 
+#include "fixtures/DemoPlantFixture.h"
 #include "fixtures/TestDatabase.h"
+#include "reports/ProductionCharts.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -196,6 +198,46 @@ TEST_P(ChartFillTest, FailuresKeepTheChartAsItWas)
     EXPECT_EQ(terminal.notifier.shown.size(), 3) << "a closed connection shows nothing";
     EXPECT_FALSE(terminal.notifier.busy());
 }
+
+// The production charts of the demo plant: today R001 made 590 good parts (06:00 to 07:50), R002
+// and R008 are running since 08:10 and 08:30; R017 belongs to another terminal.
+class DemoPlantChartTest : public DemoPlantFixture {
+protected:
+    QChartView view;
+    clsChart chart{terminal.db};
+};
+
+TEST_P(DemoPlantChartTest, TodaysGoodQuantitiesAndJobs)
+{
+    chart.setSpr(&view);
+    const QDate today = terminal.clock.today();
+    ASSERT_EQ(chart.SetbindRS(goodQuantityByMachineQuery(terminal.db.dialect(), kIp, today), chartcolumn::kMachine,
+                              chartcolumn::kGoodQty, kCaption),
+              0);
+    ASSERT_FALSE(chart.lastFillFailed());
+    EXPECT_EQ(chart.data().front(), (ChartSeries{{QStringLiteral("사출기 1호기 (350T)"),
+                                                  QStringLiteral("사출기 2호기 (450T)"), QStringLiteral("도장 1라인")},
+                                                 {590, 120, 0}}));
+
+    ASSERT_EQ(chart.SetbindRSGantt(jobGanttQuery(terminal.db.dialect(), kIp, today, QTime(9, 30)),
+                                   chartcolumn::kMachine, chartcolumn::kHour, kCaption),
+              0);
+    ASSERT_FALSE(chart.lastFillFailed());
+    const std::vector<ChartSeries>& times = chart.data();
+    EXPECT_EQ(times[0].labels, chart.data().front().labels);
+    const QList<double> starts{6.0, 8.0 + 10 / 60.0, 8.5};
+    const QList<double> ends{7.0 + 50 / 60.0, 9.5, 9.5};
+    ASSERT_EQ(times[0].values.size(), 3);
+    ASSERT_EQ(times[1].values.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(times[0].values[i], starts[i], 1e-9) << i;
+        EXPECT_NEAR(times[1].values[i], ends[i], 1e-9) << i;
+    }
+    EXPECT_TRUE(terminal.notifier.shown.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DemoPlantChartTest, ::testing::ValuesIn(availableEngines()),
+                         [](const auto& info) { return engineTestName(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Engines, ChartFillTest, ::testing::ValuesIn(availableEngines()),
                          [](const auto& info) { return engineTestName(info.param); });
