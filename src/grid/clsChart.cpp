@@ -11,6 +11,7 @@
 #include <QLegendMarker>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -111,7 +112,10 @@ void clsChart::drawBars(const QString& valueName)
 void clsChart::drawGantt(const QString& valueName)
 {
     clear();
-    const QList<GanttLine> lines = ganttLines(m_data[0], m_data[1], m_ganttWrap);
+    // The category axis of horizontal bars counts upwards: reversed, the first line is on top, as a
+    // Gantt chart is read.
+    QList<GanttLine> lines = ganttLines(m_data[0], m_data[1], m_ganttWrap);
+    std::reverse(lines.begin(), lines.end());
     qsizetype layers = 0;
     double low = 0;
     double high = 1;

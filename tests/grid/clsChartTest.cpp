@@ -122,8 +122,9 @@ TEST_P(ChartFillTest, GanttBarsFromAlternatingRows)
     EXPECT_EQ(chart.data()[0].values, (QList<double>{6.0, 8.17, 13.0}));
     EXPECT_EQ(chart.data()[1].values, (QList<double>{7.83, 9.5, 17.25}));
 
-    // R001 holds two bars on its line: the stack is gap, bar, gap, bar.
-    EXPECT_EQ(categories(), (QStringList{QStringLiteral("R001"), QStringLiteral("R002")}));
+    // R001 holds two bars on its line: the stack is gap, bar, gap, bar. The lines count upwards on
+    // the axis: the first line (R001) is drawn on top.
+    EXPECT_EQ(categories(), (QStringList{QStringLiteral("R002"), QStringLiteral("R001")}));
     ASSERT_EQ(view.chart()->series().size(), 1);
     const auto* stacked = qobject_cast<QHorizontalStackedBarSeries*>(view.chart()->series().first());
     ASSERT_TRUE(stacked);
@@ -138,10 +139,10 @@ TEST_P(ChartFillTest, GanttBarsFromAlternatingRows)
         }
         return true;
     };
-    EXPECT_TRUE(near(valuesOf(sets[0]), {6.0, 8.17}));
-    EXPECT_TRUE(near(valuesOf(sets[1]), {1.83, 1.33}));
-    EXPECT_TRUE(near(valuesOf(sets[2]), {13.0 - 7.83, 0}));
-    EXPECT_TRUE(near(valuesOf(sets[3]), {4.25, 0}));
+    EXPECT_TRUE(near(valuesOf(sets[0]), {8.17, 6.0}));
+    EXPECT_TRUE(near(valuesOf(sets[1]), {1.33, 1.83}));
+    EXPECT_TRUE(near(valuesOf(sets[2]), {0, 13.0 - 7.83}));
+    EXPECT_TRUE(near(valuesOf(sets[3]), {0, 4.25}));
     EXPECT_EQ(sets[0]->color().alpha(), 0) << "the gaps are not drawn";
 
     // Five rows: the last start has no end yet and draws no bar.
