@@ -39,7 +39,7 @@ struct DemoPlantOptions {
 bool seedDemoPlant(Database& db, const DemoPlantOptions& options);
 
 // Creates a new SQLite file with the schema and the demo plant, the standards' pictures in the folder
-// "standards" and the product pictures in the folder "img" beside it unless the options name others. An existing file is never touched; a
-// creation that fails leaves no file behind.
+// "standards" and the product pictures in the folder "img" beside it unless the options name others.
+// An existing file is never touched; a creation that fails leaves no file behind.
 bool createDemoDatabase(const QString& sqliteFile, const DemoPlantOptions& options, Notifier& notifier,
                         const ErrorLog& log);
