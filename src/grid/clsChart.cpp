@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -117,40 +118,39 @@ void clsChart::drawGantt(const QString& valueName)
     QList<GanttLine> lines = ganttLines(m_data[0], m_data[1], m_ganttWrap);
     std::reverse(lines.begin(), lines.end());
     qsizetype layers = 0;
-    double low = 0;
-    double high = 1;
-    bool first = true;
+    double low = std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::lowest();
     for (const GanttLine& line : lines) {
         layers = std::max(layers, line.bars.size());
         for (const GanttBar& bar : line.bars) {
-            low = first ? std::min(bar.start, bar.end) : std::min({low, bar.start, bar.end});
-            high = first ? std::max(bar.start, bar.end) : std::max({high, bar.start, bar.end});
-            first = false;
+            low = std::min({low, bar.start, bar.end});
+            high = std::max({high, bar.start, bar.end});
         }
     }
-    const double axisStart = std::floor(low);
+    const double axisStart = layers > 0 ? std::floor(low) : 0;
+    const double axisEnd = layers > 0 ? std::max(std::ceil(high), axisStart + 1) : 1;
 
     auto* series = new QHorizontalStackedBarSeries;
-    QList<QBarSet*> gaps;
+    // Where each line's stack ends so far: a bar that starts before it (overlapping the bar before)
+    // is drawn from there on.
+    std::vector<double> drawnEnd(size_t(lines.size()), 0.0);
     for (qsizetype layer = 0; layer < layers; ++layer) {
         auto* gap = new QBarSet(QString());
         auto* bar = new QBarSet(valueName);
         gap->setColor(Qt::transparent);
         gap->setBorderColor(Qt::transparent);
         bar->setColor(kBarColour);
-        for (const GanttLine& line : lines) {
-            if (layer >= line.bars.size()) {
-                gap->append(0);
-                bar->append(0);
-                continue;
-            }
-            const double from = layer == 0 ? 0 : line.bars[layer - 1].end;
-            const GanttBar& b = line.bars[layer];
-            gap->append(std::max(0.0, std::min(b.start, b.end) - from));
-            bar->append(std::abs(b.end - b.start));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QList<GanttBar>& bars = lines[i].bars;
+            const GanttBar b = layer < bars.size() ? bars[layer] : GanttBar{drawnEnd[size_t(i)], drawnEnd[size_t(i)]};
+            const double start = std::min(b.start, b.end);
+            const double length = std::abs(b.end - b.start);
+            const double gapLength = std::max(0.0, start - drawnEnd[size_t(i)]);
+            gap->append(gapLength);
+            bar->append(length);
+            drawnEnd[size_t(i)] += gapLength + length;
         }
         series->append({gap, bar});
-        gaps << gap;
     }
     QChart* c = chart();
     c->addSeries(series);
@@ -168,5 +168,5 @@ void clsChart::drawGantt(const QString& valueName)
     values->setLabelFormat(QStringLiteral("%.0f"));
     c->addAxis(values, Qt::AlignBottom);
     series->attachAxis(values);
-    values->setRange(axisStart, std::max(std::ceil(high), axisStart + 1));
+    values->setRange(axisStart, axisEnd);
 }

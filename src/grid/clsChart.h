@@ -18,10 +18,10 @@ struct Statement;
 // draws a Gantt chart from rows that alternate start and end: rows 1, 3, 5, ... give the first
 // series (a bar's label and its start), rows 2, 4, 6, ... the second (its end); each pair becomes a
 // horizontal bar from start to end on its label's line, bars of one label on one line (see
-// ganttLines). Both return 0 when done and also when the query or its rows failed (logged and
-// shown as the grid's fill does; the chart keeps what it showed), -99 when the connection is not
-// open (nothing shown). The chart itself (chart()) stays the caller's to add to, for example a line
-// series over the bars.
+// ganttLines; bars of one line that overlap are drawn one after the other, since a line is one stack). Both return 0
+// when done and also when the query or its rows failed (logged and shown as the grid's fill does; the chart keeps what
+// it showed), -99 when the connection is not open (nothing shown). The chart itself (chart()) stays the caller's to add
+// to, for example a line series over the bars.
 class clsChart final {
 public:
     explicit clsChart(Database& db);

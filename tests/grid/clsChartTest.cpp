@@ -111,6 +111,12 @@ TEST_P(ChartFillTest, OneLabelledSeriesAsBars)
     EXPECT_EQ(barValues(), (QList<double>{0, 380}));
     EXPECT_EQ(categories(), (QStringList{QStringLiteral("R003"), QStringLiteral("R008")}));
     EXPECT_EQ(view.chart()->axes().size(), 2) << "the axes of the fill before are gone";
+
+    // No rows: empty lists reach the chart.
+    EXPECT_EQ(chart.SetbindRS(outputQuery(99), kMachine, kValue, kCaption), 0);
+    EXPECT_FALSE(chart.lastFillFailed());
+    EXPECT_EQ(chart.data().front(), ChartSeries{});
+    EXPECT_TRUE(categories().isEmpty());
 }
 
 TEST_P(ChartFillTest, GanttBarsFromAlternatingRows)
@@ -154,6 +160,10 @@ TEST_P(ChartFillTest, GanttBarsFromAlternatingRows)
     EXPECT_EQ(chart.data()[0].values.size(), 3);
     EXPECT_EQ(chart.data()[1].values.size(), 2);
     EXPECT_EQ(qobject_cast<QHorizontalStackedBarSeries*>(view.chart()->series().first())->barSets().size(), 2);
+
+    EXPECT_EQ(chart.SetbindRSGantt(timesQuery(0), kMachine, kValue, kCaption), 0);
+    EXPECT_EQ(chart.data(), (std::vector<ChartSeries>{{}, {}}));
+    EXPECT_TRUE(categories().isEmpty());
 }
 
 // A failed fill leaves the chart as it was, logs at the caller's place and shows what went wrong;
