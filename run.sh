@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and starts the terminal on its embedded demo database.
 #   ./run.sh                     start-up sequence, ending on the order status board
+#   ./run.sh --image-board       the same start-up, ending on the product image board
 #   ./run.sh --screenshots DIR   renders every screen to DIR/<screen>.png and ends
 # The program folder (conf.ini, the demo database, the error logs) is ./home unless MES_HOME names another.
 set -euo pipefail
@@ -13,6 +14,8 @@ cmake --build build-run --target mes-terminal
 export MES_HOME=${MES_HOME:-$PWD/home}
 mkdir -p "$MES_HOME"
 [ -f "$MES_HOME/conf.ini" ] || cp config/conf.ini.demo "$MES_HOME/conf.ini"
+mkdir -p "$MES_HOME/img"
+[ -f "$MES_HOME/img/no_photo.gif" ] || cp config/img/no_photo.gif "$MES_HOME/img/no_photo.gif"
 bin=build-run/bin/mes-terminal
 
 if [ "${1:-}" = --screenshots ]; then

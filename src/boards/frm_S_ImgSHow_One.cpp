@@ -3,7 +3,6 @@
 #include "boards/OrderBoard.h"
 #include "data/Clock.h"
 #include "data/Database.h"
-#include "data/DateText.h"
 #include "input/TouchStyle.h"
 
 #include <QGroupBox>
@@ -14,7 +13,6 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -66,7 +64,7 @@ const int kDesignWidth = touchstyle::fromTwips(28500);
 
 frm_S_ImgSHow_One::frm_S_ImgSHow_One(Database& db, Notifier& notifier, const Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_db(db), m_notifier(notifier), m_clock(clock), m_grid(db)
+      m_db(db), m_clock(clock), m_grid(db), m_errorBox(notifier)
 {
     setObjectName(QStringLiteral("frm_S_ImgSHow_One"));
     setWindowTitle(kCaption);
@@ -82,27 +80,14 @@ frm_S_ImgSHow_One::frm_S_ImgSHow_One(Database& db, Notifier& notifier, const Clo
     root->setContentsMargins(6, 6, 6, 6);
 
     auto* band = new QHBoxLayout;
-    const QFont clockFont = touchstyle::font(QStringLiteral("맑은 고딕"), 21.75, true);
-    lblDate = new QLabel(QStringLiteral("0000-00-00"), this);
-    lblTime = new QLabel(QStringLiteral("00:00:00"), this);
-    for (QLabel* label : {lblDate, lblTime}) {
-        label->setFont(clockFont);
-        label->setAutoFillBackground(true);
-        label->setBackgroundRole(QPalette::ToolTipBase);
-        label->setForegroundRole(QPalette::ToolTipText);
-        label->setMargin(4);
-    }
-    lblDate->setObjectName(QStringLiteral("lblDate"));
-    lblTime->setObjectName(QStringLiteral("lblTime"));
     lblStale = new QLabel(this);
     lblStale->setObjectName(QStringLiteral("lblStale"));
-    lblStale->setFont(clockFont);
+    lblStale->setFont(boardpiece::bandFont());
     lblStale->setStyleSheet(QStringLiteral("color: #FF0000;"));
     lblStale->hide();
     band->addWidget(lblStale);
     band->addStretch(1);
-    band->addWidget(lblDate);
-    band->addWidget(lblTime);
+    boardpiece::addClock(*this, *band, clock);
     root->addLayout(band);
 
     m_frame = new QGroupBox(orderBoardCaption(m_page), this);
@@ -114,32 +99,14 @@ frm_S_ImgSHow_One::frm_S_ImgSHow_One(Database& db, Notifier& notifier, const Clo
     frameLayout->addWidget(ss);
     root->addWidget(m_frame, 1);
 
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setMaximum(100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setFixedHeight(24);
-    m_progressPalette = ProgressBar1->palette();
-    root->addWidget(ProgressBar1);
+    m_refreshCycle = new BoardRefreshCycle(*this, [this] { refresh(m_page.number + 1); });
+    root->addWidget(m_refreshCycle->bar());
 
     m_grid.setSpr(ss);
     ss->viewport()->installEventFilter(this);
     lsGridInit();
     // A proportional layout: the shown columns share the grid's width as the window changes size.
     m_grid.keepColumnsFitted();
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &frm_S_ImgSHow_One::onRefreshTick);
-    Timer1->start();
-
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(1000);
-    connect(Timer2, &QTimer::timeout, this, &frm_S_ImgSHow_One::onClockTick);
-    Timer2->start();
 }
 
 void frm_S_ImgSHow_One::lsGridInit()
@@ -177,22 +144,6 @@ bool frm_S_ImgSHow_One::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frm_S_ImgSHow_One::onRefreshTick()
-{
-    ProgressBar1->setValue(ProgressBar1->value() + 1);
-    if (ProgressBar1->value() < ProgressBar1->maximum())
-        return;
-    refresh(m_page.number + 1);
-    ProgressBar1->setValue(0);
-}
-
-void frm_S_ImgSHow_One::onClockTick()
-{
-    const QDateTime now = m_clock.now();
-    lblDate->setText(datetext::date(now.date()));
-    lblTime->setText(datetext::clock(now.time()));
-}
-
 void frm_S_ImgSHow_One::lsQuery()
 {
     // A fill starts at the top: the page shown stays the page shown until the next tick.
@@ -224,12 +175,9 @@ void frm_S_ImgSHow_One::refresh(int page)
 void frm_S_ImgSHow_One::showFreshness(bool fresh)
 {
     lblStale->setVisible(!fresh);
-    QPalette progress = m_progressPalette;
-    if (!fresh) {
+    if (!fresh)
         lblStale->setText(orderBoardStaleNote(m_lastGoodRefresh, m_clock.today()));
-        progress.setColor(QPalette::Highlight, QColor(255, 0, 0));
-    }
-    ProgressBar1->setPalette(progress);
+    m_refreshCycle->showFreshness(fresh);
 }
 
 void frm_S_ImgSHow_One::showPage(int number)
@@ -250,16 +198,7 @@ void frm_S_ImgSHow_One::colourRows()
         const std::optional<int> colour = orderBoardRowColor(m_grid.TextWithColID(col::kStatus, row),
                                                              m_grid.TextWithColID(col::kRequestedDate, row), today);
         if (!colour) {
-            // The refresh goes on every ten seconds: one box at a time, not a pile of them.
-            if (!m_errorShown) {
-                m_errorShown = true;
-                m_notifier.message(
-                    QStringLiteral("연결오류"),
-                    QStringLiteral(
-                        "이미지 연결중에 오류가 발생하였습니다.\n이미지 로더 화면을 다시 켜주시기 바랍니다."),
-                    Notifier::Icon::Error);
-                m_errorShown = false;
-            }
+            m_errorBox.show();
             return;
         }
         // Rows are white through their columns (lsGridInit) and every fill makes them anew: only

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "boards/BoardPieces.h"
 #include "boards/OrderBoard.h"
 #include "grid/clsSpread.h"
 
 #include <QDateTime>
-#include <QPalette>
 #include <QWidget>
 
 #include <optional>
@@ -14,9 +14,7 @@ class Database;
 class Notifier;
 class QGroupBox;
 class QLabel;
-class QProgressBar;
 class QTableWidget;
-class QTimer;
 
 // Wall display of the plant's open sales orders: refreshed every ten seconds (the progress bar
 // shows the time to the next refresh), overdue orders in light red, a clock in the top band. Rows
@@ -36,8 +34,6 @@ protected:
 
 private:
     void lsGridInit();
-    void onRefreshTick();
-    void onClockTick();
     void colourRows();
     // Fills and colours the grid, says whether its rows are fresh, and shows page `page`.
     void refresh(int page);
@@ -46,19 +42,13 @@ private:
     void showPage(int number);
 
     Database& m_db;
-    Notifier& m_notifier;
     const Clock& m_clock;
-    QLabel* lblDate = nullptr;
-    QLabel* lblTime = nullptr;
     QLabel* lblStale = nullptr;
     QGroupBox* m_frame = nullptr;
     QTableWidget* ss = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
+    BoardRefreshCycle* m_refreshCycle = nullptr;
     clsSpread m_grid;
-    bool m_errorShown = false;
-    QPalette m_progressPalette;
+    BoardErrorBox m_errorBox;
     BoardPage m_page{1, 0, 1}; // page 0: none shown yet, the first refresh shows page 1
     std::optional<QDateTime> m_lastGoodRefresh;
     // Refreshes started and the latest one drawn: a refresh can run while an earlier one waits on

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/DateText.h"
 #include "data/DemoPlantData.h"
+#include "data/DemoProductPicture.h"
 #include "data/DemoStandardDrawing.h"
 #include "data/Schema.h"
 #include "data/SchemaDefinition.h"
@@ -611,6 +612,28 @@ void Seed::addMouldConditions()
 
 } // namespace
 
+namespace {
+
+// The pictures of the products whose orders run on the machines of the image board.
+bool drawProductPictures(const QString& folder)
+{
+    QStringList drawn;
+    for (const Order& order : kOrders) {
+        const Machine* machine = std::find_if(std::begin(kMachines), std::end(kMachines),
+                                              [&](const Machine& m) { return u(m.code) == u(order.machine); });
+        const Product& part = product(u(order.product));
+        if (machine == std::end(kMachines) || !machine->onImageBoard || drawn.contains(u(part.pumbun)))
+            continue;
+        drawn << u(part.pumbun);
+        if (!drawProductPicture(QDir(folder).filePath(u(part.pumbun) + QStringLiteral(".jpg")), u(part.pumbun),
+                                u(part.name)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool seedDemoPlant(Database& db, const DemoPlantOptions& options)
 {
     if (!options.standardsFolder.isEmpty()) {
@@ -622,6 +645,10 @@ bool seedDemoPlant(Database& db, const DemoPlantOptions& options)
                 return false;
             }
         }
+    }
+    if (!options.productPicturesFolder.isEmpty() && !drawProductPictures(options.productPicturesFolder)) {
+        db.LogError({}, QStringLiteral("제품 사진을 만들 수 없습니다: ") + options.productPicturesFolder, kLocation);
+        return false;
     }
     return db.ExecSqlList(Seed(options).build(), kLocation);
 }
@@ -650,6 +677,8 @@ bool createDemoDatabase(const QString& sqliteFile, const DemoPlantOptions& optio
         DemoPlantOptions withPictures = options;
         if (withPictures.standardsFolder.isEmpty())
             withPictures.standardsFolder = QFileInfo(sqliteFile).absoluteDir().filePath(QStringLiteral("standards"));
+        if (withPictures.productPicturesFolder.isEmpty())
+            withPictures.productPicturesFolder = QFileInfo(sqliteFile).absoluteDir().filePath(QStringLiteral("img"));
         created = db.ConnectDb() && createSchema(db) && seedDemoPlant(db, withPictures);
     }
     if (!created) {

@@ -15,6 +15,9 @@ struct DemoPlantOptions {
     // Where the demo draws the pictures of its inspection standards, which the standards then name;
     // empty: nothing is drawn and the standards keep the file server paths a plant stores.
     QString standardsFolder{};
+    // Where the demo draws the product pictures of the image board ("<part number>.jpg" of the
+    // products made on its machines); empty: none are drawn.
+    QString productPicturesFolder{};
 };
 
 // A small moulding and pressing plant, the same for the same options (T = today, Y = yesterday):
@@ -36,7 +39,7 @@ struct DemoPlantOptions {
 bool seedDemoPlant(Database& db, const DemoPlantOptions& options);
 
 // Creates a new SQLite file with the schema and the demo plant, the standards' pictures in the folder
-// "standards" beside it unless the options name another. An existing file is never touched; a
-// creation that fails leaves no file behind.
+// "standards" and the product pictures in the folder "img" beside it unless the options name others.
+// An existing file is never touched; a creation that fails leaves no file behind.
 bool createDemoDatabase(const QString& sqliteFile, const DemoPlantOptions& options, Notifier& notifier,
                         const ErrorLog& log);

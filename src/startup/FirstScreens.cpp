@@ -1,6 +1,7 @@
 #include "startup/FirstScreens.h"
 
 #include "boards/frm_S_ImgSHow_One.h"
+#include "boards/frm_S_ImgSHow_Two.h"
 #include "startup/OperatorTerminal.h"
 #include "startup/TerminalContext.h"
 #include "terminal/ExitCodes.h"
@@ -46,6 +47,16 @@ void plantSelection(TerminalContext& context)
     QObject::connect(plant.get(), &frm_S_Login::plantChosen, [&context] { openOperatorTerminal(context); });
     plant->show();
     context.screen = std::move(plant);
+}
+
+void productImageBoard(TerminalContext& context)
+{
+    const InstallSettings& install = context.settings.install;
+    auto board = std::make_unique<frm_S_ImgSHow_Two>(
+        *context.db, context.notifier, context.clock,
+        ImageBoardFiles{context.programFolder, install.imageFolder, install.terminalIp});
+    board->show();
+    context.screen = std::move(board);
 }
 
 } // namespace firstscreen

@@ -11,5 +11,7 @@ void orderStatusBoard(TerminalContext& context);
 void operatorSignIn(TerminalContext& context);
 // The plant selection, then the work order list without anyone signed in.
 void plantSelection(TerminalContext& context);
+// The product image board.
+void productImageBoard(TerminalContext& context);
 
 } // namespace firstscreen

@@ -1,8 +1,10 @@
 #include "startup/ScreenshotMode.h"
 
 #include "boards/frm_S_ImgSHow_One.h"
+#include "boards/frm_S_ImgSHow_Two.h"
 #include "data/Database.h"
 #include "data/DemoPlant.h"
+#include "grid/clsChart.h"
 #include "input/MessageBoxNotifier.h"
 #include "input/frmImgShow.h"
 #include "input/frmKey2.h"
@@ -27,6 +29,7 @@
 #include "reports/PartTag.h"
 #include "reports/PartTagPage.h"
 #include "reports/DemoResultRows.h"
+#include "reports/ProductionCharts.h"
 #include "reports/frm_S_LabelPreview.h"
 #include "reports/frm_S_Report_Sangsan.h"
 #include "reports/frm_S_Report_badqty.h"
@@ -34,6 +37,7 @@
 #include "startup/FirstScreens.h"
 #include "startup/FrmSplash.h"
 #include "startup/OperatorTerminal.h"
+#include "startup/ProgramFolder.h"
 #include "startup/SingleInstance.h"
 #include "startup/TerminalContext.h"
 #include "terminal/JobHandOver.h"
@@ -45,6 +49,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -54,6 +60,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <cstdio>
 
@@ -243,6 +250,52 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
     shootLabels(shooter, services);
 }
 
+// The chart wrapper on the demo plant: today's good quantity per machine and today's jobs as Gantt bars.
+void shootCharts(Shooter& shooter, Database& db, const Clock& clock)
+{
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    auto* bars = new QChartView(&page);
+    auto* gantt = new QChartView(&page);
+    layout->addWidget(bars);
+    layout->addWidget(gantt);
+    clsChart barChart(db);
+    clsChart ganttChart(db);
+    barChart.setSpr(bars);
+    ganttChart.setSpr(gantt);
+    bars->chart()->setTitle(QStringLiteral("오늘 설비별 양품수량"));
+    gantt->chart()->setTitle(QStringLiteral("오늘 작업 시간 (시)"));
+    const QString caption = QStringLiteral("clsChart_demo");
+    barChart.SetbindRS(goodQuantityByMachineQuery(db.dialect(), kShotIp, clock.today()), chartcolumn::kMachine,
+                       chartcolumn::kGoodQty, caption);
+    ganttChart.SetbindRSGantt(jobGanttQuery(db.dialect(), kShotIp, clock.today(), clock.now().time()),
+                              chartcolumn::kMachine, chartcolumn::kHour, caption);
+    if (barChart.lastFillFailed() || ganttChart.lastFillFailed())
+        shooter.fail(QStringLiteral("clsChart_demo: the demo charts were not filled"));
+    page.setFixedSize(1280, 1024);
+    shooter.shoot(page, caption);
+}
+
+// The product image board of the demo terminal (the order running on R002, its picture drawn with
+// the demo database), and a board of a display PC whose machines run nothing: the fallback picture.
+void shootImageBoard(Shooter& shooter, Database& db, Notifier& notifier, const Clock& clock, const QString& demoFolder)
+{
+    const QString pictures = QDir(demoFolder).filePath(QStringLiteral("img"));
+    frm_S_ImgSHow_Two board(db, notifier, clock, {programFolder(), pictures, kShotIp});
+    QMetaObject::invokeMethod(board.findChild<QTimer*>(QStringLiteral("Timer2")), "timeout");
+    board.lsQuery();
+    board.setFixedSize(1366, 768);
+    shooter.shoot(board, QStringLiteral("frm_S_ImgSHow_Two"));
+    board.setFixedSize(1920, 1080);
+    shooter.shoot(board, QStringLiteral("frm_S_ImgSHow_Two@1920x1080"));
+
+    frm_S_ImgSHow_Two idle(db, notifier, clock, {programFolder(), pictures, QStringLiteral("10.20.1.99")});
+    QMetaObject::invokeMethod(idle.findChild<QTimer*>(QStringLiteral("Timer2")), "timeout");
+    idle.lsQuery();
+    idle.setFixedSize(1366, 768);
+    shooter.shoot(idle, QStringLiteral("frm_S_ImgSHow_Two_no_photo"));
+}
+
 } // namespace
 
 int runScreenshotMode(const QString& folder)
@@ -298,6 +351,8 @@ int runScreenshotMode(const QString& folder)
         board.lsQuery();
         shooter.shoot(board, QStringLiteral("frm_S_ImgSHow_One_stale@1280x1024"));
     }
+    shootImageBoard(shooter, db, notifier, clock, work.path());
+    shootCharts(shooter, db, clock);
     {
         frmImgShow viewer;
         viewer.setPicture(samplePicture());

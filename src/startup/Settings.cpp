@@ -125,5 +125,6 @@ AppSettings ReadSettings(const QString& programFolder)
     inst.standardsUser = ini.value(install, QStringLiteral("StandardsUser")).value_or(QString());
     inst.standardsPassword = ini.value(install, QStringLiteral("StandardsPassword")).value_or(QString());
     inst.maintenanceCode = ini.value(install, QStringLiteral("MaintenanceCode")).value_or(inst.maintenanceCode);
+    inst.imageFolder = ini.value(install, QStringLiteral("ImageFolder")).value_or(QString());
     return settings;
 }

@@ -19,6 +19,7 @@ struct InstallSettings {
     QString standardsUser;      // StandardsUser / StandardsPassword: credentials of that share
     QString standardsPassword;
     QString maintenanceCode = QStringLiteral("ZUMPA"); // MaintenanceCode: empty disables it
+    QString imageFolder; // ImageFolder: the product image board's pictures; empty: the platform's default
 };
 
 struct AppSettings {

@@ -1,5 +1,6 @@
 // The production terminal. Without arguments: the start-up sequence, ending on the order status
-// board. --terminal begins the operator terminal with the sign-in, --plant with the plant selection;
+// board. --terminal begins the operator terminal with the sign-in, --plant with the plant selection,
+// --image-board shows the product image board instead of the order status board;
 // --screenshots DIR renders every screen to PNG; --create-demo creates the demo database named in
 // conf.ini when it is missing; --check-ledger recomputes the stock ledgers' running balances.
 #include "data/DemoPlant.h"
@@ -83,7 +84,10 @@ int main(int argc, char** argv)
         return runStartup(app, context, firstscreen::operatorSignIn);
     if (args.size() == 2 && args[1] == QStringLiteral("--plant"))
         return runStartup(app, context, firstscreen::plantSelection);
+    if (args.size() == 2 && args[1] == QStringLiteral("--image-board"))
+        return runStartup(app, context, firstscreen::productImageBoard);
     std::fprintf(stderr,
-                 "usage: mes-terminal [--terminal | --plant | --screenshots DIR | --create-demo | --check-ledger]\n");
+                 "usage: mes-terminal [--terminal | --plant | --image-board | --screenshots DIR | --create-demo | "
+                 "--check-ledger]\n");
     return kExitWrongArguments;
 }

@@ -127,6 +127,14 @@ TEST_F(SettingsTest, InstallSettingValues)
     EXPECT_TRUE(install.maintenanceCode.isEmpty()) << "an empty code disables maintenance";
 }
 
+TEST_F(SettingsTest, ImageFolderOfTheImageBoard)
+{
+    writeConf("[DB_SETTING]\r\nDBNAME=MES_VELK\r\n");
+    EXPECT_TRUE(read().install.imageFolder.isEmpty()) << "the platform's default folder";
+    writeConf("[DB_SETTING]\r\nDBNAME=MES_VELK\r\n[INSTALL_SETTING]\r\nImageFolder= \\\\10.20.1.40\\img\\ \r\n");
+    EXPECT_EQ(read().install.imageFolder, QStringLiteral("\\\\10.20.1.40\\img\\"));
+}
+
 TEST_F(SettingsTest, DriverNamesAndAnUnknownDriver)
 {
     const struct {

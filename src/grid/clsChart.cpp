@@ -1,0 +1,172 @@
+#include "grid/clsChart.h"
+
+#include "data/Database.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHorizontalStackedBarSeries>
+#include <QLegendMarker>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QColor kBarColour(40, 110, 190);
+
+} // namespace
+
+clsChart::clsChart(Database& db) : m_db(db) {}
+
+void clsChart::setSpr(QChartView* view)
+{
+    m_view = view;
+    view->setRenderHint(QPainter::Antialiasing);
+}
+
+QChart* clsChart::chart() const
+{
+    return m_view ? m_view->chart() : nullptr;
+}
+
+long clsChart::SetbindRS(const Statement& argSql, const QString& argX, const QString& argY, const QString& argCaption)
+{
+    const long result = fill(argSql, argX, argY, argCaption, 1);
+    if (!m_lastFillFailed)
+        drawBars(argY);
+    return result;
+}
+
+long clsChart::SetbindRSGantt(const Statement& argSql, const QString& argX, const QString& argY,
+                              const QString& argCaption)
+{
+    const long result = fill(argSql, argX, argY, argCaption, 2);
+    if (!m_lastFillFailed)
+        drawGantt(argY);
+    return result;
+}
+
+long clsChart::fill(const Statement& sql, const QString& x, const QString& y, const QString& caption, int seriesCount)
+{
+    BusyPointer busy(m_db.notifier());
+    m_lastFillFailed = true;
+    if (!m_db.isOpen())
+        return -99;
+    Rows rows;
+    if (!m_db.queryAt(sql, caption, rows))
+        return 0;
+    ChartSplit split = splitChartRows(rows, x, y, seriesCount);
+    if (!split.error.isEmpty()) {
+        m_db.LogError({0, split.error}, split.error, caption);
+        return 0;
+    }
+    m_data = std::move(split.series);
+    m_lastFillFailed = false;
+    return 0;
+}
+
+void clsChart::clear()
+{
+    QChart* c = chart();
+    c->removeAllSeries();
+    for (QAbstractAxis* axis : c->axes()) {
+        c->removeAxis(axis);
+        delete axis;
+    }
+}
+
+void clsChart::drawBars(const QString& valueName)
+{
+    clear();
+    const ChartSeries& points = m_data.front();
+    auto* set = new QBarSet(valueName);
+    set->append(points.values);
+    set->setColor(kBarColour);
+    auto* series = new QBarSeries;
+    series->append(set);
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    QChart* c = chart();
+    c->addSeries(series);
+
+    auto* labels = new QBarCategoryAxis;
+    labels->append(points.labels);
+    c->addAxis(labels, Qt::AlignBottom);
+    series->attachAxis(labels);
+    auto* values = new QValueAxis;
+    values->setLabelFormat(QStringLiteral("%.0f"));
+    c->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(values);
+    if (!points.values.isEmpty())
+        values->setRange(std::min(0.0, *std::min_element(points.values.begin(), points.values.end())),
+                         std::max(1.0, *std::max_element(points.values.begin(), points.values.end())));
+    values->applyNiceNumbers();
+}
+
+// Floating bars as stacked ones: each bar sits on a transparent gap that runs from the end of the
+// bar before it on the same line (or from 0); the value axis starts at the first bar's whole hour.
+void clsChart::drawGantt(const QString& valueName)
+{
+    clear();
+    // The category axis of horizontal bars counts upwards: reversed, the first line is on top, as a
+    // Gantt chart is read.
+    QList<GanttLine> lines = ganttLines(m_data[0], m_data[1], m_ganttWrap);
+    std::reverse(lines.begin(), lines.end());
+    qsizetype layers = 0;
+    double low = std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::lowest();
+    for (const GanttLine& line : lines) {
+        layers = std::max(layers, line.bars.size());
+        for (const GanttBar& bar : line.bars) {
+            low = std::min({low, bar.start, bar.end});
+            high = std::max({high, bar.start, bar.end});
+        }
+    }
+    const double axisStart = layers > 0 ? std::floor(low) : 0;
+    const double axisEnd = layers > 0 ? std::max(std::ceil(high), axisStart + 1) : 1;
+
+    auto* series = new QHorizontalStackedBarSeries;
+    // Where each line's stack ends so far: a bar that starts before it (overlapping the bar before)
+    // is drawn from there on.
+    std::vector<double> drawnEnd(size_t(lines.size()), 0.0);
+    for (qsizetype layer = 0; layer < layers; ++layer) {
+        auto* gap = new QBarSet(QString());
+        auto* bar = new QBarSet(valueName);
+        gap->setColor(Qt::transparent);
+        gap->setBorderColor(Qt::transparent);
+        bar->setColor(kBarColour);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QList<GanttBar>& bars = lines[i].bars;
+            const GanttBar b = layer < bars.size() ? bars[layer] : GanttBar{drawnEnd[size_t(i)], drawnEnd[size_t(i)]};
+            const double start = std::min(b.start, b.end);
+            const double length = std::abs(b.end - b.start);
+            const double gapLength = std::max(0.0, start - drawnEnd[size_t(i)]);
+            gap->append(gapLength);
+            bar->append(length);
+            drawnEnd[size_t(i)] += gapLength + length;
+        }
+        series->append({gap, bar});
+    }
+    QChart* c = chart();
+    c->addSeries(series);
+    // The gaps and every layer after the first have no entry of their own in the legend.
+    const QList<QLegendMarker*> markers = c->legend()->markers(series);
+    for (qsizetype i = 0; i < markers.size(); ++i)
+        markers[i]->setVisible(i == 1);
+
+    auto* labels = new QBarCategoryAxis;
+    for (const GanttLine& line : lines)
+        labels->append(line.label);
+    c->addAxis(labels, Qt::AlignLeft);
+    series->attachAxis(labels);
+    auto* values = new QValueAxis;
+    values->setLabelFormat(QStringLiteral("%.0f"));
+    c->addAxis(values, Qt::AlignBottom);
+    series->attachAxis(values);
+    values->setRange(axisStart, axisEnd);
+}
