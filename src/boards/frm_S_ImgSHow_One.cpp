@@ -1,5 +1,6 @@
 #include "boards/frm_S_ImgSHow_One.h"
 
+#include "boards/MouldWatch.h"
 #include "boards/OrderBoard.h"
 #include "data/Clock.h"
 #include "data/Database.h"
@@ -86,6 +87,12 @@ frm_S_ImgSHow_One::frm_S_ImgSHow_One(Database& db, Notifier& notifier, const Clo
     lblStale->setStyleSheet(QStringLiteral("color: #FF0000;"));
     lblStale->hide();
     band->addWidget(lblStale);
+    lblMouldWatch = new QLabel(this);
+    lblMouldWatch->setObjectName(QStringLiteral("lblMouldWatch"));
+    lblMouldWatch->setFont(boardpiece::bandFont());
+    lblMouldWatch->setStyleSheet(QStringLiteral("background: #FF8C00; color: #000000; padding: 2px 8px;"));
+    lblMouldWatch->hide();
+    band->addWidget(lblMouldWatch);
     band->addStretch(1);
     boardpiece::addClock(*this, *band, clock);
     root->addLayout(band);
@@ -162,6 +169,7 @@ void frm_S_ImgSHow_One::refresh(int page)
     if (fresh) {
         colourRows();
         m_grid.setActiveCell(0, m_grid.MaxRows());
+        showMouldWarnings();
     }
     if (started < m_refreshDrawn)
         return;
@@ -170,6 +178,16 @@ void frm_S_ImgSHow_One::refresh(int page)
         m_lastGoodRefresh = m_clock.now();
     showFreshness(fresh);
     showPage(page);
+}
+
+void frm_S_ImgSHow_One::showMouldWarnings()
+{
+    Rows moulds;
+    const QString note = m_db.queryAt(mouldWatchQuery(m_db.dialect()), kCaption, moulds)
+                             ? mouldWarningNote(mouldWarnings(moulds, m_clock.today()))
+                             : QString();
+    lblMouldWatch->setText(note);
+    lblMouldWatch->setVisible(!note.isEmpty());
 }
 
 void frm_S_ImgSHow_One::showFreshness(bool fresh)

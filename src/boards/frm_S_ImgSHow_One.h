@@ -38,12 +38,15 @@ private:
     // Fills and colours the grid, says whether its rows are fresh, and shows page `page`.
     void refresh(int page);
     void showFreshness(bool fresh);
+    // Names the running machines whose mould has used 90 % of its check limit.
+    void showMouldWarnings();
     // Scrolls page `number` (the first when there is none such) to the top and names it.
     void showPage(int number);
 
     Database& m_db;
     const Clock& m_clock;
     QLabel* lblStale = nullptr;
+    QLabel* lblMouldWatch = nullptr;
     QGroupBox* m_frame = nullptr;
     QTableWidget* ss = nullptr;
     BoardRefreshCycle* m_refreshCycle = nullptr;

@@ -1,9 +1,11 @@
 #include "boards/OrderBoard.h"
 
+#include "boards/MouldWatch.h"
 #include "boards/frm_S_ImgSHow_One.h"
 #include "data/SchemaDefinition.h"
 #include "data/SqlServerDialect.h"
 #include "fixtures/ConsoleWarnings.h"
+#include "fixtures/DemoPlantFixture.h"
 #include "fixtures/TestDatabase.h"
 #include "fixtures/TsqlCheck.h"
 
@@ -314,6 +316,47 @@ TEST(OrderBoardPostgres, RecoversByItselfAfterTheServerWasAway)
     EXPECT_EQ(progress->palette().color(QPalette::Highlight), normalBar);
     EXPECT_EQ(board.notifier.shown.size(), boxes);
 }
+
+// The machines whose mould is at 90 % of its check limit, from rows as the query gives them.
+TEST(MouldWatch, WarnsFromNinetyPercentEachMachineAndMouldOnce)
+{
+    Rows rows{{QStringLiteral("machine_name"), QStringLiteral("mold_no"), QStringLiteral("check_limit"),
+               QStringLiteral("shots")},
+              {
+                  {QStringLiteral("사출기 1호기 (350T)"), QStringLiteral("MD-1"), 50000, 44999}, // 89.998 %
+                  {QStringLiteral("사출기 2호기 (450T)"), QStringLiteral("MD-2"), 50000, 45000},
+                  {QStringLiteral("사출기 2호기 (450T)"), QStringLiteral("MD-2"), 50000, 45000}, // second order
+                  {QStringLiteral("사출기 3호기 (650T)"), QStringLiteral("MD-3"), 0, 9000},      // no limit
+                  {QStringLiteral("사출기 5호기 (850T)"), QStringLiteral("MD-5"), 50000, 50400},
+                  {QStringLiteral("프레스 1호기 (200T)"), QStringLiteral("PD-1"), 150000, QVariant()}, // no shots
+              }};
+    EXPECT_EQ(mouldWarningNote(mouldWarnings(rows, QDate(2026, 12, 15))),
+              QStringLiteral("금형 점검 임박: 사출기 2호기 (450T) MD-2 90%, 사출기 5호기 (850T) MD-5 100%"));
+    EXPECT_EQ(mouldWarningNote({}), QString());
+}
+
+// The demo plant runs MD-84710-01 on 사출기 5호기 past its limit: the board names it until the
+// mould is repaired.
+class MouldWatchBoard : public DemoPlantFixture {};
+
+TEST_P(MouldWatchBoard, NamesTheRunningMachinesNearTheirMouldCheck)
+{
+    frm_S_ImgSHow_One board(terminal.db, terminal.notifier, terminal.clock);
+    board.lsQuery();
+    auto* watch = board.findChild<QLabel*>(QStringLiteral("lblMouldWatch"));
+    ASSERT_NE(watch, nullptr);
+    EXPECT_FALSE(watch->isHidden());
+    EXPECT_EQ(watch->text(), QStringLiteral("금형 점검 임박: 사출기 5호기 (850T) MD-84710-01 100%"));
+
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO B_METALLIC_REPAIR (mold_no, product_code, repair_date) "
+                                    "VALUES ('MD-84710-01', 'FG1005', '2026-12-15')")));
+    board.lsQuery();
+    EXPECT_TRUE(watch->isHidden());
+    EXPECT_TRUE(terminal.notifier.shown.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, MouldWatchBoard, ::testing::ValuesIn(availableEngines()),
+                         [](const auto& info) { return engineTestName(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Engines, OrderBoardScreen, ::testing::ValuesIn(availableEngines()),
                          [](const auto& info) { return engineTestName(info.param); });

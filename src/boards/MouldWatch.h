@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/SqlDialect.h"
+#include "data/Statement.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// The moulds in the machines that are running now, with their check limits and the shots since
+// their last repair for the product (all shots when never repaired), for the wall board's warning.
+Statement mouldWatchQuery(const SqlDialect& dialect);
+
+// A running machine whose mould has used 90 % or more of its check limit.
+struct MouldWarning {
+    QString machineName;
+    QString moldNo;
+    double share = 0;
+};
+
+// The warnings among the query's rows, in its order (by machine): each machine and mould once.
+QList<MouldWarning> mouldWarnings(const Rows& rows, QDate today);
+
+// What the board says of them: "금형 점검 임박: 사출기 5호기 (850T) MD-84710-01 101%, ..."; empty
+// without any.
+QString mouldWarningNote(const QList<MouldWarning>& warnings);
