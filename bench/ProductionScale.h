@@ -9,6 +9,12 @@
 #include "data/SchemaDefinition.h"
 #include "fixtures/TestDatabase.h"
 
+#include <benchmark/benchmark.h>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+
 inline const QString kScaleIp = QStringLiteral("127.0.0.1");
 inline constexpr int kOrders = 200000;
 inline constexpr int kRowsPerOrder = 5;
@@ -87,3 +93,23 @@ struct ProductionScale {
     TestDatabase database;
     TestTerminal terminal;
 };
+
+using ScaleBench = void (*)(benchmark::State&);
+
+// Builds the plant on the chosen engine into `scale`, runs the benchmarks under their names and the
+// engine's, and takes the plant down again.
+inline void runAtProductionScale(int argc, char** argv, std::unique_ptr<ProductionScale>& scale,
+                                 std::initializer_list<std::pair<const char*, ScaleBench>> benches)
+{
+    benchmark::Initialize(&argc, argv);
+    if (const std::optional<DbEngine> engine = chosenBenchEngine()) {
+        const std::string name = engineTestName(*engine);
+        scale = std::make_unique<ProductionScale>(*engine);
+        for (const auto& [label, function] : benches)
+            benchmark::RegisterBenchmark((std::string(label) + '/' + name).c_str(), function)
+                ->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks();
+        scale.reset();
+    }
+    benchmark::Shutdown();
+}

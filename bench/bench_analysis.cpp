@@ -64,20 +64,12 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (const std::optional<DbEngine> engine = chosenBenchEngine()) {
-        const std::string name = engineTestName(*engine);
-        gScale = std::make_unique<ProductionScale>(*engine);
-        using Bench = void (*)(benchmark::State&);
-        const std::pair<std::string, Bench> benches[] = {{"BM_ShiftJobsQuery/", BM_ShiftJobsQuery},
-                                                         {"BM_ShiftStopsQuery/", BM_ShiftStopsQuery},
-                                                         {"BM_ShiftDefectsQuery/", BM_ShiftDefectsQuery},
-                                                         {"BM_ShiftFigures/", BM_ShiftFigures}};
-        for (const auto& [label, function] : benches)
-            benchmark::RegisterBenchmark((label + name).c_str(), function)->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
-        gScale.reset();
-    }
-    benchmark::Shutdown();
+    runAtProductionScale(argc, argv, gScale,
+                         {
+                             {"BM_ShiftJobsQuery", BM_ShiftJobsQuery},
+                             {"BM_ShiftStopsQuery", BM_ShiftStopsQuery},
+                             {"BM_ShiftDefectsQuery", BM_ShiftDefectsQuery},
+                             {"BM_ShiftFigures", BM_ShiftFigures},
+                         });
     return 0;
 }

@@ -78,22 +78,14 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (const std::optional<DbEngine> engine = chosenBenchEngine()) {
-        const std::string name = engineTestName(*engine);
-        gScale = std::make_unique<ProductionScale>(*engine);
-        using Bench = void (*)(benchmark::State&);
-        const std::pair<std::string, Bench> benches[] = {{"BM_ResultsQuery/", BM_ResultsQuery},
-                                                         {"BM_ResultsQueryOneProcess/", BM_ResultsQueryOneProcess},
-                                                         {"BM_ReportProcessesQuery/", BM_ReportProcessesQuery},
-                                                         {"BM_ResultsFindAll/", BM_ResultsFindAll},
-                                                         {"BM_DefectQuery/", BM_DefectQuery},
-                                                         {"BM_DowntimeQuery/", BM_DowntimeQuery}};
-        for (const auto& [label, function] : benches)
-            benchmark::RegisterBenchmark((label + name).c_str(), function)->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
-        gScale.reset();
-    }
-    benchmark::Shutdown();
+    runAtProductionScale(argc, argv, gScale,
+                         {
+                             {"BM_ResultsQuery", BM_ResultsQuery},
+                             {"BM_ResultsQueryOneProcess", BM_ResultsQueryOneProcess},
+                             {"BM_ReportProcessesQuery", BM_ReportProcessesQuery},
+                             {"BM_ResultsFindAll", BM_ResultsFindAll},
+                             {"BM_DefectQuery", BM_DefectQuery},
+                             {"BM_DowntimeQuery", BM_DowntimeQuery},
+                         });
     return 0;
 }

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -232,13 +231,9 @@ TEST_P(ImageBoardScreen, AFailedLookSaysSoOnceAndTheNextOneShowsThePictureAgain)
 // and shows the running product again once the server is back.
 TEST(ImageBoardPostgres, FindsTheServerAgainByItself)
 {
-    const QByteArray stop = qgetenv("MES_TEST_PG_STOP");
-    const QByteArray start = qgetenv("MES_TEST_PG_START");
-    if (!postgresAvailable() || stop.isEmpty() || qgetenv("MES_TEST_SERIAL") != "1")
+    const std::optional<TestServerSwitch> server = TestServerSwitch::whenRunAlone();
+    if (!server)
         GTEST_SKIP() << "runs alone (ctest entry tests_boards_server_restart) with the server test.sh started";
-    const auto run = [](const QByteArray& command) {
-        return QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromLocal8Bit(command)});
-    };
     const QString ip = QStringLiteral("127.0.0.1");
     TestDatabase database(DbEngine::Postgres);
     TestTerminal display{database};
@@ -256,7 +251,7 @@ TEST(ImageBoardPostgres, FindsTheServerAgainByItself)
     board.lsQuery();
     ASSERT_EQ(shownImage(), QPixmap(QDir(folder).filePath(kRunningPart + ".jpg")).toImage());
 
-    ASSERT_EQ(run(stop), 0);
+    ASSERT_TRUE(server->stop());
     board.lsQuery();
     EXPECT_TRUE(display.notifier.texts().contains(kConnectionError));
     const qsizetype boxes = display.notifier.shown.size();
@@ -264,7 +259,7 @@ TEST(ImageBoardPostgres, FindsTheServerAgainByItself)
     EXPECT_EQ(display.notifier.shown.size(), boxes + 1) << "each failed look says so again, quietly otherwise";
     EXPECT_EQ(display.notifier.shown.last().text, kConnectionError);
 
-    ASSERT_EQ(run(start), 0);
+    ASSERT_TRUE(server->start());
     TestTerminal office{database};
     ASSERT_TRUE(office.db.ExecSql({QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET pumbun = ? WHERE Real_Jakup = ?"),
                                    {kOtherPart, QStringLiteral("1")}},

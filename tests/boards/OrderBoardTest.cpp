@@ -11,7 +11,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QProcess>
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QTest>
@@ -252,13 +251,9 @@ TEST_P(OrderBoardScreen, ClockShowsDesignTextsUntilItsFirstTick)
 // says they are stale, and finds the server again by itself once it is back.
 TEST(OrderBoardPostgres, RecoversByItselfAfterTheServerWasAway)
 {
-    const QByteArray stop = qgetenv("MES_TEST_PG_STOP");
-    const QByteArray start = qgetenv("MES_TEST_PG_START");
-    if (!postgresAvailable() || stop.isEmpty() || qgetenv("MES_TEST_SERIAL") != "1")
+    const std::optional<TestServerSwitch> server = TestServerSwitch::whenRunAlone();
+    if (!server)
         GTEST_SKIP() << "runs alone (ctest entry tests_boards_server_restart) with the server test.sh started";
-    const auto run = [](const QByteArray& command) {
-        return QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromLocal8Bit(command)});
-    };
 
     TestDatabase database(DbEngine::Postgres);
     TestTerminal board{database};
@@ -288,7 +283,7 @@ TEST(OrderBoardPostgres, RecoversByItselfAfterTheServerWasAway)
     ASSERT_EQ(grid->rowCount(), 25);
     EXPECT_TRUE(stale->isHidden());
 
-    ASSERT_EQ(run(stop), 0);
+    ASSERT_TRUE(server->stop());
     board.clock.advanceSeconds(10);
     screen.lsQuery();
     EXPECT_EQ(grid->rowCount(), 25) << "the last rows stay";
@@ -306,7 +301,7 @@ TEST(OrderBoardPostgres, RecoversByItselfAfterTheServerWasAway)
     EXPECT_EQ(board.notifier.questions.size(), 1);
 
     // Back, and meanwhile another terminal finished every order.
-    ASSERT_EQ(run(start), 0);
+    ASSERT_TRUE(server->start());
     TestTerminal office{database};
     ASSERT_TRUE(office.db.ExecSql({QStringLiteral("UPDATE P_PRODUCT_SUJU SET fin = 1"), {}}, {}));
     board.clock.advanceSeconds(10);
