@@ -58,15 +58,17 @@ struct Formats {
     QList<lxw_format*> numbersShrink;
 };
 
+// Two-line headers wrap; a shrinking cell cannot also wrap, so row 1 and column A show one line.
 lxw_format* centredText(lxw_workbook* book, bool shrink)
 {
     lxw_format* format = workbook_add_format(book);
     format_set_align(format, LXW_ALIGN_CENTER);
     format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
     format_set_num_format(format, "@");
-    format_set_text_wrap(format);
     if (shrink)
         format_set_shrink(format);
+    else
+        format_set_text_wrap(format);
     return format;
 }
 
