@@ -13,6 +13,9 @@ cmake --build build-run --target mes-terminal
 export MES_HOME=${MES_HOME:-$PWD/home}
 mkdir -p "$MES_HOME"
 [ -f "$MES_HOME/conf.ini" ] || cp config/conf.ini.demo "$MES_HOME/conf.ini"
+# The spreadsheet templates plant staff may edit: copied once, never overwritten.
+mkdir -p "$MES_HOME/excel"
+[ -f "$MES_HOME/excel/공정이동표.xlsx" ] || cp excel/공정이동표.xlsx "$MES_HOME/excel/"
 bin=build-run/bin/mes-terminal
 
 if [ "${1:-}" = --screenshots ]; then
