@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QString>
 #include <QUrl>
 
@@ -18,5 +19,6 @@ struct DocumentDesk {
     // Prints go to a PDF file beside the spreadsheet instead of through the print dialog.
     bool printToPdf = false;
 
-    QString excelFolder() const { return programFolder + QStringLiteral("/excel"); }
+    // Relative to the working folder while no program folder is set, never the file system's root.
+    QString excelFolder() const { return QDir(programFolder).filePath(QStringLiteral("excel")); }
 };
