@@ -16,6 +16,9 @@ mkdir -p "$MES_HOME"
 [ -f "$MES_HOME/conf.ini" ] || cp config/conf.ini.demo "$MES_HOME/conf.ini"
 mkdir -p "$MES_HOME/img"
 [ -f "$MES_HOME/img/no_photo.gif" ] || cp config/img/no_photo.gif "$MES_HOME/img/no_photo.gif"
+# The spreadsheet templates plant staff may edit: copied once, never overwritten.
+mkdir -p "$MES_HOME/excel"
+[ -f "$MES_HOME/excel/공정이동표.xlsx" ] || cp excel/공정이동표.xlsx "$MES_HOME/excel/"
 bin=build-run/bin/mes-terminal
 
 if [ "${1:-}" = --screenshots ]; then

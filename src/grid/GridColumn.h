@@ -14,6 +14,6 @@ struct GridColumn {
     int halign = 0; // 0 left, 1 right, 2 centre
     bool hidden = false;
     bool locked = true;
-    int decimals = 0; // of a number column
+    int decimals = 0;       // of a number column
     bool multiLine = false; // a text column whose long texts wrap within the row
 };

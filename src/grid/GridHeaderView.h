@@ -31,6 +31,16 @@ public:
 
     QSize sizeHint() const override;
 
+    // A join of header cells: `rows` x `columns` from (row, column).
+    struct Span {
+        int row = 0;
+        int column = 0;
+        int rows = 1;
+        int columns = 1;
+        bool contains(int r, int c) const { return r >= row && r < row + rows && c >= column && c < column + columns; }
+    };
+    const QList<Span>& spans() const { return m_spans; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -38,13 +48,6 @@ private:
     struct Style {
         QFont font;
         int height = 0;
-    };
-    struct Span {
-        int row = 0;
-        int column = 0;
-        int rows = 1;
-        int columns = 1;
-        bool contains(int r, int c) const { return r >= row && r < row + rows && c >= column && c < column + columns; }
     };
 
     Span spanAt(int row, int column) const;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "grid/GridColumn.h"
+#include "grid/SheetExport.h"
+#include "terminal/DocumentDesk.h"
 
 #include <QObject>
 #include <QPixmap>
@@ -169,6 +171,21 @@ public:
     // Makes (col, row) the active cell and leaves the grid where it is scrolled to.
     void setActiveCell(int col, int row);
 
+    // Spreadsheet export: the shown columns and rows, the header rows on top (joined as in the
+    // header), numbers of number and currency columns as numbers, everything else as the text shown.
+    // The grid itself is not touched. The workbook goes under the desk's excel/ folder.
+    void setDocumentDesk(DocumentDesk desk) { m_desk = std::move(desk); }
+    SheetContent sheetContent() const;
+    // Writes the workbook and opens it with the desktop's spreadsheet program. Returns the file
+    // written; empty when the grid has no rows or the writing failed (both told in a message box).
+    QString Excel_Convert(QWidget* argForm, const QString& argCenterHeader, const QString& argLeftHeader,
+                          const QString& argRightHeader);
+    // Writes the workbook and prints the sheet with the same page set-up: through the print dialog,
+    // or to a PDF beside the workbook when the desk prints to PDF. argOrientation 1 portrait, 2
+    // landscape. Returns the PDF or the workbook written; empty as Excel_Convert.
+    QString Excel_Print(QWidget* argForm, const QString& argCenterHeader, const QString& argLeftHeader,
+                        const QString& argRightHeader, int argOrientation);
+
     // Row editing, row-state markers and input checks.
     // Markers in the row-header column: "☞" new row, "▶" new row holding data, "√" changed row,
     // "X" row to delete, empty an unchanged row (every row after a fill).
@@ -299,6 +316,10 @@ private:
     void startEditing(int col, int row);
     void reportDuplicate(int row);
 
+    // The workbook of an export, written; empty when there was nothing to write or it failed.
+    QString writeWorkbook(const SheetExport& sheet);
+
+    DocumentDesk m_desk;
     QPointer<QTimer> m_blinkTimer;
     int m_blinkCol = 0;
     QString m_blinkText;

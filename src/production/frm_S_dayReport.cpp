@@ -25,6 +25,7 @@
 #include "production/frm_S_employee.h"
 #include "production/frm_S_endtime.h"
 #include "production/frm_S_lot_select.h"
+#include "production/frm_S_operation_sheet.h"
 #include "production/frm_S_starttime.h"
 #include "quality/InspectionHandOver.h"
 #include "quality/frm_S_jajutest.h"
@@ -292,6 +293,9 @@ QWidget* frm_S_dayReport::buildCommandBand()
         connectCommand(button);
     }
     connect(btnProcess_test, &QPushButton::clicked, this, &frm_S_dayReport::onProcessTestClicked);
+    TouchButton* btnOperationSheet = commandButton("btnOperationSheet", "공정이동표 발행", band);
+    layout->addWidget(btnOperationSheet);
+    connect(btnOperationSheet, &QPushButton::clicked, this, &frm_S_dayReport::onOperationSheetClicked);
     return band;
 }
 
@@ -506,7 +510,8 @@ void frm_S_dayReport::drawMouldForecast()
 void frm_S_dayReport::showTitle()
 {
     const QString process = CleanText(m_services.db.QueryValue(equipmentProcessNameQuery(lvEquipment_code), kLocation));
-    setText(QStringLiteral("lblWC_name"), process + QStringLiteral(" (") + m_equipmentName + u')');
+    m_workCenterTitle = process + QStringLiteral(" (") + m_equipmentName + u')';
+    setText(QStringLiteral("lblWC_name"), m_workCenterTitle);
 }
 
 void frm_S_dayReport::refreshWorkOrderTotals()
@@ -532,6 +537,14 @@ void frm_S_dayReport::onWorkerClicked()
         m_job.worker = *chosen;
         drawJob();
     }
+}
+
+void frm_S_dayReport::onOperationSheetClicked()
+{
+    if (!hasJob())
+        return;
+    frm_S_operation_sheet sheet(m_services, m_job, m_workCenterTitle, this);
+    sheet.exec();
 }
 
 void frm_S_dayReport::onProcessTestClicked()

@@ -106,6 +106,8 @@ private:
     void onEquipmentClicked(int index);
     void onWorkerClicked();
     void onProcessTestClicked();
+    // The process move sheet of the running job.
+    void onOperationSheetClicked();
     void onDowntimeClicked();
     // The hidden stop and run buttons: a timed downtime period of the job's machine.
     void onDowntimeStartClicked();
@@ -145,6 +147,8 @@ private:
     QHash<QString, QLabel*> m_fields;
     std::array<TouchButton*, 14> m_equipmentButtons{};
     QString m_equipmentName;
+    // "process (machine)" as the title shows it; the process move sheet's work centre.
+    QString m_workCenterTitle;
     QTableWidget* ss = nullptr;
     QTimer* Timer2 = nullptr;
     QFrame* Shape4 = nullptr;

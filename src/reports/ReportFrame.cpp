@@ -32,7 +32,7 @@ TouchButton* commandButton(const QString& name, const QString& text, QWidget* pa
 
 ReportFrame::ReportFrame(TerminalServices& services, TerminalNavigator& navigator, const Look& look)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_services(services), m_grid(services.db),
-      m_navigator(navigator), m_name(look.name)
+      m_navigator(navigator), m_name(look.name), m_own(look.own)
 {
     setObjectName(look.name);
     setWindowTitle(QStringLiteral("작업지시목록"));
@@ -64,12 +64,17 @@ ReportFrame::ReportFrame(TerminalServices& services, TerminalNavigator& navigato
     ss->setObjectName(QStringLiteral("ss"));
     ss->viewport()->installEventFilter(this);
     m_grid.setSpr(ss);
+    m_grid.setDocumentDesk(services.documents);
 
     btnFind = commandButton(QStringLiteral("btnFind"), look.findAllCaption, this);
     connect(btnFind, &QPushButton::clicked, this, &ReportFrame::findAll);
     m_commandBand = new QHBoxLayout;
     m_commandBand->setSpacing(12);
     m_commandBand->addWidget(btnFind);
+    btnExcel = commandButton(QStringLiteral("btnExcel"), QStringLiteral("엑셀 변환"), this);
+    btnExcel->setMinimumWidth(180);
+    connect(btnExcel, &QPushButton::clicked, this, &ReportFrame::exportToExcel);
+    m_commandBand->addWidget(btnExcel);
     m_commandBand->addStretch(1);
 
     auto* processBand = new QHBoxLayout;
@@ -175,6 +180,16 @@ void ReportFrame::chooseProcess(int index)
     requery(); // marks the button of the process
     btnFind->setChosen(false);
     afterChoice();
+}
+
+QString ReportFrame::exportToExcel()
+{
+    const QString title = m_own == ReportScreen::Results   ? QStringLiteral("실적내역")
+                          : m_own == ReportScreen::Defects ? QStringLiteral("불량내역")
+                                                           : QStringLiteral("비가동내역");
+    return m_grid.Excel_Convert(this, title,
+                                QStringLiteral("일자 : %1").arg(reportDate().toString(QStringLiteral("yyyy-MM-dd"))),
+                                QStringLiteral("공정 : %1").arg(lblWC_name->text()));
 }
 
 void ReportFrame::findAll()

@@ -28,6 +28,9 @@ public:
 
     // Every process (btnFind): what the tabs of the other screens run after showing this one.
     void findAll();
+    // The grid to a spreadsheet (btnExcel): the report's name as the page title, its day on the left
+    // and the process shown on the right of the page header.
+    QString exportToExcel();
 
 protected:
     struct Look {
@@ -63,6 +66,7 @@ protected:
     QTableWidget* ss = nullptr;
     QLabel* lblWC_name = nullptr;
     TouchButton* btnFind = nullptr;
+    TouchButton* btnExcel = nullptr;
     // Where a screen adds its own controls: left of the title, right of the find-all button.
     QHBoxLayout* m_titleBand = nullptr;
     QHBoxLayout* m_commandBand = nullptr;
@@ -73,6 +77,7 @@ private:
 
     TerminalNavigator& m_navigator;
     QString m_name;
+    ReportScreen m_own;
     QString m_processFilter;
     std::array<TouchButton*, kProcessButtonCount> btnEquipment{};
 };

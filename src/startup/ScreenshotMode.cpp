@@ -21,6 +21,7 @@
 #include "production/frm_S_employee.h"
 #include "production/frm_S_endtime.h"
 #include "production/frm_S_lot_select.h"
+#include "production/frm_S_operation_sheet.h"
 #include "production/frm_S_starttime.h"
 #include "quality/frmKey2_jaju.h"
 #include "quality/frm_S_jaju_employee.h"
@@ -174,6 +175,10 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
     SignInState signIn;
     signIn.gEmployeeNo = QStringLiteral("E1001");
     TerminalServices services{db, notifier, clock, signIn, kShotIp};
+    // Nothing is handed to the desktop's programs; prints go to PDF files.
+    services.documents.programFolder = QDir::tempPath();
+    services.documents.open = [](const QString&) { return true; };
+    services.documents.printToPdf = true;
     {
         FrmLogIn login(services, QStringLiteral("ZUMPA"));
         login.findChild<QLineEdit*>(QStringLiteral("txt_member_code"))->setText(QStringLiteral("E1001"));
@@ -234,6 +239,8 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
     shooter.shoot(inspectorPicker, QStringLiteral("frm_S_jaju_employee"));
     frm_S_test mouldConditions(services, dayReport.job(), &dayReport);
     shooter.shoot(mouldConditions, QStringLiteral("frm_S_test"));
+    frm_S_operation_sheet moveSheet(services, dayReport.job(), QString(), &dayReport);
+    shooter.shoot(moveSheet, QStringLiteral("frm_S_operation_sheet"));
 
     // The reports as their tabs open them (find-all); the results report also narrowed to 사출.
     frm_S_Report_Sangsan results(services, terminal);

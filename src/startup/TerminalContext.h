@@ -32,6 +32,8 @@ struct TerminalContext {
     {
         const InstallSettings& install = settings.install;
         const StandardsShare share{install.standardsShare, install.standardsUser, install.standardsPassword};
-        return {*db, notifier, clock, signIn, install.terminalIp, share, install.labelPrinterPort};
+        TerminalServices services{*db, notifier, clock, signIn, install.terminalIp, share, install.labelPrinterPort};
+        services.documents.programFolder = programFolder;
+        return services;
     }
 };

@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/LocalIp.h"
 #include "data/Notifier.h"
+#include "terminal/DocumentDesk.h"
 #include "terminal/SignInState.h"
 #include "terminal/StandardsShare.h"
 
@@ -20,6 +21,8 @@ struct TerminalServices {
     StandardsShare standardsShare{};
     // The installation's LabelPort: the box label printer's serial port ("COM9", "/dev/ttyUSB0").
     QString labelPort = QStringLiteral("COM9");
+    // The program folder's exports and the opener of written files.
+    DocumentDesk documents{};
 
     // The terminal's address, looked up each time a query needs it (the address is not kept).
     QString localIp() const { return GetLocalIp(terminalIpSetting, notifier); }

@@ -1,6 +1,7 @@
 #include "fixtures/ConsoleWarnings.h"
 #include "fixtures/DemoPlantFixture.h"
 #include "fixtures/ModalAnswer.h"
+#include "fixtures/XlsxReadBack.h"
 #include "input/TouchButton.h"
 #include "production/frm_S_dayReport.h"
 #include "reports/frm_S_Report_Sangsan.h"
@@ -9,8 +10,10 @@
 #include "terminal/TerminalNavigator.h"
 
 #include <QDateEdit>
+#include <QJsonObject>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -209,6 +212,57 @@ TEST_P(ReportScreenTest, FailedQueryEmptiesTheGrid)
         ASSERT_TRUE(exec(QStringLiteral("ALTER TABLE B_PROCESS_AWAY RENAME TO B_PROCESS")));
         click(QStringLiteral("btnFind"));
         EXPECT_EQ(grid()->rowCount(), filled);
+    }
+}
+
+// "엑셀 변환" writes the grid as it stands, titled by the report, with its day and process, and opens it.
+TEST_P(ReportScreenTest, ExcelButtonExportsTheGridAsShown)
+{
+    QTemporaryDir home;
+    QStringList opened;
+    services.documents.programFolder = home.path();
+    services.documents.open = [&](const QString& path) {
+        opened.append(path);
+        return true;
+    };
+    const struct {
+        const char* name;
+        Opener open;
+        const char* title;
+    } cases[] = {
+        {"results", opener<frm_S_Report_Sangsan>(), "실적내역"},
+        {"defects", opener<frm_S_Report_badqty>(), "불량내역"},
+        {"downtime", opener<frm_S_Report_bigadong>(), "비가동내역"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        open(c.open);
+        clickProcess(QStringLiteral("PR10"));
+        const int rowCount = grid()->rowCount();
+        ASSERT_GT(rowCount, 1);
+        int firstShown = 1;
+        while (grid()->isColumnHidden(firstShown))
+            ++firstShown;
+
+        click(QStringLiteral("btnExcel"));
+
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(grid()->rowCount(), rowCount);
+        const QJsonObject sheet = readXlsxBack(opened[0]);
+        const QJsonObject header = sheet[QStringLiteral("header")].toObject();
+        EXPECT_EQ(header[QStringLiteral("center")].toObject()[QStringLiteral("text")].toString(),
+                  QString::fromUtf8(c.title));
+        EXPECT_EQ(header[QStringLiteral("left")].toObject()[QStringLiteral("text")].toString(),
+                  QStringLiteral("일자 : 2026-12-15"));
+        EXPECT_EQ(header[QStringLiteral("right")].toObject()[QStringLiteral("text")].toString(),
+                  QStringLiteral("공정 : 사출"));
+        EXPECT_EQ(sheet[QStringLiteral("printArea")].toString(), QStringLiteral("$1:$%1").arg(rowCount + 1));
+        const QJsonObject cells = sheet[QStringLiteral("cells")].toObject();
+        EXPECT_EQ(cells[QStringLiteral("A2")].toObject()[QStringLiteral("value")].toString(),
+                  grid()->item(0, firstShown)->text());
+        EXPECT_EQ(cells[QStringLiteral("A%1").arg(rowCount + 1)].toObject()[QStringLiteral("value")].toString(),
+                  grid()->item(rowCount - 1, firstShown)->text());
     }
 }
 
