@@ -1,11 +1,15 @@
 // The shift analysis on a plant-scale database (200,000 work orders, 1,000,000 production rows,
 // 250,000 defect and 250,000 downtime rows): each of the shift's three queries for one terminal's
-// day shift, and the whole load with the figures worked out (OEE per machine, both Paretos). On
-// SQLite or (MES_BENCH_ENGINE=Postgres) on the PostgreSQL test server.
+// day shift, the whole load with the figures worked out (OEE per machine, both Paretos), and the
+// analysis screen from a touch on its shift button to its four charts painted. On SQLite or
+// (MES_BENCH_ENGINE=Postgres) on the PostgreSQL test server.
 #include "ProductionScale.h"
 #include "analysis/ShiftQueries.h"
+#include "analysis/frm_S_Analysis.h"
+#include "input/TouchButton.h"
+#include "startup/OperatorTerminal.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -58,18 +62,35 @@ void BM_ShiftFigures(benchmark::State& state)
     }
 }
 
+// The touch, the three queries, the figures, and the four charts painted into an image.
+void BM_AnalysisTouchToDrawn(benchmark::State& state)
+{
+    TestTerminal& t = gScale->terminal;
+    SignInState signIn;
+    TerminalServices services{t.db, t.notifier, t.clock, signIn, kScaleIp};
+    OperatorTerminal navigator(services);
+    frm_S_Analysis screen(services, navigator);
+    screen.resize(1280, 1024);
+    auto* day = screen.findChild<TouchButton*>(QStringLiteral("btnDayShift"));
+    for (auto _ : state) {
+        day->click();
+        benchmark::DoNotOptimize(screen.grab());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     runAtProductionScale(argc, argv, gScale,
                          {
                              {"BM_ShiftJobsQuery", BM_ShiftJobsQuery},
                              {"BM_ShiftStopsQuery", BM_ShiftStopsQuery},
                              {"BM_ShiftDefectsQuery", BM_ShiftDefectsQuery},
                              {"BM_ShiftFigures", BM_ShiftFigures},
+                             {"BM_AnalysisTouchToDrawn", BM_AnalysisTouchToDrawn},
                          });
     return 0;
 }

@@ -5,10 +5,13 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QHorizontalStackedBarSeries>
 #include <QLegendMarker>
+#include <QLineSeries>
+#include <QPen>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -169,4 +172,110 @@ void clsChart::drawGantt(const QString& valueName)
     c->addAxis(values, Qt::AlignBottom);
     series->attachAxis(values);
     values->setRange(axisStart, axisEnd);
+}
+
+QList<QBarSet*> clsChart::showBars(const QStringList& categories, const QList<ChartBars>& sets,
+                                   const QString& labelFormat, std::optional<double> maximum)
+{
+    clear();
+    auto* series = new QBarSeries;
+    QList<QBarSet*> drawn;
+    double highest = 1.0;
+    for (const ChartBars& bars : sets) {
+        auto* set = new QBarSet(bars.name);
+        set->append(bars.values);
+        set->setColor(bars.colour);
+        series->append(set);
+        drawn.append(set);
+        for (const double v : bars.values)
+            highest = std::max(highest, v);
+    }
+    series->setLabelsVisible(true);
+    series->setLabelsFormat(labelFormat);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    QChart* c = chart();
+    c->addSeries(series);
+    auto* labels = new QBarCategoryAxis;
+    labels->append(categories);
+    c->addAxis(labels, Qt::AlignBottom);
+    series->attachAxis(labels);
+    auto* values = new QValueAxis;
+    values->setLabelFormat(QStringLiteral("%.0f"));
+    c->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(values);
+    // Room above the highest bar for its value.
+    values->setRange(0, maximum.value_or(highest * 1.15));
+    if (!maximum)
+        values->applyNiceNumbers();
+    return drawn;
+}
+
+void clsChart::addShareLine(const QString& name, const QList<double>& shares)
+{
+    QChart* c = chart();
+    auto* line = new QLineSeries;
+    line->setName(name);
+    for (qsizetype i = 0; i < shares.size(); ++i)
+        line->append(double(i), shares[i] * 100);
+    line->setPen(QPen(QColor(220, 60, 40), 3));
+    line->setPointsVisible(true);
+    line->setPointLabelsVisible(true);
+    line->setPointLabelsFormat(QStringLiteral("@yPoint%"));
+    c->addSeries(line);
+    // On the bars' categories: point i stands over bar i.
+    for (QAbstractAxis* axis : c->axes(Qt::Horizontal))
+        line->attachAxis(axis);
+    auto* share = new QValueAxis;
+    share->setRange(0, 100);
+    share->setLabelFormat(QStringLiteral("%.0f%%"));
+    c->addAxis(share, Qt::AlignRight);
+    line->attachAxis(share);
+}
+
+// Each bar is a thick line from its start to its end at the height of its label's line; the first
+// label's line on top, as a Gantt chart is read.
+void clsChart::showGantt(const QList<GanttKind>& kinds, double from, double to, const QString& axisTitle)
+{
+    clear();
+    QStringList labels;
+    for (const GanttKind& kind : kinds)
+        for (const GanttLine& line : kind.lines)
+            if (!labels.contains(line.label))
+                labels.append(line.label);
+    QChart* c = chart();
+    auto* time = new QValueAxis;
+    time->setRange(from, std::max(to, from + 1));
+    time->setLabelFormat(QStringLiteral("%.0f"));
+    time->setTitleText(axisTitle);
+    auto* lines = new QCategoryAxis;
+    lines->setRange(0, std::max<qsizetype>(1, labels.size()));
+    lines->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+    // Categories go in by rising value: the last label's line is the lowest.
+    for (qsizetype i = labels.size() - 1; i >= 0; --i)
+        lines->append(labels[i], double(labels.size() - i));
+    c->addAxis(time, Qt::AlignBottom);
+    c->addAxis(lines, Qt::AlignLeft);
+    const int thickness = std::clamp(int(240 / std::max<qsizetype>(1, labels.size())), 6, 28);
+    for (const GanttKind& kind : kinds) {
+        bool named = false;
+        for (const GanttLine& line : kind.lines) {
+            const double y = double(labels.size() - labels.indexOf(line.label)) - 0.5;
+            for (const GanttBar& bar : line.bars) {
+                auto* segment = new QLineSeries;
+                segment->append(bar.start, y);
+                segment->append(bar.end, y);
+                QPen pen(kind.colour, thickness);
+                pen.setCapStyle(Qt::FlatCap);
+                segment->setPen(pen);
+                segment->setName(kind.name);
+                c->addSeries(segment);
+                segment->attachAxis(time);
+                segment->attachAxis(lines);
+                // One legend entry per kind.
+                if (QLegendMarker* marker = c->legend()->markers(segment).value(0))
+                    marker->setVisible(!named);
+                named = true;
+            }
+        }
+    }
 }

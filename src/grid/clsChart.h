@@ -2,15 +2,32 @@
 
 #include "grid/ChartSeries.h"
 
+#include <QChartView>
+#include <QColor>
 #include <QPointer>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class Database;
+class QBarSet;
 class QChart;
-class QChartView;
 struct Statement;
+
+// One set of bars a caller worked out: a value per category, in one colour.
+struct ChartBars {
+    QString name;
+    QList<double> values;
+    QColor colour;
+};
+
+// A Gantt chart's bars of one kind (jobs, stops), in one colour, on the lines of their labels.
+struct GanttKind {
+    QString name;
+    QColor colour;
+    QList<GanttLine> lines;
+};
 
 // The chart wrapper: fills a chart from a query, as the grid wrapper fills a grid.
 //
@@ -33,6 +50,17 @@ public:
 
     long SetbindRS(const Statement& argSql, const QString& argX, const QString& argY, const QString& argCaption);
     long SetbindRSGantt(const Statement& argSql, const QString& argX, const QString& argY, const QString& argCaption);
+
+    // Figures a caller worked out instead of a query's rows: bar sets side by side over the
+    // categories, values written on the bars with `labelFormat` (e.g. "@value %"). The sets, in
+    // their order, for a caller that reacts to a touch on a bar.
+    QList<QBarSet*> showBars(const QStringList& categories, const QList<ChartBars>& sets, const QString& labelFormat,
+                             std::optional<double> maximum = std::nullopt);
+    // A line over the bars on a right-hand axis from 0 to 100 %: a Pareto's cumulative share (0 to 1).
+    void addShareLine(const QString& name, const QList<double>& shares);
+    // A Gantt chart of several kinds of bars on shared lines (labels in the order they first come),
+    // each bar drawn from start to end in its kind's colour, over a clock axis from `from` to `to`.
+    void showGantt(const QList<GanttKind>& kinds, double from, double to, const QString& axisTitle);
 
     // The series the chart was last given, in the order handed over (one, or the Gantt's two).
     const std::vector<ChartSeries>& data() const { return m_data; }

@@ -11,7 +11,8 @@
 
 namespace {
 
-// Wide enough for a six-letter caption: five tabs, the clock and "종료" fit a 1280 pixel screen.
+// Wide enough for a six-letter caption: five tabs, "분석", the clock and "종료" fit a 1280 pixel
+// screen.
 TouchButton* tab(const QString& name, const QString& caption, QWidget* parent)
 {
     auto* button = new TouchButton(caption, parent);
@@ -46,9 +47,11 @@ HeaderBar::HeaderBar(const Clock& clock, QWidget* parent) : QWidget(parent), m_c
     m_btnBadList = tab(QStringLiteral("btnBadList"), QStringLiteral("불량내역"), this);
     m_btnBigadongList = tab(QStringLiteral("btnBigadongList"), QStringLiteral("비가동내역"), this);
     m_btnJakupList = tab(QStringLiteral("btnJakupList"), QStringLiteral("실적내역"), this);
+    m_btnAnalysis = tab(QStringLiteral("btnAnalysis"), QStringLiteral("분석"), this);
+    m_btnAnalysis->setMinimumWidth(90);
     m_btnExit = tab(QStringLiteral("btnExit"), QStringLiteral("종료"), this);
     m_btnExit->setMinimumWidth(110);
-    for (TouchButton* report : {m_btnBadList, m_btnBigadongList, m_btnJakupList})
+    for (TouchButton* report : {m_btnBadList, m_btnBigadongList, m_btnJakupList, m_btnAnalysis})
         report->hide();
     m_lblDate = clockLabel(QStringLiteral("lblDate"), this);
     m_lblTime = clockLabel(QStringLiteral("lblTime"), this);
@@ -56,7 +59,8 @@ HeaderBar::HeaderBar(const Clock& clock, QWidget* parent) : QWidget(parent), m_c
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(6);
-    for (TouchButton* button : {m_btnJakupJisi, m_btnDayReport, m_btnBadList, m_btnBigadongList, m_btnJakupList})
+    for (TouchButton* button :
+         {m_btnJakupJisi, m_btnDayReport, m_btnBadList, m_btnBigadongList, m_btnJakupList, m_btnAnalysis})
         layout->addWidget(button);
     layout->addStretch(1);
     layout->addWidget(m_lblDate);
@@ -75,7 +79,7 @@ HeaderBar::HeaderBar(const Clock& clock, QWidget* parent) : QWidget(parent), m_c
 
 void HeaderBar::showReportButtons()
 {
-    for (TouchButton* report : {m_btnBadList, m_btnBigadongList, m_btnJakupList})
+    for (TouchButton* report : {m_btnBadList, m_btnBigadongList, m_btnJakupList, m_btnAnalysis})
         report->show();
 }
 

@@ -8,7 +8,7 @@ class QTimer;
 class TouchButton;
 
 // The header band of the operator screens: the screen tabs "작업지시목록", "생산작업현황" and the
-// three report tabs (hidden until showReportButtons()), the date and the clock in large yellow
+// three report tabs and "분석" (hidden until showReportButtons()), the date and the clock in large yellow
 // text, and "종료" at the right end. The clock timer `Timer1` writes the date "yyyy-MM-dd" and the
 // time "HH:mm:ss" every second and then emits ticked(), for screens that do more on the same beat.
 // The bar only shows the buttons; each screen connects them and marks its own tab chosen.
@@ -23,10 +23,11 @@ public:
     TouchButton* btnBadList() const { return m_btnBadList; }
     TouchButton* btnBigadongList() const { return m_btnBigadongList; }
     TouchButton* btnJakupList() const { return m_btnJakupList; }
+    TouchButton* btnAnalysis() const { return m_btnAnalysis; }
     QLabel* lblDate() const { return m_lblDate; }
     QLabel* lblTime() const { return m_lblTime; }
 
-    // Shows the three report tabs, for a screen that connects them.
+    // Shows the report tabs and "분석", for a screen that connects them.
     void showReportButtons();
 
 Q_SIGNALS:
@@ -42,6 +43,7 @@ private:
     TouchButton* m_btnBadList = nullptr;
     TouchButton* m_btnBigadongList = nullptr;
     TouchButton* m_btnJakupList = nullptr;
+    TouchButton* m_btnAnalysis = nullptr;
     QLabel* m_lblDate = nullptr;
     QLabel* m_lblTime = nullptr;
     QTimer* m_timer = nullptr;

@@ -10,7 +10,8 @@ void connectReportTabs(HeaderBar& header, TerminalNavigator& navigator, std::opt
     header.showReportButtons();
     const std::pair<TouchButton*, ReportScreen> tabs[] = {{header.btnBadList(), ReportScreen::Defects},
                                                           {header.btnBigadongList(), ReportScreen::Downtime},
-                                                          {header.btnJakupList(), ReportScreen::Results}};
+                                                          {header.btnJakupList(), ReportScreen::Results},
+                                                          {header.btnAnalysis(), ReportScreen::Analysis}};
     for (const auto& [tab, report] : tabs) {
         if (report == own) {
             tab->setChosen(true);

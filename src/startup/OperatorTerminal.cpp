@@ -1,5 +1,6 @@
 #include "startup/OperatorTerminal.h"
 
+#include "analysis/frm_S_Analysis.h"
 #include "input/ConfirmDialog.h"
 #include "input/frm_MSG_002.h"
 #include "production/frm_S_dayReport.h"
@@ -49,6 +50,15 @@ void OperatorTerminal::closeDayReport()
 
 void OperatorTerminal::showReport(ReportScreen report)
 {
+    if (report == ReportScreen::Analysis) {
+        if (!m_analysis)
+            m_analysis = std::make_unique<frm_S_Analysis>(m_services, *this);
+        m_analysis->show();
+        m_analysis->raise();
+        m_analysis->activateWindow();
+        m_analysis->refresh();
+        return;
+    }
     std::unique_ptr<ReportFrame>& screen = m_reports.at(std::size_t(report));
     if (!screen) {
         switch (report) {
@@ -61,6 +71,8 @@ void OperatorTerminal::showReport(ReportScreen report)
         case ReportScreen::Results:
             screen = std::make_unique<frm_S_Report_Sangsan>(m_services, *this);
             break;
+        case ReportScreen::Analysis:
+            return; // shown above
         }
     }
     screen->show();

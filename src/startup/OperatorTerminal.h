@@ -9,6 +9,7 @@
 #include <memory>
 
 class ReportFrame;
+class frm_S_Analysis;
 class frm_S_dayReport;
 class frm_S_jakupjisi_list;
 
@@ -41,4 +42,5 @@ private:
     std::unique_ptr<frm_S_jakupjisi_list> m_list;
     std::unique_ptr<frm_S_dayReport> m_dayReport;
     std::array<std::unique_ptr<ReportFrame>, 3> m_reports;
+    std::unique_ptr<frm_S_Analysis> m_analysis;
 };

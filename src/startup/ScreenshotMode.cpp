@@ -1,5 +1,6 @@
 #include "startup/ScreenshotMode.h"
 
+#include "analysis/frm_S_Analysis.h"
 #include "boards/frm_S_ImgSHow_One.h"
 #include "boards/frm_S_ImgSHow_Two.h"
 #include "data/Database.h"
@@ -27,9 +28,9 @@
 #include "quality/frm_S_jaju_employee.h"
 #include "quality/frm_S_jajutest.h"
 #include "quality/frm_S_test.h"
+#include "reports/DemoResultRows.h"
 #include "reports/PartTag.h"
 #include "reports/PartTagPage.h"
-#include "reports/DemoResultRows.h"
 #include "reports/ProductionCharts.h"
 #include "reports/frm_S_LabelPreview.h"
 #include "reports/frm_S_Report_Sangsan.h"
@@ -254,6 +255,9 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
     frm_S_Report_bigadong downtimeReport(services, terminal);
     downtimeReport.findAll();
     shooter.shootAtBothSizes(downtimeReport, QStringLiteral("frm_S_Report_bigadong"));
+    frm_S_Analysis analysis(services, terminal);
+    analysis.refresh();
+    shooter.shootAtBothSizes(analysis, QStringLiteral("frm_S_Analysis"));
     shootLabels(shooter, services);
 }
 

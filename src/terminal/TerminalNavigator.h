@@ -3,7 +3,7 @@
 class frm_S_dayReport;
 
 // The report screens the tabs of every operator screen reach.
-enum class ReportScreen { Defects, Downtime, Results };
+enum class ReportScreen { Defects, Downtime, Results, Analysis };
 
 // How the operator terminal's screens reach one another. The work order list and the day-report
 // screen switch through their header bars; the day report is the one copy of the running job and is

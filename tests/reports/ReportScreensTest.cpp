@@ -39,7 +39,7 @@ public:
     void confirmExit() override { shown << QStringLiteral("exit"); }
     void showReport(ReportScreen report) override
     {
-        static const char* const names[] = {"defects", "downtime", "results"};
+        static const char* const names[] = {"defects", "downtime", "results", "analysis"};
         shown << QString::fromUtf8(names[int(report)]);
     }
 
@@ -187,10 +187,11 @@ TEST_P(ReportScreenTest, ProcessButtonsFindAllAndTabs)
         EXPECT_TRUE(button(QStringLiteral("btnFind"))->isChosen());
         EXPECT_TRUE(processes().filter(QStringLiteral("*")).isEmpty());
 
-        for (const char* tab :
-             {"btnBadList", "btnBigadongList", "btnJakupList", "btnJakupJisi", "btnDayReport", "btnExit"})
+        for (const char* tab : {"btnBadList", "btnBigadongList", "btnJakupList", "btnAnalysis", "btnJakupJisi",
+                                "btnDayReport", "btnExit"})
             click(QString::fromUtf8(tab));
-        EXPECT_EQ(navigator.shown, c.tabs + QStringList({"list", "day report", "exit"})) << "the own tab does nothing";
+        EXPECT_EQ(navigator.shown, c.tabs + QStringList({"analysis", "list", "day report", "exit"}))
+            << "the own tab does nothing";
     }
 }
 

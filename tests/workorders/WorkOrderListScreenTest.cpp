@@ -457,13 +457,13 @@ TEST_P(ListScreenTest, ExitAsksTheNavigator)
 // The report tabs are shown and open their reports through the navigator.
 TEST_P(ListScreenTest, ReportTabsOpenTheReports)
 {
-    for (const char* report : {"btnBigadongList", "btnJakupList", "btnBadList"}) {
+    for (const char* report : {"btnBigadongList", "btnJakupList", "btnBadList", "btnAnalysis"}) {
         EXPECT_TRUE(button(QString::fromUtf8(report))->isVisible()) << report;
         EXPECT_GE(button(QString::fromUtf8(report))->height(), touchstyle::kMinTouchTarget) << report;
         click(QString::fromUtf8(report));
     }
-    EXPECT_EQ(navigator.reportsShown,
-              QList<ReportScreen>({ReportScreen::Downtime, ReportScreen::Results, ReportScreen::Defects}));
+    EXPECT_EQ(navigator.reportsShown, QList<ReportScreen>({ReportScreen::Downtime, ReportScreen::Results,
+                                                           ReportScreen::Defects, ReportScreen::Analysis}));
     EXPECT_FALSE(button(QStringLiteral("btnJakupList"))->isChosen());
 }
 
