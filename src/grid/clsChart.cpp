@@ -85,30 +85,8 @@ void clsChart::clear()
 
 void clsChart::drawBars(const QString& valueName)
 {
-    clear();
     const ChartSeries& points = m_data.front();
-    auto* set = new QBarSet(valueName);
-    set->append(points.values);
-    set->setColor(kBarColour);
-    auto* series = new QBarSeries;
-    series->append(set);
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
-    QChart* c = chart();
-    c->addSeries(series);
-
-    auto* labels = new QBarCategoryAxis;
-    labels->append(points.labels);
-    c->addAxis(labels, Qt::AlignBottom);
-    series->attachAxis(labels);
-    auto* values = new QValueAxis;
-    values->setLabelFormat(QStringLiteral("%.0f"));
-    c->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(values);
-    if (!points.values.isEmpty())
-        values->setRange(std::min(0.0, *std::min_element(points.values.begin(), points.values.end())),
-                         std::max(1.0, *std::max_element(points.values.begin(), points.values.end())));
-    values->applyNiceNumbers();
+    showBars(points.labels, {{valueName, points.values, kBarColour}}, QStringLiteral("@value"));
 }
 
 // Floating bars as stacked ones: each bar sits on a transparent gap that runs from the end of the
@@ -180,6 +158,7 @@ QList<QBarSet*> clsChart::showBars(const QStringList& categories, const QList<Ch
     clear();
     auto* series = new QBarSeries;
     QList<QBarSet*> drawn;
+    double lowest = 0;
     double highest = 1.0;
     for (const ChartBars& bars : sets) {
         auto* set = new QBarSet(bars.name);
@@ -187,8 +166,10 @@ QList<QBarSet*> clsChart::showBars(const QStringList& categories, const QList<Ch
         set->setColor(bars.colour);
         series->append(set);
         drawn.append(set);
-        for (const double v : bars.values)
+        for (const double v : bars.values) {
+            lowest = std::min(lowest, v);
             highest = std::max(highest, v);
+        }
     }
     series->setLabelsVisible(true);
     series->setLabelsFormat(labelFormat);
@@ -204,7 +185,7 @@ QList<QBarSet*> clsChart::showBars(const QStringList& categories, const QList<Ch
     c->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);
     // Room above the highest bar for its value.
-    values->setRange(0, maximum.value_or(highest * 1.15));
+    values->setRange(lowest, maximum.value_or(highest * 1.15));
     if (!maximum)
         values->applyNiceNumbers();
     return drawn;
