@@ -73,6 +73,8 @@ frm_S_Analysis::frm_S_Analysis(TerminalServices& services, TerminalNavigator& na
     dtpDate->setCalendarPopup(true);
     dtpDate->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 18, true));
     dtpDate->setMinimumSize(240, touchstyle::kMinTouchTarget);
+    // Taken by a touch, not handed the first focus: the screen opens with no year marked for typing.
+    dtpDate->setFocusPolicy(Qt::ClickFocus);
     connect(dtpDate, &QDateEdit::dateChanged, this, &frm_S_Analysis::refresh);
     const auto shiftButton = [this](const QString& name, const QString& text, Shift shift) {
         auto* button = new TouchButton(text, this);

@@ -174,6 +174,8 @@ QList<QBarSet*> clsChart::showBars(const QStringList& categories, const QList<Ch
     series->setLabelsVisible(true);
     series->setLabelsFormat(labelFormat);
     series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    if (sets.size() > 1)
+        series->setLabelsAngle(-90); // bars side by side are too narrow for a label across them
     QChart* c = chart();
     c->addSeries(series);
     auto* labels = new QBarCategoryAxis;
@@ -197,11 +199,18 @@ void clsChart::addShareLine(const QString& name, const QList<double>& shares)
     auto* line = new QLineSeries;
     line->setName(name);
     for (qsizetype i = 0; i < shares.size(); ++i)
-        line->append(double(i), shares[i] * 100);
-    line->setPen(QPen(QColor(220, 60, 40), 3));
+        line->append(double(i), std::round(shares[i] * 1000) / 10); // labels show one decimal
+    const QColor red(220, 60, 40);
+    line->setPen(QPen(red, 3));
     line->setPointsVisible(true);
     line->setPointLabelsVisible(true);
+    line->setPointLabelsColor(red.darker(130));
+    QFont labelFont = line->pointLabelsFont();
+    labelFont.setPointSize(12);
+    labelFont.setBold(true);
+    line->setPointLabelsFont(labelFont);
     line->setPointLabelsFormat(QStringLiteral("@yPoint%"));
+    line->setPointLabelsClipping(false); // the 100 % label stands above the plot
     c->addSeries(line);
     // On the bars' categories: point i stands over bar i.
     for (QAbstractAxis* axis : c->axes(Qt::Horizontal))

@@ -53,6 +53,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -99,6 +100,9 @@ public:
     {
         widget.show();
         QApplication::processEvents();
+        // Outside an event loop deleteLater() waits forever: a redrawn chart would still show the
+        // axes it let go of.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QString path = QDir(m_folder).filePath(name + QStringLiteral(".png"));
         if (widget.grab().save(path))
             std::printf("%s\n", qPrintable(path));
@@ -255,9 +259,12 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
     frm_S_Report_bigadong downtimeReport(services, terminal);
     downtimeReport.findAll();
     shooter.shootAtBothSizes(downtimeReport, QStringLiteral("frm_S_Report_bigadong"));
+    // The demo plant's full day is two days back; today's shift has only begun.
     frm_S_Analysis analysis(services, terminal);
-    analysis.refresh();
+    analysis.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(kShotTime.date().addDays(-2));
     shooter.shootAtBothSizes(analysis, QStringLiteral("frm_S_Analysis"));
+    click(analysis, QStringLiteral("btnNightShift"));
+    shooter.shoot(analysis, QStringLiteral("frm_S_Analysis_night"));
     shootLabels(shooter, services);
 }
 

@@ -73,8 +73,8 @@ TEST_P(MouldShotsTest, LimitOfTheTypeAndShotsSinceTheLastRepair)
         {"MD-86511-01", "SF2001", "50000", "12000"},
         {"MD-84710-01", "FG1005", "50000", "50400"},
         {"MD-86350-01", "FG1004", "30000", "600"},
-        // Never repaired: no limit, every shot counts.
-        {"MD-87721-01", "FG1006", "0", "4200"},
+        // Never repaired: no limit, every shot counts (today's, two days ago's and older).
+        {"MD-87721-01", "FG1006", "0", "5311"},
         // Repaired for another product only.
         {"MD-86511-01", "FG1003", "0", "0"},
         {"NO-SUCH-MOULD", "SF2001", "0", "0"},

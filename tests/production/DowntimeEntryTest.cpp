@@ -79,14 +79,18 @@ TEST_P(DowntimeEntry, SavesOneRowPerCodeAndKeepsWhatItDoesNotEdit)
             // A new row: the job, its crew and today; no start or end, an empty remark.
             EXPECT_EQ(row(QStringLiteral("SELECT prod_no, seq, op_seq, equipment_code, employee_su, biga_date, sdate,"
                                          " etime, bigo, last_date, last_time, user_id FROM P_BIGADONG"
-                                         " WHERE bigadong_code = 'BG04'"),
-                          {}),
+                                         " WHERE bigadong_code = 'BG04' AND op_seq_sub = ?"),
+                          {job.opSeqSub}),
                       (QStringList{"", "", "20261215002", "R002", "1", "2026-12-15", "NULL", "NULL", "", "2026-12-15",
                                    "093000", "E1001"}));
             // A remark another system gave the row stays through the next save.
-            ASSERT_TRUE(exec(QStringLiteral("UPDATE P_BIGADONG SET bigo = '금형 세척' WHERE bigadong_code = 'BG01'")));
+            ASSERT_TRUE(exec(QStringLiteral("UPDATE P_BIGADONG SET bigo = '금형 세척' "
+                                            "WHERE bigadong_code = 'BG01' AND op_seq_sub = ?"),
+                             {job.opSeqSub}));
         } else if (step.stored.contains(QStringLiteral("BG01"))) {
-            EXPECT_EQ(value(QStringLiteral("SELECT bigo FROM P_BIGADONG WHERE bigadong_code = 'BG01'")).toString(),
+            EXPECT_EQ(value(QStringLiteral("SELECT bigo FROM P_BIGADONG WHERE bigadong_code = 'BG01' AND op_seq_sub = ?"),
+                            {job.opSeqSub})
+                          .toString(),
                       QStringLiteral("금형 세척"));
         }
     }

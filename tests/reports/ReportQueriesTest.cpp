@@ -56,7 +56,7 @@ TEST_P(ReportQueriesTest, ProcessButtonsOfTheDayAndOfOrdersStillRunning)
     } cases[] = {
         {"today", kIp, kToday, {"PR50=검사", "PR40=도장", "PR10=사출", "PR30=조립", "PR20=프레스"}},
         // No order is dated two days ago: the orders running since three days ago, yesterday and today.
-        {"a day without orders", kIp, kToday.addDays(-2), {"PR40=도장", "PR10=사출", "PR20=프레스"}},
+        {"a day without orders", kIp, kToday.addDays(-4), {"PR40=도장", "PR10=사출", "PR20=프레스"}},
         {"the other terminal", kOtherTerminal, kToday, {"PR10=사출"}},
     };
     for (const auto& c : cases) {
@@ -81,7 +81,7 @@ TEST_P(ReportQueriesTest, ResultsOfTheDayNarrowedByProcess)
         {kToday, QStringLiteral("PR40"), {"20261215003001"}},
         {kToday, QStringLiteral("PR30"), {}},
         {kToday.addDays(-1), {}, {"20261214001001", "20261214002001", "20261214003001"}},
-        {kToday.addDays(-2), {}, {}},
+        {kToday.addDays(-4), {}, {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(texts(resultsReportQuery(d(), kIp, c.day, c.process), {resultcolumn::kOpSeqSub}), c.rows)

@@ -70,7 +70,7 @@ protected:
         Rows rows;
         terminal.db.OpenQuery(
             {QStringLiteral("SELECT prod_no, product_code, order_qty, user_id FROM B_JAKUPJISI_MASTER "
-                            "WHERE equipment_code = 'R002' ORDER BY prod_no"),
+                            "WHERE equipment_code = 'R002' AND jisi_date = '2026-12-15' ORDER BY prod_no"),
              {}},
             rows);
         QStringList orders;
