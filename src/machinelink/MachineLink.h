@@ -1,0 +1,72 @@
+#pragma once
+
+#include "machinelink/LinkSettings.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class Clock;
+
+// How the screen shows a link: off (no link or not started), connected (the last poll answered),
+// stale since the last answer.
+struct LinkStatus {
+    enum class Kind { Off, Connected, Stale };
+    Kind kind = Kind::Off;
+    QDateTime lastAnswer; // of the last good reading; invalid before the first
+};
+// "설비 연결: 정상", "설비 연결: hh:mm:ss 이후 응답 없음", "설비 연결: 꺼짐".
+QString linkStatusText(const LinkStatus& status);
+
+// One press polled over Modbus TCP without ever blocking the caller: counts the shots of the running
+// job through counter wraps, counter resets, lost connections and terminal restarts, and tells when
+// the press has stood still longer than its threshold and when it runs again.
+//
+// The job's counting state (its production row, the counter reading it last trusted, the shots
+// counted and the shots already saved) is kept in the state file after every change, so that a
+// restarted terminal resumes the same job from its last good reading.
+class MachineLink : public QObject {
+    Q_OBJECT
+public:
+    MachineLink(LinkSettings settings, QString stateFile, const Clock& clock, QObject* parent = nullptr);
+    ~MachineLink() override;
+
+    const LinkSettings& settings() const;
+    // Connects and polls every pollMs until stop(); reconnects by itself after a loss.
+    void start();
+    void stop();
+
+    // Counts for this production row from now on; the same row as in the state file resumes its
+    // count (a terminal restart). `unitsBefore` are the units the row held when counting began.
+    void beginJob(const QString& opSeqSub, double unitsBefore);
+    // Forgets the job (after it ended or was cancelled) and its state.
+    void endJob();
+    QString jobOpSeqSub() const;
+
+    qint64 jobShots() const;          // shots counted for the job
+    double unitsBefore() const;
+    std::optional<int> cavities() const; // from the press's register, when set up and read
+    // Shots counted and not yet written to the mould's count; markSaved(n) after a committed save
+    // that wrote n of them.
+    qint64 unsavedShots() const;
+    void markSaved(qint64 shots);
+
+    LinkStatus status() const;
+    // True while the press stands still past its threshold (after stopped(), before running()).
+    bool isStopped() const;
+
+signals:
+    void shotsChanged();
+    void statusChanged();
+    // The press has stood still for stopSeconds (flag off or counter unchanged); `since` is when it
+    // stopped.
+    void stopped(const QDateTime& since);
+    void running();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

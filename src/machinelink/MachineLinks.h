@@ -1,0 +1,28 @@
+#pragma once
+
+#include "machinelink/LinkSettings.h"
+
+#include <QList>
+#include <QObject>
+
+#include <map>
+
+class Clock;
+class MachineLink;
+
+// The press links of this terminal, one per linked machine, each with its state file
+// "machinelink-<equipment code>.json" in the program folder.
+class MachineLinks : public QObject {
+    Q_OBJECT
+public:
+    MachineLinks(const QList<LinkSettings>& settings, const QString& programFolder, const Clock& clock,
+                 QObject* parent = nullptr);
+    ~MachineLinks() override;
+
+    // The machine's link; nullptr when it has none.
+    MachineLink* find(const QString& equipmentCode) const;
+    void startAll();
+
+private:
+    std::map<QString, MachineLink*> m_links;
+};
