@@ -170,7 +170,7 @@ QList<ParetoEntry> downtimeEntries(const QList<ShiftStop>& stops, const QDateTim
 {
     QList<ParetoEntry> entries;
     for (const ShiftStop& s : stops)
-        entries.append({s.code, s.name, stopMinutes(s, now)});
+        entries.append({s.code, s.code.trimmed().isEmpty() ? kStopWithoutReason : s.name, stopMinutes(s, now)});
     return entries;
 }
 

@@ -39,6 +39,9 @@ Statement shiftDefectsQuery(const SqlDialect& dialect, const QString& terminalIp
 std::optional<ShiftRecord> loadShift(Database& db, const QString& terminalIp, QDate day, Shift shift,
                                      const QString& location);
 
+// The bar of the stops that still wait for their reason (a press stop nobody has explained yet).
+inline const QString kStopWithoutReason = QStringLiteral("사유 미입력");
+
 // The Pareto inputs: downtime minutes (running stops up to `now`) and defect quantities by code.
 QList<ParetoEntry> downtimeEntries(const QList<ShiftStop>& stops, const QDateTime& now);
 QList<ParetoEntry> defectEntries(const QList<ShiftDefect>& defects);

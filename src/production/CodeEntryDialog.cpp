@@ -93,8 +93,10 @@ void CodeEntryDialog::showEvent(QShowEvent* event)
 void CodeEntryDialog::onCellClicked(int row, int column)
 {
     // The table's column 0 is the grid's row-header column: table columns are the grid's.
-    if (m_grid.GetColID(column) != m_keypadColumn)
+    if (m_grid.GetColID(column) != m_keypadColumn) {
+        otherCellTouched(row + 1);
         return;
+    }
     const std::optional<QString> typed = frmKey2(this).ask();
     if (!typed || typed->isEmpty())
         return;

@@ -28,6 +28,8 @@ protected:
     virtual bool save() = 0;
     // After the keypad has written a cell.
     virtual void numberEntered() {}
+    // A touch on a grid row (1-based) outside the keypad column.
+    virtual void otherCellTouched(int /*row*/) {}
     // The information dialog, placed by the screen behind.
     void showInformation(const QString& text);
 

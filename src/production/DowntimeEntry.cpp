@@ -64,9 +64,9 @@ Statement downtimeDelete(const QString& idx)
 }
 
 TxResult saveDowntime(Database& db, const RunningJob& job, const QList<DowntimeLine>& lines, const QString& userId,
-                      const QDateTime& now, const QString& location)
+                      const QDateTime& now, const QString& location, const std::optional<StopReason>& reason)
 {
-    if (lines.isEmpty())
+    if (lines.isEmpty() && !reason)
         return {true, {}};
     return db.RunTransaction(location, [&](Transaction& tx) {
         Rows stored;
@@ -82,7 +82,7 @@ TxResult saveDowntime(Database& db, const RunningJob& job, const QList<DowntimeL
             if (!writeOneRowOfCode(tx, storedByCode.value(line.code), line.minutes != 0, writer))
                 return false;
         }
-        return true;
+        return !reason || tx.exec(stopReasonUpdate(*reason, userId, now));
     });
 }
 

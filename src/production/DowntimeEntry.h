@@ -3,10 +3,13 @@
 #include "data/Database.h"
 #include "data/SqlDialect.h"
 #include "data/Statement.h"
+#include "production/StopPeriods.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 struct RunningJob;
 
@@ -43,9 +46,11 @@ Statement downtimeDelete(const QString& idx);
 // Saves the job's downtime in one transaction: for every line, minutes leave exactly one row of
 // that code for the production row (inserted, or the first stored row updated and any other
 // deleted) and 0 leaves none. What is stored is read inside the transaction under a lock on the
-// production row. No lines: nothing to write, committed without a transaction.
+// production row. A stop period's reason, when given, is written in the same transaction. No lines
+// and no reason: nothing to write, committed without a transaction.
 TxResult saveDowntime(Database& db, const RunningJob& job, const QList<DowntimeLine>& lines, const QString& userId,
-                      const QDateTime& now, const QString& location);
+                      const QDateTime& now, const QString& location,
+                      const std::optional<StopReason>& reason = std::nullopt);
 
 // A timed downtime period of the job's machine that starts now by the server's clock: no code yet,
 // dated with the work order date.

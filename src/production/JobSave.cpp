@@ -64,7 +64,7 @@ StatementList lsResultSave(const RunningJob& job, const JobSaveRequest& r)
           job.crew.toInt(), job.worker.employeeNo, today, auditTime, r.userId, job.opSeqSub}},
     };
     if (!job.moldNo.isEmpty()) {
-        const double shots = job.good + job.bad - job.savedGood - job.savedBad;
+        const double shots = r.pressShots ? double(*r.pressShots) : job.good + job.bad - job.savedGood - job.savedBad;
         statements << insertStatement(
             QStringLiteral("B_METALLIC_COUNT"),
             {QStringLiteral("Op_Seq_sub"), QStringLiteral("mold_no"), QStringLiteral("Product_Code"),

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // An end (the work order finished) or a middle save (it stays in progress) of the running job.
 struct JobSaveRequest {
     bool end = true;
@@ -16,11 +18,15 @@ struct JobSaveRequest {
     QList<ConsumedLot> lots; // the lot grid's rows
     QDateTime now;           // the terminal's clock
     QString userId;
+    // Shots the press counted since the last save, on a machine linked to its press; none: the
+    // mould's shots are the units since the last save.
+    std::optional<qint64> pressShots;
 };
 
 // The result statements of a save, in order: the work order's counts and state, the production
-// row's result, and, for a job on a mould, the mould's shots of this save (the units since the last
-// save, so that a production row's shot rows add up to its final count).
+// row's result, and, for a job on a mould, the mould's shots of this save: the press's shots when it
+// is linked (a multi-cavity mould's life is counted in shots), else the units since the last save, so
+// that a production row's shot rows add up to its final count.
 StatementList lsResultSave(const RunningJob& job, const JobSaveRequest& request);
 
 // The stored good count (qty) of a production row and its work order's state (end_yn); no row when

@@ -13,6 +13,7 @@
 #include "production/DowntimeEntry.h"
 #include "production/JobChanges.h"
 #include "production/JobCounts.h"
+#include "production/JobPressLink.h"
 #include "production/JobSave.h"
 #include "production/LotAllocation.h"
 #include "production/LotQueries.h"
@@ -34,7 +35,9 @@
 #include "terminal/TerminalNavigator.h"
 #include "terminal/TerminalServices.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QMouseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -165,6 +168,10 @@ frm_S_dayReport::frm_S_dayReport(TerminalServices& services, TerminalNavigator& 
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(5000);
     connect(Timer2, &QTimer::timeout, this, &frm_S_dayReport::refreshWorkOrderTotals);
+    m_pressLink = new JobPressLink(services, kLocation, this);
+    connect(m_pressLink, &JobPressLink::unitsChanged, this, &frm_S_dayReport::onPressUnits);
+    connect(m_pressLink, &JobPressLink::statusChanged, this, &frm_S_dayReport::drawLinkState);
+    connect(m_pressLink, &JobPressLink::stopOpened, this, &frm_S_dayReport::onPressStopOpened);
     setProducedLeads(true);
 }
 
@@ -264,7 +271,11 @@ QWidget* frm_S_dayReport::buildLotBand()
     Shape4->setObjectName(QStringLiteral("Shape4"));
     Shape4->setFixedSize(24, 24);
     Shape4->setAutoFillBackground(true);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{automatic, manual, Shape4}) {
+    lblLinkState = new QLabel(band);
+    lblLinkState->setObjectName(QStringLiteral("lblLinkState"));
+    lblLinkState->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 14, true));
+    lblLinkState->setStyleSheet(QStringLiteral("color: white;"));
+    for (QWidget* hidden : std::initializer_list<QWidget*>{automatic, manual, Shape4, lblLinkState}) {
         hidden->hide();
         layout->addWidget(hidden);
     }
@@ -430,6 +441,7 @@ void frm_S_dayReport::lsQuery()
     // The clock works the elapsed minutes out at once rather than a second later.
     tickJobClock(m_job, m_services.clock.now());
     drawJob();
+    m_pressLink->attach(m_job);
     setProducedLeads(m_job.isLoaded());
     lsBottomQuery();
     lsTuip_Sum();
@@ -564,7 +576,44 @@ void frm_S_dayReport::onDowntimeClicked()
 {
     if (!hasJob())
         return;
-    frm_S_bigadong2(m_services, m_job, this).ask();
+    openDowntimeDialog();
+}
+
+void frm_S_dayReport::openDowntimeDialog()
+{
+    const std::optional<QList<StopPeriod>> stops = loadUncodedStops(m_services.db, m_job.opSeqSub, kLocation);
+    std::optional<StopPeriod> oldest;
+    if (stops && !stops->isEmpty())
+        oldest = stops->first();
+    frm_S_bigadong2(m_services, m_job, this, oldest).ask();
+}
+
+void frm_S_dayReport::onPressStopOpened()
+{
+    m_commands.value(QStringLiteral("btnBigadong_s"))->setEnabled(false);
+    m_commands.value(QStringLiteral("btnBigadong_e"))->setEnabled(true);
+    if (!m_stopReasonDue) {
+        m_stopReasonDue = true;
+        qApp->installEventFilter(this);
+    }
+}
+
+bool frm_S_dayReport::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_stopReasonDue && event->type() == QEvent::MouseButtonPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == window() && isVisible()) {
+            m_stopReasonDue = false;
+            qApp->removeEventFilter(this);
+            // The touch asks for the reason instead of pressing what it landed on.
+            QTimer::singleShot(0, this, [this] {
+                if (hasJob())
+                    openDowntimeDialog();
+            });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frm_S_dayReport::onDowntimeStartClicked()
@@ -643,6 +692,26 @@ void frm_S_dayReport::applyLink()
     else if (!Timer2->isActive())
         Timer2->start();
     TALLYO_Chk();
+    drawLinkState();
+    onPressUnits();
+}
+
+void frm_S_dayReport::onPressUnits()
+{
+    if (!hasJob() || !m_pressLink->isLinked() || !Timer2->isActive())
+        return;
+    m_job.produced = m_pressLink->producedUnits();
+    onClockTick();
+}
+
+void frm_S_dayReport::drawLinkState()
+{
+    const bool linked = m_pressLink->isLinked();
+    for (QWidget* control : std::initializer_list<QWidget*>{m_commands.value(QStringLiteral("CmdCN")),
+                                                             m_commands.value(QStringLiteral("CmdST")), Shape4,
+                                                             lblLinkState})
+        control->setVisible(linked);
+    lblLinkState->setText(m_pressLink->statusText(Timer2->isActive()));
 }
 
 void frm_S_dayReport::TALLYO_Chk()
@@ -737,6 +806,7 @@ void frm_S_dayReport::onCancelClicked()
     // A refusal (the job ended or was cancelled elsewhere) and a database error (already shown) alike.
     if (!cancelRunningJob(m_services.db, m_job, kLocation))
         return showInformation(kCancelFailed);
+    m_pressLink->jobEnded();
     showInformation(QStringLiteral("작업취소가 완료되었습니다."));
     m_navigator.closeDayReport();
 }
@@ -768,20 +838,26 @@ void frm_S_dayReport::saveRunningJob(bool end)
                                  int(j.elapsedMinutes.value_or(0)),
                                  consumedLots(),
                                  m_services.clock.now(),
-                                 m_services.signIn.gEmployeeNo};
+                                 m_services.signIn.gEmployeeNo,
+                                 m_pressLink->unsavedShots()};
     const JobSaveResult saved = saveJob(m_services.db, m_job, request, kLocation);
     button->setEnabled(true);
     if (!reportUncommitted(saved.result, SaveFailure::InformationBox, m_services.notifier, this, this))
         return;
+    if (request.pressShots)
+        m_pressLink->markSaved(*request.pressShots);
     showInformation(QStringLiteral("저장이 완료되었습니다."));
     Timer2->stop();
-    if (end)
+    if (end) {
+        m_pressLink->jobEnded();
         return m_navigator.closeDayReport();
+    }
     // The job goes from the screen; what was saved is the base of the next save once it is reloaded.
     RunningJob emptied = jobTakenAway(m_job);
     emptied.savedGood = m_job.savedGood;
     emptied.savedBad = m_job.savedBad;
     m_job = emptied;
+    m_pressLink->attach(m_job);
     ss->setRowCount(0);
     drawJob();
     applyLink();
@@ -794,7 +870,10 @@ void frm_S_dayReport::onForcedEndClicked()
     const bool ended = bool(forceEndRunningJob(m_services.db, m_job, kLocation));
     showInformation(ended ? QStringLiteral("강제종료가 완료되었습니다.") : kForcedEndFailed);
     // The screen lets the job go either way; the list shows what the database holds.
+    if (ended)
+        m_pressLink->jobEnded();
     m_job = jobTakenAway(m_job);
+    m_pressLink->attach(m_job);
     ss->setRowCount(0);
     drawJob();
     applyLink();

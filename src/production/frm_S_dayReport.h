@@ -20,6 +20,7 @@ class QTimer;
 class TerminalNavigator;
 class TouchButton;
 class frm_S_jajutest;
+class JobPressLink;
 struct JobHandOver;
 struct TerminalServices;
 
@@ -69,6 +70,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // While a press stop waits for its reason, the next touch on the screen asks for it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -109,6 +112,13 @@ private:
     // The process move sheet of the running job.
     void onOperationSheetClicked();
     void onDowntimeClicked();
+    // The downtime dialog, naming the job's oldest stop period without a reason when there is one.
+    void openDowntimeDialog();
+    void onPressStopOpened();
+    // The produced count from the press while it leads.
+    void onPressUnits();
+    // The link's controls, shown only for a machine linked to its press, and its state.
+    void drawLinkState();
     // The hidden stop and run buttons: a timed downtime period of the job's machine.
     void onDowntimeStartClicked();
     void onDowntimeStopClicked();
@@ -152,6 +162,9 @@ private:
     QTableWidget* ss = nullptr;
     QTimer* Timer2 = nullptr;
     QFrame* Shape4 = nullptr;
+    QLabel* lblLinkState = nullptr;
+    JobPressLink* m_pressLink = nullptr;
+    bool m_stopReasonDue = false;
     // Command buttons by name, shown or hidden.
     QHash<QString, QPushButton*> m_commands;
     clsSpread m_lotGrid;

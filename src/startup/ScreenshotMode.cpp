@@ -18,6 +18,8 @@
 #include "input/frm_MSG_Start.h"
 #include "production/frm_S_badqty.h"
 #include "production/frm_S_bigadong2.h"
+#include "machinelink/MachineLink.h"
+#include "machinelink/MachineLinks.h"
 #include "production/frm_S_dayReport.h"
 #include "production/frm_S_employee.h"
 #include "production/frm_S_endtime.h"
@@ -55,6 +57,8 @@
 #include <QChartView>
 #include <QDateEdit>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QModbusTcpServer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +70,8 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -174,6 +180,67 @@ void shootLabels(Shooter& shooter, TerminalServices& services)
         shooter.fail(QStringLiteral("tag_page: the part tag of the demo row was not staged"));
 }
 
+// Runs the event loop until `done` holds or three seconds have passed.
+bool waitFor(const std::function<bool()>& done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 3000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// A press for the pictures: a Modbus server on loopback holding the shot counter in register 100.
+std::optional<int> startDemoPress(QModbusTcpServer& press)
+{
+    QModbusDataUnitMap map;
+    map.insert(QModbusDataUnit::HoldingRegisters, {QModbusDataUnit::HoldingRegisters, 0, 200});
+    press.setMap(map);
+    press.setServerAddress(1);
+    press.setConnectionParameter(QModbusDevice::NetworkAddressParameter, QStringLiteral("127.0.0.1"));
+    for (int port = 15020; port < 15060; ++port) {
+        press.setConnectionParameter(QModbusDevice::NetworkPortParameter, port);
+        if (press.connectDevice())
+            return port;
+    }
+    return std::nullopt;
+}
+
+// The day report of R002 linked to its press: counting, the press gone quiet, and counting off.
+void shootPressLink(Shooter& shooter, TerminalServices services)
+{
+    QModbusTcpServer press;
+    const std::optional<int> port = startDemoPress(press);
+    if (!port)
+        return shooter.fail(QStringLiteral("no port for the demo press"));
+    press.setData(QModbusDataUnit::HoldingRegisters, 100, 5200);
+    LinkSettings settings;
+    settings.equipmentCode = QStringLiteral("R002");
+    settings.host = QStringLiteral("127.0.0.1");
+    settings.port = *port;
+    settings.shotCounter = {ModbusPoint::Table::HoldingRegister, 100};
+    settings.pollMs = 100;
+    QTemporaryDir stateFolder;
+    MachineLinks links({settings}, stateFolder.path(), services.clock);
+    services.machineLinks = &links;
+    links.startAll();
+    MachineLink& link = *links.find(settings.equipmentCode);
+    OperatorTerminal terminal(services);
+    frm_S_dayReport& dayReport = terminal.showDayReport();
+    dayReport.load({QStringLiteral("PR10"), QStringLiteral("R002"), QStringLiteral("20261215002001"),
+                    QStringLiteral("MD-86511-01"), QStringLiteral("20261215002001")});
+    if (!waitFor([&] { return link.status().kind == LinkStatus::Kind::Connected; }))
+        return shooter.fail(QStringLiteral("the demo press did not answer"));
+    press.setData(QModbusDataUnit::HoldingRegisters, 100, 5200 + 38);
+    waitFor([&] { return link.jobShots() == 38; });
+    shooter.shootAtBothSizes(dayReport, QStringLiteral("frm_S_dayReport_link_connected"));
+    press.disconnectDevice();
+    waitFor([&] { return link.status().kind == LinkStatus::Kind::Stale; });
+    shooter.shoot(dayReport, QStringLiteral("frm_S_dayReport_link_stale"));
+    click(dayReport, QStringLiteral("CmdST"));
+    shooter.shoot(dayReport, QStringLiteral("frm_S_dayReport_link_off"));
+}
+
 // The operator terminal's screens on the demo plant, with a job of machine R002 loaded.
 void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, const Clock& clock)
 {
@@ -266,6 +333,7 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
     click(analysis, QStringLiteral("btnNightShift"));
     shooter.shoot(analysis, QStringLiteral("frm_S_Analysis_night"));
     shootLabels(shooter, services);
+    shootPressLink(shooter, services);
 }
 
 // The chart wrapper on the demo plant: today's good quantity per machine and today's jobs as Gantt bars.

@@ -8,6 +8,8 @@
 #include "terminal/SignInState.h"
 #include "terminal/StandardsShare.h"
 
+class MachineLinks;
+
 // What every screen of the operator terminal works with: the connection, the message boxes, the
 // clock, who is signed in, and this terminal's own address (by which every machine list is filtered).
 struct TerminalServices {
@@ -23,6 +25,8 @@ struct TerminalServices {
     QString labelPort = QStringLiteral("COM9");
     // The program folder's exports and the opener of written files.
     DocumentDesk documents{};
+    // The presses linked to this terminal's machines; none when the installation links none.
+    MachineLinks* machineLinks = nullptr;
 
     // The terminal's address, looked up each time a query needs it (the address is not kept).
     QString localIp() const { return GetLocalIp(terminalIpSetting, notifier); }

@@ -1,5 +1,6 @@
 #include "analysis/Pareto.h"
 #include "analysis/ShiftFigures.h"
+#include "analysis/ShiftQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,22 @@ TEST(Pareto, BarsByTotalWithTheCumulativeShare)
         for (qsizetype i = 0; i < bars.size(); ++i)
             EXPECT_NEAR(bars[i].cumulativeShare, c.cumulative[i], 1e-12) << i;
     }
+}
+
+// Stops are counted up to now while they run; one still without a reason has its own bar name.
+TEST(Pareto, DowntimeEntriesOfRunningAndUnexplainedStops)
+{
+    const QDateTime now(QDate(2026, 12, 13), QTime(11, 0));
+    const QList<ShiftStop> stops{
+        {"R001", "20261213001001", "BG01", "금형 교체", now.addSecs(-3600), now.addSecs(-2400), 20},
+        {"R002", "20261213003001", "", "", now.addSecs(-900), std::nullopt, 0},
+    };
+    const QList<ParetoEntry> entries = downtimeEntries(stops, now);
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].name, QStringLiteral("금형 교체"));
+    EXPECT_EQ(entries[0].amount, 20);
+    EXPECT_EQ(entries[1].name, kStopWithoutReason);
+    EXPECT_EQ(entries[1].amount, 15);
 }
 
 } // namespace

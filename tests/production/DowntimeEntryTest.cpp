@@ -2,6 +2,7 @@
 
 #include "data/DateText.h"
 #include "production/EntryFixture.h"
+#include "production/StopPeriods.h"
 
 namespace {
 
@@ -160,6 +161,42 @@ TEST_P(DowntimeEntry, StopAndRunTimeAPeriodByTheServersClock)
     EXPECT_EQ(periods(other.equipmentCode, other.opSeqSub).value(0).value(3), QStringLiteral("NULL"))
         << "the other machine's period stays open";
     EXPECT_EQ(machineState("R008").value(0), QStringLiteral("TRUE"));
+}
+
+// A stop period waits for its reason: it is listed until it has a code, the reason is written with
+// the codes' minutes in one save and keeps the period's times, and a period coded meanwhile at another
+// terminal keeps that code.
+TEST_P(DowntimeEntry, AStopPeriodGetsItsReasonWithTheSaveAndKeepsItsTimes)
+{
+    ASSERT_TRUE(
+        startDowntime(terminal.db, job, signIn.gEmployeeNo, terminal.clock.now(), QStringLiteral("test")).committed);
+    std::optional<QList<StopPeriod>> waiting = loadUncodedStops(terminal.db, job.opSeqSub, QStringLiteral("test"));
+    ASSERT_TRUE(waiting && waiting->size() == 1);
+    EXPECT_TRUE(waiting->first().endTime.isEmpty()) << "still open";
+    ASSERT_TRUE(stopDowntime(terminal.db, job, QStringLiteral("test")).committed);
+    ASSERT_TRUE(
+        startDowntime(terminal.db, job, signIn.gEmployeeNo, terminal.clock.now(), QStringLiteral("test")).committed);
+    waiting = loadUncodedStops(terminal.db, job.opSeqSub, QStringLiteral("test"));
+    ASSERT_TRUE(waiting && waiting->size() == 2);
+    const StopPeriod first = waiting->first();
+    EXPECT_FALSE(first.endTime.isEmpty());
+
+    ASSERT_TRUE(saveDowntime(terminal.db, job, lines({{"BG03", 20}}), signIn.gEmployeeNo, terminal.clock.now(),
+                             QStringLiteral("test"), StopReason{first.idx, QStringLiteral("BG02")})
+                    .committed);
+    EXPECT_EQ(row(QStringLiteral("SELECT bigadong_code, stime, etime FROM P_BIGADONG WHERE idx = ?"), {first.idx}),
+              (QStringList{"BG02", first.startTime, first.endTime}));
+    EXPECT_EQ(storedDowntime().value(QStringLiteral("BG03")), 20);
+    waiting = loadUncodedStops(terminal.db, job.opSeqSub, QStringLiteral("test"));
+    ASSERT_TRUE(waiting && waiting->size() == 1) << "the second period still waits";
+
+    const qint64 second = waiting->first().idx;
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE P_BIGADONG SET bigadong_code = 'BG06' WHERE idx = ?"), {second}));
+    ASSERT_TRUE(saveDowntime(terminal.db, job, {}, signIn.gEmployeeNo, terminal.clock.now(), QStringLiteral("test"),
+                             StopReason{second, QStringLiteral("BG01")})
+                    .committed);
+    EXPECT_EQ(value(QStringLiteral("SELECT bigadong_code FROM P_BIGADONG WHERE idx = ?"), {second}).toString(),
+              QStringLiteral("BG06"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DowntimeEntry, ::testing::ValuesIn(availableEngines()),

@@ -262,6 +262,30 @@ TEST_P(DayReportDowntime, StopAndRunFlagTheMachineAndStopOpensTheDowntimeReport)
     EXPECT_TRUE(terminal.notifier.shown.isEmpty());
 }
 
+// A stop without a reason is named above the codes; a touch on a code's name makes it the reason,
+// saved with the typed minutes. Without a waiting stop the dialog names none.
+TEST_P(DayReportDowntime, AStopWithoutAReasonTakesTheTouchedCode)
+{
+    withDialog([&](QWidget& dialog) { EXPECT_EQ(textOf(dialog, "lblStopPeriod"), QStringLiteral("<missing>")); });
+    button("btnBigadong_s")->click();
+    button("btnBigadong_e")->click();
+    withDialog([&](QWidget& dialog) {
+        EXPECT_TRUE(textOf(dialog, "lblStopPeriod").startsWith(QStringLiteral("설비 정지 ")));
+        EXPECT_TRUE(textOf(dialog, "lblStopPeriod").endsWith(QStringLiteral("→ 사유를 선택하세요")));
+        touchCell(dialog, rowNamed(dialog, kDowntimeName, QStringLiteral("자재 대기")), kDowntimeName, {}, false);
+        EXPECT_TRUE(textOf(dialog, "lblStopPeriod").endsWith(QStringLiteral("→ 자재 대기")));
+        touchCell(dialog, rowNamed(dialog, kDowntimeName, QStringLiteral("설비 고장")), kDowntimeMinutes,
+                  QStringLiteral("25"));
+        clickButtons(dialog, {QStringLiteral("cmdSave")});
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    const QMap<QString, int> minutes = minutesByCode();
+    EXPECT_EQ(minutes.value(QStringLiteral("BG02")), 25);
+    EXPECT_TRUE(minutes.contains(QStringLiteral("BG03"))) << "the stop's reason";
+    EXPECT_FALSE(minutes.contains(QString())) << "no stop waits any more";
+    withDialog([&](QWidget& dialog) { EXPECT_EQ(textOf(dialog, "lblStopPeriod"), QStringLiteral("<missing>")); });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DayReportDowntime, ::testing::ValuesIn(availableEngines()),
                          [](const auto& info) { return engineTestName(info.param); });
 

@@ -61,6 +61,20 @@ TEST_P(JobSaveTest, AnEndWritesTheResultTheLedgersAndTheShotsOfThisSave)
     EXPECT_TRUE(mismatches->isEmpty());
 }
 
+// A press linked to the terminal counts the mould's life in shots: a four-cavity mould made the 32
+// units in 8 shots.
+TEST_P(JobSaveTest, ALinkedPressGivesTheMouldItsShotsNotTheUnits)
+{
+    JobSaveRequest linked = request(false);
+    linked.pressShots = 8;
+    const JobSaveResult saved = saveJob(terminal.db, counted(), linked, QStringLiteral("test"));
+    ASSERT_TRUE(saved.result.committed) << saved.result.refusal.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT qty FROM B_METALLIC_COUNT WHERE op_seq_sub = '20261215002001'")).toInt(), 8);
+    EXPECT_EQ(value(QStringLiteral("SELECT qty FROM P_SANGSAN_MASTER WHERE op_seq_sub = '20261215002001'")).toInt(),
+              150)
+        << "the units stay the result";
+}
+
 // A screen loaded before another terminal saved, ended or cancelled the job writes nothing.
 TEST_P(JobSaveTest, AJobChangedElsewhereIsRefusedAndNothingIsWritten)
 {
