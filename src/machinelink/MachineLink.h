@@ -46,7 +46,7 @@ public:
     void endJob();
     QString jobOpSeqSub() const;
 
-    qint64 jobShots() const;          // shots counted for the job
+    qint64 jobShots() const; // shots counted for the job
     double unitsBefore() const;
     std::optional<int> cavities() const; // from the press's register, when set up and read
     // Shots counted and not yet written to the mould's count; markSaved(n) after a committed save
@@ -58,7 +58,7 @@ public:
     // True while the press stands still past its threshold (after stopped(), before running()).
     bool isStopped() const;
 
-signals:
+Q_SIGNALS:
     void shotsChanged();
     void statusChanged();
     // The press has stood still for stopSeconds (flag off or counter unchanged); `since` is when it

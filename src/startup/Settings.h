@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/ConnectionSettings.h"
+#include "data/IniFile.h"
+#include "machinelink/LinkSettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,31 +27,15 @@ struct InstallSettings {
 struct AppSettings {
     ConnectionSettings connection;
     InstallSettings install;
+    // The presses linked to this terminal, one per section [MACHINE_LINK <equipment code>].
+    QList<LinkSettings> machineLinks;
     // What was wrong with the file (missing, unreadable, no [DB_SETTING]); empty when all is well.
     QStringList problems;
 };
 
-// One INI file read the Windows way: sections and keys without regard to case, values cut to 254
-// characters, NUL characters removed, outer spaces trimmed. Nothing is ever written back.
-class IniFile {
-public:
-    bool load(const QString& path);
-    bool hasSection(const QString& section) const;
-    // The value, or nothing when the section or key is missing.
-    std::optional<QString> value(const QString& section, const QString& key) const;
-
-private:
-    struct Entry {
-        QString section;
-        QString key;
-        QString value;
-    };
-    QList<Entry> m_entries;
-    QStringList m_sections;
-};
-
 // Reads conf.ini of the program folder (ReadSettings): section DB_SETTING for the plant database,
-// INSTALL_SETTING for this installation. A relative SQLite file is taken from the program folder.
+// INSTALL_SETTING for this installation, each MACHINE_LINK <equipment code> for a linked press. A
+// relative SQLite file is taken from the program folder.
 AppSettings ReadSettings(const QString& programFolder);
 
 inline const QString kSettingsFileName = QStringLiteral("conf.ini");

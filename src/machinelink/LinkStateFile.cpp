@@ -1,0 +1,80 @@
+#include "machinelink/LinkStateFile.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace key {
+const QString job = QStringLiteral("job");
+const QString unitsBefore = QStringLiteral("unitsBefore");
+const QString shots = QStringLiteral("shots");
+const QString savedShots = QStringLiteral("savedShots");
+const QString lastReading = QStringLiteral("lastReading");
+const QString lastReadingAt = QStringLiteral("lastReadingAt");
+} // namespace key
+
+LinkStateRead readLinkState(const QString& path)
+{
+    LinkStateRead read;
+    QFile file(path);
+    if (!file.exists())
+        return read;
+    read.outcome = LinkStateRead::Outcome::Bad;
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.problem = file.errorString();
+        return read;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonObject object = document.object();
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        read.problem = error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not an object");
+        return read;
+    }
+    const bool complete = object.value(key::job).isString() && object.value(key::unitsBefore).isDouble() &&
+                          object.value(key::shots).isDouble() && object.value(key::savedShots).isDouble();
+    LinkJobState& state = read.state;
+    state.opSeqSub = object.value(key::job).toString();
+    state.unitsBefore = object.value(key::unitsBefore).toDouble();
+    state.shots = object.value(key::shots).toInteger(-1);
+    state.savedShots = object.value(key::savedShots).toInteger(-1);
+    if (!complete || state.shots < 0 || state.savedShots < 0 || state.savedShots > state.shots) {
+        read.problem = QStringLiteral("missing or impossible values");
+        return read;
+    }
+    if (object.value(key::lastReading).isDouble()) {
+        const qint64 value = object.value(key::lastReading).toInteger(-1);
+        const QDateTime at = QDateTime::fromString(object.value(key::lastReadingAt).toString(), Qt::ISODateWithMs);
+        if (value < 0 || value > 0xFFFFFFFFLL || !at.isValid()) {
+            read.problem = QStringLiteral("impossible last reading");
+            return read;
+        }
+        state.lastReading = CounterReading{quint32(value), at};
+    }
+    read.outcome = LinkStateRead::Outcome::Read;
+    return read;
+}
+
+QString writeLinkState(const QString& path, const LinkJobState& state)
+{
+    QJsonObject object{
+        {key::job, state.opSeqSub},
+        {key::unitsBefore, state.unitsBefore},
+        {key::shots, state.shots},
+        {key::savedShots, state.savedShots},
+    };
+    if (state.lastReading) {
+        object.insert(key::lastReading, qint64(state.lastReading->value));
+        // With its offset from UTC, so that a change of daylight saving time between runs keeps the gap.
+        const QDateTime at = state.lastReading->at;
+        object.insert(key::lastReadingAt, at.toOffsetFromUtc(at.offsetFromUtc()).toString(Qt::ISODateWithMs));
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    if (!file.commit())
+        return file.errorString();
+    return QString();
+}

@@ -1,0 +1,449 @@
+#include "machinelink/MachineLink.h"
+
+#include "data/Clock.h"
+#include "data/ErrorLog.h"
+#include "machinelink/LinkStateFile.h"
+#include "machinelink/ShotCounter.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QModbusTcpClient>
+#include <QPointer>
+#include <QTimer>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxBackoffMs = 5000;
+
+QModbusDataUnit::RegisterType registerTypeOf(ModbusPoint::Table table)
+{
+    switch (table) {
+    case ModbusPoint::Table::HoldingRegister:
+        return QModbusDataUnit::HoldingRegisters;
+    case ModbusPoint::Table::InputRegister:
+        return QModbusDataUnit::InputRegisters;
+    case ModbusPoint::Table::Coil:
+        return QModbusDataUnit::Coils;
+    case ModbusPoint::Table::DiscreteInput:
+        return QModbusDataUnit::DiscreteInputs;
+    }
+    return QModbusDataUnit::Invalid;
+}
+
+} // namespace
+
+QString linkStatusText(const LinkStatus& status)
+{
+    switch (status.kind) {
+    case LinkStatus::Kind::Connected:
+        return QStringLiteral("설비 연결: 정상");
+    case LinkStatus::Kind::Stale:
+        if (!status.lastAnswer.isValid())
+            return QStringLiteral("설비 연결: 응답 없음");
+        return QStringLiteral("설비 연결: %1 이후 응답 없음")
+            .arg(status.lastAnswer.toString(QStringLiteral("hh:mm:ss")));
+    case LinkStatus::Kind::Off:
+        break;
+    }
+    return QStringLiteral("설비 연결: 꺼짐");
+}
+
+// The values one poll asks for, filled in as the answers come.
+enum class Asked { Counter, RunningFlag, Cavities };
+struct PollRound {
+    int pending = 0;
+    QString failure; // empty while every answer so far was good
+    std::optional<quint32> counter;
+    std::optional<bool> running;
+    std::optional<int> cavities;
+    QList<QPointer<QModbusReply>> replies;
+};
+
+struct MachineLink::Private {
+    Private(MachineLink& link, LinkSettings linkSettings, QString file, const Clock& linkClock)
+        : q(link), settings(std::move(linkSettings)), stateFile(std::move(file)), clock(linkClock),
+          log(QFileInfo(stateFile).absolutePath(), linkClock)
+    {
+    }
+
+    MachineLink& q;
+    const LinkSettings settings;
+    const QString stateFile; // empty: the machine's counting is not kept
+    const Clock& clock;
+    const ErrorLog log;
+
+    bool started = false;
+    QTimer pollTimer;
+    QModbusTcpClient* client = nullptr; // one at a time; a failed one is dropped and a new one made
+    QElapsedTimer connecting;
+    QElapsedTimer sinceFailure;
+    int backoffMs = 0;
+    std::optional<PollRound> round;
+
+    LinkStatus status;
+    std::optional<CounterReading> latest; // the last reading, job or not
+    std::optional<int> cavities;
+    LinkJobState job;
+
+    bool stopped = false;
+    QDateTime lastShotAt; // or when the job began
+    QDateTime flagDownSince;
+
+    QString location() const { return QStringLiteral("MachineLink ") + settings.equipmentCode; }
+    int requestTimeoutMs() const { return std::min(settings.pollMs, 1000); }
+    int connectTimeoutMs() const { return 3 * requestTimeoutMs(); }
+    bool hasJob() const { return !job.opSeqSub.isEmpty(); }
+
+    void loadState();
+    void saveState();
+    void removeState();
+
+    void tick();
+    void connectToPress();
+    void dropClient();
+    void fail(const QString& reason);
+    void sendRound();
+    void addRequest(Asked asked, const ModbusPoint& point, int count);
+    void takeReply(QModbusReply* reply, Asked asked);
+    void finishRound();
+    void applyReading(quint32 counter, std::optional<bool> running, std::optional<int> cavityCount);
+    void countShots(const CounterReading& reading, std::optional<bool> running);
+    void detectStop(bool shot, std::optional<bool> running, const QDateTime& now);
+    void setStatus(LinkStatus::Kind kind);
+};
+
+void MachineLink::Private::loadState()
+{
+    if (stateFile.isEmpty())
+        return;
+    const LinkStateRead read = readLinkState(stateFile);
+    if (read.outcome == LinkStateRead::Outcome::Read) {
+        job = read.state;
+        return;
+    }
+    if (read.outcome == LinkStateRead::Outcome::Bad) {
+        const QString aside = stateFile + QStringLiteral(".bad");
+        QFile::remove(aside);
+        const bool moved = QFile::rename(stateFile, aside);
+        log.append({}, location(),
+                   QStringLiteral("설비 연결 상태 파일을 읽을 수 없어 새로 셉니다 (%1): %2 → %3")
+                       .arg(read.problem, stateFile, moved ? aside : QStringLiteral("옮기지 못함")));
+    }
+}
+
+void MachineLink::Private::saveState()
+{
+    if (stateFile.isEmpty())
+        return;
+    const QString failure = writeLinkState(stateFile, job);
+    if (!failure.isEmpty())
+        log.append({}, location(),
+                   QStringLiteral("설비 연결 상태 파일을 쓸 수 없습니다: %1 (%2)").arg(stateFile, failure));
+}
+
+void MachineLink::Private::removeState()
+{
+    if (!stateFile.isEmpty())
+        QFile::remove(stateFile);
+}
+
+void MachineLink::Private::tick()
+{
+    if (!started)
+        return;
+    if (!client) {
+        if (!sinceFailure.isValid() || sinceFailure.elapsed() >= backoffMs)
+            connectToPress();
+        return;
+    }
+    if (client->state() == QModbusDevice::ConnectingState && connecting.elapsed() > connectTimeoutMs())
+        fail(QStringLiteral("연결 시간 초과"));
+    else if (client->state() == QModbusDevice::ConnectedState && !round)
+        sendRound();
+}
+
+void MachineLink::Private::connectToPress()
+{
+    client = new QModbusTcpClient;
+    client->setConnectionParameter(QModbusDevice::NetworkAddressParameter, settings.host);
+    client->setConnectionParameter(QModbusDevice::NetworkPortParameter, settings.port);
+    client->setTimeout(requestTimeoutMs());
+    client->setNumberOfRetries(0);
+    QObject::connect(client, &QModbusDevice::stateChanged, &q, [this](QModbusDevice::State state) {
+        if (state == QModbusDevice::ConnectedState)
+            sendRound();
+        else if (state == QModbusDevice::UnconnectedState)
+            fail(QStringLiteral("연결 끊김"));
+    });
+    QObject::connect(client, &QModbusDevice::errorOccurred, &q, [this](QModbusDevice::Error error) {
+        if (error == QModbusDevice::ConnectionError)
+            fail(client->errorString());
+    });
+    connecting.start();
+    QModbusTcpClient* attempt = client;
+    if (!attempt->connectDevice() && client == attempt)
+        fail(attempt->errorString());
+}
+
+void MachineLink::Private::dropClient()
+{
+    if (round) {
+        for (const QPointer<QModbusReply>& reply : round->replies) {
+            if (reply) {
+                reply->disconnect(&q);
+                reply->deleteLater();
+            }
+        }
+        round.reset();
+    }
+    if (!client)
+        return;
+    client->disconnect(&q);
+    client->disconnectDevice();
+    client->deleteLater(); // its socket, still connecting or not, goes with it
+    client = nullptr;
+}
+
+void MachineLink::Private::fail(const QString& reason)
+{
+    if (!client)
+        return;
+    dropClient();
+    backoffMs = backoffMs == 0 ? settings.pollMs : std::min(2 * backoffMs, kMaxBackoffMs);
+    sinceFailure.start();
+    if (status.kind == LinkStatus::Kind::Connected)
+        log.append({}, location(),
+                   QStringLiteral("설비 응답 없음 (%1:%2): %3").arg(settings.host).arg(settings.port).arg(reason));
+    setStatus(LinkStatus::Kind::Stale);
+}
+
+void MachineLink::Private::sendRound()
+{
+    if (round || !client)
+        return;
+    round.emplace();
+    round->pending = 1; // held until every request is out, so that an early answer cannot end the round
+    addRequest(Asked::Counter, settings.shotCounter, settings.counterBits == 32 ? 2 : 1);
+    if (settings.runningFlag)
+        addRequest(Asked::RunningFlag, *settings.runningFlag, 1);
+    if (settings.cavities)
+        addRequest(Asked::Cavities, *settings.cavities, 1);
+    if (round && --round->pending == 0)
+        finishRound();
+}
+
+void MachineLink::Private::addRequest(Asked asked, const ModbusPoint& point, int count)
+{
+    if (!round || !client)
+        return;
+    QModbusReply* reply = client->sendReadRequest(
+        QModbusDataUnit(registerTypeOf(point.table), point.address, quint16(count)), settings.unitId);
+    if (!reply) {
+        round->failure = client->errorString();
+        return;
+    }
+    ++round->pending;
+    round->replies << reply;
+    if (reply->isFinished())
+        takeReply(reply, asked);
+    else
+        QObject::connect(reply, &QModbusReply::finished, &q, [this, reply, asked] { takeReply(reply, asked); });
+}
+
+void MachineLink::Private::takeReply(QModbusReply* reply, Asked asked)
+{
+    reply->deleteLater();
+    if (!round)
+        return;
+    const QModbusDataUnit unit = reply->result();
+    if (reply->error() != QModbusDevice::NoError)
+        round->failure = reply->errorString();
+    else if (asked == Asked::Counter)
+        round->counter = counterFromRegisters(unit.values(), settings.counterBits, settings.lowWordFirst);
+    else if (asked == Asked::RunningFlag && unit.valueCount() == 1)
+        round->running = unit.value(0) != 0;
+    else if (asked == Asked::Cavities && unit.valueCount() == 1)
+        round->cavities = int(unit.value(0));
+    if (--round->pending == 0)
+        finishRound();
+}
+
+void MachineLink::Private::finishRound()
+{
+    PollRound done = std::move(*round);
+    round.reset();
+    if (!done.failure.isEmpty() || !done.counter)
+        fail(done.failure.isEmpty() ? QStringLiteral("카운터 값 없음") : done.failure);
+    else
+        applyReading(*done.counter, done.running, done.cavities);
+}
+
+void MachineLink::Private::applyReading(quint32 counter, std::optional<bool> running, std::optional<int> cavityCount)
+{
+    backoffMs = 0;
+    const QDateTime now = clock.now();
+    status.lastAnswer = now;
+    setStatus(LinkStatus::Kind::Connected);
+    // A register holding no cavities is no answer: the job's own cavities are taken then.
+    cavities = cavityCount && *cavityCount > 0 ? cavityCount : std::nullopt;
+    latest = CounterReading{counter, now};
+    if (hasJob())
+        countShots(*latest, running);
+}
+
+void MachineLink::Private::countShots(const CounterReading& reading, std::optional<bool> running)
+{
+    const qint64 shots = shotsBetween(job.lastReading, reading, settings.counterBits);
+    const bool moved = !job.lastReading || job.lastReading->value != reading.value;
+    job.lastReading = reading;
+    job.shots += shots;
+    // The file keeps the time of the last change; rewriting it at every unchanged poll buys nothing.
+    if (moved)
+        saveState();
+    if (shots > 0) {
+        lastShotAt = reading.at;
+        Q_EMIT q.shotsChanged();
+    }
+    detectStop(shots > 0, running, reading.at);
+}
+
+void MachineLink::Private::detectStop(bool shot, std::optional<bool> running, const QDateTime& now)
+{
+    bool runs = shot;
+    QDateTime since = lastShotAt;
+    if (settings.runningFlag) {
+        if (!running)
+            return;
+        runs = *running;
+        if (runs)
+            flagDownSince = QDateTime();
+        else if (!flagDownSince.isValid())
+            flagDownSince = now;
+        since = flagDownSince;
+    }
+    if (runs && stopped) {
+        stopped = false;
+        Q_EMIT q.running();
+    } else if (!runs && !stopped && since.msecsTo(now) >= qint64(settings.stopSeconds) * 1000) {
+        stopped = true;
+        Q_EMIT q.stopped(since);
+    }
+}
+
+void MachineLink::Private::setStatus(LinkStatus::Kind kind)
+{
+    if (status.kind == kind)
+        return;
+    status.kind = kind;
+    Q_EMIT q.statusChanged();
+}
+
+MachineLink::MachineLink(LinkSettings settings, QString stateFile, const Clock& clock, QObject* parent)
+    : QObject(parent), d(std::make_unique<Private>(*this, std::move(settings), std::move(stateFile), clock))
+{
+    d->pollTimer.setInterval(d->settings.pollMs);
+    connect(&d->pollTimer, &QTimer::timeout, this, [this] { d->tick(); });
+    d->loadState();
+}
+
+MachineLink::~MachineLink()
+{
+    d->dropClient();
+}
+
+const LinkSettings& MachineLink::settings() const
+{
+    return d->settings;
+}
+
+void MachineLink::start()
+{
+    if (d->started)
+        return;
+    d->started = true;
+    d->backoffMs = 0;
+    d->sinceFailure.invalidate();
+    d->pollTimer.start();
+    d->connectToPress();
+}
+
+void MachineLink::stop()
+{
+    d->started = false;
+    d->pollTimer.stop();
+    d->dropClient();
+    d->setStatus(LinkStatus::Kind::Off);
+}
+
+void MachineLink::beginJob(const QString& opSeqSub, double unitsBefore)
+{
+    if (opSeqSub != d->job.opSeqSub) {
+        d->job = LinkJobState{};
+        d->job.opSeqSub = opSeqSub;
+        d->job.unitsBefore = unitsBefore;
+        // A reading of a link that answers now is the base; an old one could hide shots of no job.
+        if (d->status.kind == LinkStatus::Kind::Connected)
+            d->job.lastReading = d->latest;
+        d->saveState();
+    }
+    d->stopped = false;
+    d->flagDownSince = QDateTime();
+    d->lastShotAt = d->clock.now();
+    Q_EMIT shotsChanged();
+}
+
+void MachineLink::endJob()
+{
+    d->job = LinkJobState{};
+    d->stopped = false;
+    d->removeState();
+    Q_EMIT shotsChanged();
+}
+
+QString MachineLink::jobOpSeqSub() const
+{
+    return d->job.opSeqSub;
+}
+
+qint64 MachineLink::jobShots() const
+{
+    return d->job.shots;
+}
+
+double MachineLink::unitsBefore() const
+{
+    return d->job.unitsBefore;
+}
+
+std::optional<int> MachineLink::cavities() const
+{
+    return d->cavities;
+}
+
+qint64 MachineLink::unsavedShots() const
+{
+    return d->job.shots - d->job.savedShots;
+}
+
+void MachineLink::markSaved(qint64 shots)
+{
+    const qint64 saved = std::clamp(d->job.savedShots + shots, qint64(0), d->job.shots);
+    if (saved == d->job.savedShots)
+        return;
+    d->job.savedShots = saved;
+    d->saveState();
+}
+
+LinkStatus MachineLink::status() const
+{
+    return d->status;
+}
+
+bool MachineLink::isStopped() const
+{
+    return d->stopped;
+}

@@ -1,0 +1,49 @@
+#include "machinelink/MachineLinks.h"
+
+#include "data/ErrorLog.h"
+#include "machinelink/MachineLink.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+// The equipment code goes into a file name only when it cannot name another folder or file.
+QString stateFileFor(const QString& equipmentCode, const QString& programFolder)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    if (!plain.match(equipmentCode).hasMatch())
+        return QString();
+    return QDir(programFolder).filePath(QStringLiteral("machinelink-%1.json").arg(equipmentCode));
+}
+
+} // namespace
+
+MachineLinks::MachineLinks(const QList<LinkSettings>& settings, const QString& programFolder, const Clock& clock,
+                           QObject* parent)
+    : QObject(parent)
+{
+    const ErrorLog log(programFolder, clock);
+    for (const LinkSettings& link : settings) {
+        const QString stateFile = stateFileFor(link.equipmentCode, programFolder);
+        if (stateFile.isEmpty())
+            log.append({}, QStringLiteral("MachineLink ") + link.equipmentCode,
+                       QStringLiteral("설비 코드에 파일 이름으로 쓸 수 없는 글자가 있어 카운트를 상태 파일에 남기지 "
+                                      "않습니다 (재시작하면 작업의 샷 수가 처음부터 셉니다)."));
+        m_links[link.equipmentCode] = new MachineLink(link, stateFile, clock, this);
+    }
+}
+
+MachineLinks::~MachineLinks() = default;
+
+MachineLink* MachineLinks::find(const QString& equipmentCode) const
+{
+    const auto found = m_links.find(equipmentCode);
+    return found == m_links.end() ? nullptr : found->second;
+}
+
+void MachineLinks::startAll()
+{
+    for (const auto& [code, link] : m_links)
+        link->start();
+}
