@@ -27,7 +27,7 @@ void JobPressLink::attach(const RunningJob& job)
         connect(m_link, &MachineLink::stopped, this, &JobPressLink::onStopped);
         connect(m_link, &MachineLink::running, this, &JobPressLink::onRunning);
     }
-    emit statusChanged();
+    Q_EMIT statusChanged();
 }
 
 void JobPressLink::jobEnded()
@@ -75,11 +75,11 @@ void JobPressLink::onStopped()
     const TxResult started =
         startDowntime(m_services.db, m_job, m_services.signIn.gEmployeeNo, m_services.clock.now(), m_location);
     if (started.committed)
-        emit stopOpened();
+        Q_EMIT stopOpened();
 }
 
 void JobPressLink::onRunning()
 {
     if (stopDowntime(m_services.db, m_job, m_location).committed)
-        emit stopEnded();
+        Q_EMIT stopEnded();
 }

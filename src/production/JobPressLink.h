@@ -37,7 +37,7 @@ public:
     // "off"; empty when not linked.
     QString statusText(bool counting) const;
 
-signals:
+Q_SIGNALS:
     void unitsChanged();
     void statusChanged();
     // A downtime period was opened for a stop (its reason is to be asked), or ended.

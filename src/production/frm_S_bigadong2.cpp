@@ -5,6 +5,7 @@
 #include "terminal/TerminalServices.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 

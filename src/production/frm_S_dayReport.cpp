@@ -831,6 +831,12 @@ void frm_S_dayReport::saveRunningJob(bool end)
     if (end && j.mould && mouldNeedsCheck(j.mould->limit, j.mould->shots))
         showInformation(QStringLiteral("금형점검이 필요합니다.\n 금형타수를 확인하세요."));
 
+    // A press counts on without a touch: the lots are allocated again for what it made since the
+    // grid was last allocated, as a typed count would.
+    if (m_pressLink->isLinked() && Timer2->isActive() && m_allocatedIncrement != productionIncrement(j)) {
+        lsBottomQuery();
+        lsTuip_Sum();
+    }
     QPushButton* button = m_commands.value(end ? QStringLiteral("btnEnd") : QStringLiteral("btnMiddle"));
     button->setEnabled(false);
     const JobSaveRequest request{end,
@@ -887,6 +893,7 @@ void frm_S_dayReport::onJobSwitchClicked()
 
 void frm_S_dayReport::lsBottomQuery()
 {
+    m_allocatedIncrement.reset();
     const bool withTempLotTable = tempLotTableExists(m_services.db, kLocation);
     m_lotGrid.SetbindRS(lotGridQuery(m_services.db.dialect(), m_job.productCode, m_job.opSeqSub, withTempLotTable),
                         windowTitle());
@@ -898,6 +905,7 @@ void frm_S_dayReport::lsTuip_Sum()
     if (rows.isEmpty())
         return;
     const double increment = productionIncrement(m_job);
+    m_allocatedIncrement = increment;
     const QString today = m_services.clock.today().toString(Qt::ISODate);
     const QList<LotGridRow> allocated =
         allocateLots(rows, increment, lotLookup(readLotStock(m_services.db, componentsOf(rows), today, kLocation)));

@@ -165,6 +165,8 @@ private:
     QLabel* lblLinkState = nullptr;
     JobPressLink* m_pressLink = nullptr;
     bool m_stopReasonDue = false;
+    // The production since the last save that the lot grid was last allocated for.
+    std::optional<double> m_allocatedIncrement;
     // Command buttons by name, shown or hidden.
     QHash<QString, QPushButton*> m_commands;
     clsSpread m_lotGrid;

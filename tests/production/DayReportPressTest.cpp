@@ -1,0 +1,150 @@
+#include "fixtures/ModalAnswer.h"
+#include "fixtures/SimulatedPress.h"
+#include "input/TouchButton.h"
+#include "machinelink/MachineLink.h"
+#include "machinelink/MachineLinks.h"
+#include "production/DayReportFixture.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Today's job 002 (SF2001, 120 good and 3 defective) on R002, linked to a simulated press whose shot
+// counter stands at 5000 in holding register 100; its condition sheet gives two cavities.
+class DayReportPress : public DayReportTest {
+protected:
+    void SetUp() override
+    {
+        DemoPlantFixture::SetUp();
+        ASSERT_TRUE(press.start({port}, {QStringLiteral("hr:100=5000")})) << press.problem().toStdString();
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Q_MOLDTEST_RESULT (op_seq_sub, product_code, test_date, cv_ju1)"
+                                        " VALUES ('20261215002001', 'SF2001', '2026-12-15', 2)")));
+        LinkSettings settings;
+        settings.equipmentCode = QStringLiteral("R002");
+        settings.host = QStringLiteral("127.0.0.1");
+        settings.port = port;
+        settings.shotCounter = {ModbusPoint::Table::HoldingRegister, 100};
+        settings.pollMs = 100;
+        settings.stopSeconds = 60;
+        links = std::make_unique<MachineLinks>(QList<LinkSettings>{settings}, stateFolder.path(), terminal.clock);
+        services.machineLinks = links.get();
+        links->startAll();
+        signIn.gEmployeeNo = QStringLiteral("E1001");
+        DayReportTest::SetUp();
+        screen->show();
+        handOver(demojob::kToday002);
+        QTRY_VERIFY(text("lblLinkState") == QStringLiteral("설비 연결: 정상"));
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        DayReportTest::TearDown();
+    }
+
+    MachineLink& link() { return *links->find(QStringLiteral("R002")); }
+    void setCounter(int shots) { ASSERT_TRUE(press.set(0, QStringLiteral("hr"), 100, {shots})); }
+    QAbstractButton* button(const char* name) { return screen->findChild<QAbstractButton*>(QString::fromUtf8(name)); }
+    QString uncodedStops()
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM P_BIGADONG WHERE op_seq_sub = '20261215002001'"
+                                    " AND bigadong_code = '' AND etime IS NULL"))
+            .toString();
+    }
+
+    quint16 port = freePort();
+    SimulatedPress press;
+    QTemporaryDir stateFolder;
+    std::unique_ptr<MachineLinks> links;
+};
+
+// Shots times cavities lead the produced count while the link is on, and the good count follows;
+// disconnected, the counts stay, and connected again they take up the press's count.
+TEST_P(DayReportPress, TheProducedCountFollowsThePressWhileLinked)
+{
+    EXPECT_TRUE(button("CmdST")->isVisible() && button("CmdST")->isEnabled());
+    EXPECT_FALSE(button("CmdCN")->isEnabled());
+    setCounter(5040);
+    QTRY_COMPARE(text("lblJakup_Cnt"), QStringLiteral("203"));
+    EXPECT_EQ(text("lblOk_Cnt"), QStringLiteral("200"));
+    EXPECT_EQ(text("lblBad_Cnt"), QStringLiteral("3"));
+
+    button("CmdST")->click();
+    EXPECT_EQ(text("lblLinkState"), QStringLiteral("설비 연결: 꺼짐"));
+    setCounter(5050);
+    QTRY_COMPARE(link().jobShots(), 50);
+    QTest::qWait(300);
+    EXPECT_EQ(text("lblJakup_Cnt"), QStringLiteral("203"));
+
+    button("CmdCN")->click();
+    EXPECT_EQ(text("lblLinkState"), QStringLiteral("설비 연결: 정상"));
+    EXPECT_EQ(text("lblJakup_Cnt"), QStringLiteral("223"));
+}
+
+// A press standing still past its threshold opens a stop period and flags the machine; the next
+// touch on the screen asks for its reason instead of pressing what it landed on; the press running
+// again ends the period.
+TEST_P(DayReportPress, AStopOpensAPeriodAndTheNextTouchAsksItsReason)
+{
+    setCounter(5010);
+    QTRY_COMPARE(link().jobShots(), 10);
+    terminal.clock.advanceSeconds(61);
+    QTRY_COMPARE(uncodedStops(), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT bigadong FROM REAL_TIME WHERE equipment_code = 'R002'")).toString(),
+              QStringLiteral("TRUE"));
+    EXPECT_EQ(navigator.reportsShown, QList<ReportScreen>{}) << "the screen stays";
+
+    QString named;
+    answerNextModal([&](QWidget& dialog) {
+        named = dialog.findChild<QLabel*>(QStringLiteral("lblStopPeriod"))->text();
+        QTableWidget* grid = dialog.findChild<QTableWidget*>(QStringLiteral("ss"));
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            if (grid->item(row, 5)->text() == QStringLiteral("설비 고장"))
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                  grid->visualItemRect(grid->item(row, 5)).center());
+        }
+        clickButtons(dialog, {QStringLiteral("cmdSave")});
+    });
+    QTest::mouseClick(button("btnEnd"), Qt::LeftButton);
+    QTRY_VERIFY(!named.isEmpty());
+    EXPECT_TRUE(named.endsWith(QStringLiteral("(정지 중) → 설비 고장"))) << named.toStdString();
+    EXPECT_EQ(navigator.closed, 0) << "the touch did not end the job";
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM P_BIGADONG WHERE op_seq_sub = '20261215002001'"
+                                   " AND bigadong_code = 'BG02' AND etime IS NULL"))
+                  .toInt(),
+              1);
+
+    setCounter(5012);
+    QTRY_COMPARE(value(QStringLiteral("SELECT bigadong FROM REAL_TIME WHERE equipment_code = 'R002'")).toString(),
+                 QStringLiteral("FALSE"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM P_BIGADONG WHERE op_seq_sub = '20261215002001'"
+                                   " AND etime IS NULL"))
+                  .toInt(),
+              0);
+}
+
+// A save writes the press's shots to the mould, not the units of its two cavities, and books the
+// material of every unit the press made since the lot grid was allocated.
+TEST_P(DayReportPress, TheSaveGivesTheMouldThePressShots)
+{
+    setCounter(5040);
+    QTRY_COMPARE(text("lblJakup_Cnt"), QStringLiteral("203"));
+    answerNextModal([](QWidget& box) { clickButtons(box, {QStringLiteral("Command14")}); });
+    button("btnEnd")->click();
+    ASSERT_EQ(navigator.closed, 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT qty FROM B_METALLIC_COUNT WHERE op_seq_sub = '20261215002001'")).toInt(),
+              40);
+    EXPECT_EQ(value(QStringLiteral("SELECT qty FROM P_SANGSAN_MASTER WHERE op_seq_sub = '20261215002001'")).toInt(),
+              200);
+    EXPECT_NEAR(value(QStringLiteral("SELECT SUM(culgo_su) FROM S_PRODUCT_STORE WHERE culgo_no_sub = '20261215002001'"
+                                     " AND product_code = 'RM3001'"))
+                    .toDouble(),
+                188, 1)
+        << "80 units at 2.35 kg";
+    EXPECT_TRUE(link().jobOpSeqSub().isEmpty()) << "the ended job is forgotten";
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DayReportPress, ::testing::ValuesIn(availableEngines()),
+                         [](const auto& info) { return engineTestName(info.param); });
+
+} // namespace
