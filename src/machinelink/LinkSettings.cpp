@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString kSectionPrefix = QStringLiteral("MACHINE_LINK ");
+const QString kSectionName = QStringLiteral("MACHINE_LINK");
 constexpr int kMinPollMs = 100;
 constexpr int kMinStopSeconds = 10;
 
@@ -114,11 +114,12 @@ QList<LinkSettings> readLinkSettings(const IniFile& ini, QStringList& problems)
 {
     QList<LinkSettings> links;
     for (const QString& section : ini.sections()) {
-        if (!section.startsWith(kSectionPrefix, Qt::CaseInsensitive))
+        if (!section.startsWith(kSectionName, Qt::CaseInsensitive) ||
+            (section.size() > kSectionName.size() && section[kSectionName.size()] != u' '))
             continue;
         SectionReader read(ini, section);
         LinkSettings link;
-        link.equipmentCode = section.mid(kSectionPrefix.size()).trimmed();
+        link.equipmentCode = section.mid(kSectionName.size()).trimmed();
         if (link.equipmentCode.isEmpty())
             read.fail(QStringLiteral("설비 코드"), QString(), QStringLiteral("[MACHINE_LINK 설비코드]"));
         for (const LinkSettings& earlier : links) {

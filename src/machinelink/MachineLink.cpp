@@ -264,9 +264,9 @@ void MachineLink::Private::takeReply(QModbusReply* reply, Asked asked)
         round->failure = reply->errorString();
     else if (asked == Asked::Counter)
         round->counter = counterFromRegisters(unit.values(), settings.counterBits, settings.lowWordFirst);
-    else if (asked == Asked::RunningFlag && unit.valueCount() == 1)
+    else if (asked == Asked::RunningFlag && !unit.values().isEmpty())
         round->running = unit.value(0) != 0;
-    else if (asked == Asked::Cavities && unit.valueCount() == 1)
+    else if (asked == Asked::Cavities && !unit.values().isEmpty())
         round->cavities = int(unit.value(0));
     if (--round->pending == 0)
         finishRound();
