@@ -68,6 +68,17 @@ struct MachineLink::Private {
         : q(link), settings(std::move(linkSettings)), stateFile(std::move(file)), clock(linkClock),
           log(QFileInfo(stateFile).absolutePath(), linkClock)
     {
+        if (!stateFile.isEmpty())
+            writer = std::make_unique<LinkStateWriter>(stateFile, [this](const QString& failure) {
+                QMetaObject::invokeMethod(
+                    &q,
+                    [this, failure] {
+                        log.append(
+                            {}, location(),
+                            QStringLiteral("설비 연결 상태 파일을 쓸 수 없습니다: %1 (%2)").arg(stateFile, failure));
+                    },
+                    Qt::QueuedConnection);
+            });
     }
 
     MachineLink& q;
@@ -75,6 +86,7 @@ struct MachineLink::Private {
     const QString stateFile; // empty: the machine's counting is not kept
     const Clock& clock;
     const ErrorLog log;
+    std::unique_ptr<LinkStateWriter> writer; // none without a state file
 
     bool started = false;
     QTimer pollTimer;
@@ -137,18 +149,14 @@ void MachineLink::Private::loadState()
 
 void MachineLink::Private::saveState()
 {
-    if (stateFile.isEmpty())
-        return;
-    const QString failure = writeLinkState(stateFile, job);
-    if (!failure.isEmpty())
-        log.append({}, location(),
-                   QStringLiteral("설비 연결 상태 파일을 쓸 수 없습니다: %1 (%2)").arg(stateFile, failure));
+    if (writer)
+        writer->write(job);
 }
 
 void MachineLink::Private::removeState()
 {
-    if (!stateFile.isEmpty())
-        QFile::remove(stateFile);
+    if (writer)
+        writer->remove();
 }
 
 void MachineLink::Private::tick()

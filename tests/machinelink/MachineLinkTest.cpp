@@ -81,6 +81,8 @@ TEST_F(PressLinkTest, CountsTheShotsOfTheBegunJobOnlyAndKeepsThemInTheStateFile)
     link.markSaved(5);
     EXPECT_EQ(link.unsavedShots(), 2);
 
+    // Written on the link's own thread: the file follows soon after.
+    ASSERT_TRUE(waitFor([&] { return readLinkState(stateFile()).state.savedShots == 5; }));
     const LinkStateRead stored = readLinkState(stateFile());
     ASSERT_EQ(stored.outcome, LinkStateRead::Outcome::Read) << stored.problem.toStdString();
     EXPECT_EQ(stored.state.opSeqSub, kJob);
@@ -91,7 +93,7 @@ TEST_F(PressLinkTest, CountsTheShotsOfTheBegunJobOnlyAndKeepsThemInTheStateFile)
     EXPECT_EQ(stored.state.lastReading->value, 517u);
 
     link.endJob();
-    EXPECT_FALSE(QFile::exists(stateFile()));
+    EXPECT_TRUE(waitFor([&] { return !QFile::exists(stateFile()); }));
     ASSERT_TRUE(press.set(0, QStringLiteral("hr"), 100, {530}));
     QTest::qWait(300);
     EXPECT_EQ(link.jobShots(), 0);
@@ -338,8 +340,10 @@ TEST_F(PressLinkTest, TwoPressesAtOnceCountApart)
     ASSERT_TRUE(press.set(1, QStringLiteral("hr"), 100, {150}));
     EXPECT_TRUE(waitFor([&] { return first->jobShots() == 3 && second->jobShots() == 50 && odd->jobShots() == 50; }))
         << first->jobShots() << " " << second->jobShots() << " " << odd->jobShots();
-    EXPECT_EQ(readLinkState(stateFile(QStringLiteral("P1"))).state.shots, 3);
-    EXPECT_EQ(readLinkState(stateFile(QStringLiteral("P2"))).state.shots, 50);
+    EXPECT_TRUE(waitFor([&] {
+        return readLinkState(stateFile(QStringLiteral("P1"))).state.shots == 3 &&
+               readLinkState(stateFile(QStringLiteral("P2"))).state.shots == 50;
+    }));
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("machinelink-*")}, QDir::Files).size(), 2);
     EXPECT_TRUE(errorLogText().contains(QStringLiteral("ERR LOCATION : MachineLink R/03")));
 }
