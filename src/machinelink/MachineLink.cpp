@@ -61,6 +61,7 @@ struct PollRound {
     std::optional<bool> running;
     std::optional<int> cavities;
     QList<QPointer<QModbusReply>> replies;
+    QElapsedTimer sent;
 };
 
 struct MachineLink::Private {
@@ -172,6 +173,8 @@ void MachineLink::Private::tick()
         fail(QStringLiteral("연결 시간 초과"));
     else if (client->state() == QModbusDevice::ConnectedState && !round)
         sendRound();
+    else if (round && round->sent.elapsed() > 2 * requestTimeoutMs() + settings.pollMs)
+        fail(QStringLiteral("응답이 끝나지 않음")); // the client's own time-out should have ended it
 }
 
 void MachineLink::Private::connectToPress()
@@ -223,7 +226,7 @@ void MachineLink::Private::fail(const QString& reason)
     dropClient();
     backoffMs = backoffMs == 0 ? settings.pollMs : std::min(2 * backoffMs, kMaxBackoffMs);
     sinceFailure.start();
-    if (status.kind == LinkStatus::Kind::Connected)
+    if (status.kind != LinkStatus::Kind::Stale)
         log.append({}, location(),
                    QStringLiteral("설비 응답 없음 (%1:%2): %3").arg(settings.host).arg(settings.port).arg(reason));
     setStatus(LinkStatus::Kind::Stale);
@@ -234,6 +237,7 @@ void MachineLink::Private::sendRound()
     if (round || !client)
         return;
     round.emplace();
+    round->sent.start();
     round->pending = 1; // held until every request is out, so that an early answer cannot end the round
     addRequest(Asked::Counter, settings.shotCounter, settings.counterBits == 32 ? 2 : 1);
     if (settings.runningFlag)
