@@ -100,7 +100,8 @@ struct MachineLink::Private {
     LinkStatus status;
     std::optional<CounterReading> latest; // the last reading, job or not
     std::optional<int> cavities;
-    LinkJobState job;
+    LinkJobState job; // begun, or kept from the last run until the job is begun again
+    bool jobBegun = false;
 
     bool stopped = false;
     QDateTime lastShotAt; // or when the job began
@@ -109,7 +110,6 @@ struct MachineLink::Private {
     QString location() const { return QStringLiteral("MachineLink ") + settings.equipmentCode; }
     int requestTimeoutMs() const { return std::min(settings.pollMs, 1000); }
     int connectTimeoutMs() const { return 3 * requestTimeoutMs(); }
-    bool hasJob() const { return !job.opSeqSub.isEmpty(); }
 
     void loadState();
     void saveState();
@@ -298,12 +298,12 @@ void MachineLink::Private::applyReading(quint32 counter, std::optional<bool> run
 {
     backoffMs = 0;
     const QDateTime now = clock.now();
-    status.lastAnswer = now;
-    setStatus(LinkStatus::Kind::Connected);
     // A register holding no cavities is no answer: the job's own cavities are taken then.
     cavities = cavityCount && *cavityCount > 0 ? cavityCount : std::nullopt;
     latest = CounterReading{counter, now};
-    if (hasJob())
+    status.lastAnswer = now;
+    setStatus(LinkStatus::Kind::Connected);
+    if (jobBegun)
         countShots(*latest, running);
 }
 
@@ -402,6 +402,7 @@ void MachineLink::beginJob(const QString& opSeqSub, double unitsBefore)
             d->job.lastReading = d->latest;
         d->saveState();
     }
+    d->jobBegun = true;
     d->stopped = false;
     d->flagDownSince = QDateTime();
     d->lastShotAt = d->clock.now();
@@ -411,6 +412,7 @@ void MachineLink::beginJob(const QString& opSeqSub, double unitsBefore)
 void MachineLink::endJob()
 {
     d->job = LinkJobState{};
+    d->jobBegun = false;
     d->stopped = false;
     d->removeState();
     Q_EMIT shotsChanged();

@@ -270,11 +270,18 @@ TEST_F(PressLinkTest, RestartedTerminalResumesTheSameJobFromItsStateFile)
     // The press moulds on while the terminal is down.
     ASSERT_TRUE(press.set(0, QStringLiteral("hr"), 100, {2009}));
 
-    MachineLink second(settingsFor(port), stateFile(), clock);
+    // The press stands (running flag 0) while the new terminal polls before its day report begins the
+    // job again: neither counted nor a stop until then.
+    LinkSettings withFlag = settingsFor(port);
+    withFlag.runningFlag = ModbusPoint{ModbusPoint::Table::Coil, 10};
+    MachineLink second(withFlag, stateFile(), clock);
+    QSignalSpy stopped(&second, &MachineLink::stopped);
     EXPECT_EQ(second.jobOpSeqSub(), kJob);
     second.start();
     ASSERT_TRUE(waitFor([&] { return connected(second); }));
-    QTest::qWait(300); // polled before the day report begins the job again: still counted once
+    QTest::qWait(1300);
+    EXPECT_EQ(second.jobShots(), 6);
+    EXPECT_EQ(stopped.count(), 0);
     second.beginJob(kJob, 34);
     EXPECT_TRUE(waitFor([&] { return second.jobShots() == 9; })) << second.jobShots();
     QTest::qWait(300);
