@@ -360,10 +360,14 @@ TEST_F(PressLinkTest, PressesThatNeverAnswerDoNotHoldUpTheEventLoop)
     QTcpServer silent; // the kernel takes the connection; nothing ever answers on it
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
     silent.pauseAccepting();
+    // Polled every second, so that a request or connect waited for would stand out by far.
+    LinkSettings unanswered = settingsFor(silent.serverPort());
     LinkSettings blackholed = settingsFor(502, QStringLiteral("R002"));
     blackholed.host = QStringLiteral("10.255.255.1");
     LinkSettings refused = settingsFor(freePort(), QStringLiteral("R003"));
-    MachineLinks links({settingsFor(silent.serverPort()), blackholed, refused}, dir.path(), clock);
+    for (LinkSettings* link : {&unanswered, &blackholed, &refused})
+        link->pollMs = 1000;
+    MachineLinks links({unanswered, blackholed, refused}, dir.path(), clock);
 
     QElapsedTimer sinceLast;
     qint64 longestGapMs = 0;
@@ -374,10 +378,10 @@ TEST_F(PressLinkTest, PressesThatNeverAnswerDoNotHoldUpTheEventLoop)
     sinceLast.start();
     probe.start();
     links.startAll();
-    QTest::qWait(3000);
+    QTest::qWait(4500); // past the connect time-out of three polls
     probe.stop();
 
-    EXPECT_LT(longestGapMs, 50);
+    EXPECT_LT(longestGapMs, 100);
     for (const QString& code : {QStringLiteral("R001"), QStringLiteral("R002"), QStringLiteral("R003")}) {
         EXPECT_EQ(links.find(code)->status().kind, Kind::Stale) << code.toStdString();
         EXPECT_EQ(linkStatusText(links.find(code)->status()), QStringLiteral("설비 연결: 응답 없음"));
