@@ -137,13 +137,10 @@ QList<LinkSettings> readLinkSettings(const IniFile& ini, QStringList& problems)
         link.unitId = read.number(QStringLiteral("UnitId"), link.unitId, 0, 255, QStringLiteral("0~255"));
 
         const QString registerExpected = QStringLiteral("HR:주소 또는 IR:주소");
-        if (const std::optional<QString> counter = read.text(QStringLiteral("ShotCounter"))) {
-            if (const std::optional<ModbusPoint> point =
-                    read.point(QStringLiteral("ShotCounter"), kRegisterTables, registerExpected))
-                link.shotCounter = *point;
-        } else {
+        if (!read.text(QStringLiteral("ShotCounter")))
             read.fail(QStringLiteral("ShotCounter"), QString(), registerExpected);
-        }
+        link.shotCounter =
+            read.point(QStringLiteral("ShotCounter"), kRegisterTables, registerExpected).value_or(link.shotCounter);
         const std::optional<QString> bits = read.text(QStringLiteral("CounterBits"));
         if (bits && *bits != QStringLiteral("16") && *bits != QStringLiteral("32"))
             read.fail(QStringLiteral("CounterBits"), *bits, QStringLiteral("16 또는 32"));
