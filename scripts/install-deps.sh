@@ -5,11 +5,11 @@ set -euo pipefail
 mode=${1:-test}
 run_pkgs=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
-  unixodbc-dev tdsodbc qt6-serialport-dev qt6-charts-dev qt6-pdf-dev
+  unixodbc-dev tdsodbc qt6-serialport-dev qt6-serialbus-dev qt6-charts-dev qt6-pdf-dev
   libzint-dev libxlsxwriter-dev libzip-dev fonts-nanum libgl-dev
   libqt6opengl6-dev) # Qt Charts' CMake package needs Qt OpenGL's, which qt6-charts-dev does not pull in
 test_pkgs=(googletest libgtest-dev libgmock-dev libbenchmark-dev postgresql socat poppler-utils zbar-tools
-  nginx-light python3-openpyxl)
+  nginx-light python3-openpyxl python3-pymodbus)
 pkgs=("${run_pkgs[@]}")
 [ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")
 missing=()

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString kSectionPrefix = QStringLiteral("MACHINE_LINK ");
+const QString kSectionName = QStringLiteral("MACHINE_LINK");
 constexpr int kMinPollMs = 100;
 constexpr int kMinStopSeconds = 10;
 
@@ -114,11 +114,12 @@ QList<LinkSettings> readLinkSettings(const IniFile& ini, QStringList& problems)
 {
     QList<LinkSettings> links;
     for (const QString& section : ini.sections()) {
-        if (!section.startsWith(kSectionPrefix, Qt::CaseInsensitive))
+        if (!section.startsWith(kSectionName, Qt::CaseInsensitive) ||
+            (section.size() > kSectionName.size() && section[kSectionName.size()] != u' '))
             continue;
         SectionReader read(ini, section);
         LinkSettings link;
-        link.equipmentCode = section.mid(kSectionPrefix.size()).trimmed();
+        link.equipmentCode = section.mid(kSectionName.size()).trimmed();
         if (link.equipmentCode.isEmpty())
             read.fail(QStringLiteral("설비 코드"), QString(), QStringLiteral("[MACHINE_LINK 설비코드]"));
         for (const LinkSettings& earlier : links) {
@@ -136,13 +137,10 @@ QList<LinkSettings> readLinkSettings(const IniFile& ini, QStringList& problems)
         link.unitId = read.number(QStringLiteral("UnitId"), link.unitId, 0, 255, QStringLiteral("0~255"));
 
         const QString registerExpected = QStringLiteral("HR:주소 또는 IR:주소");
-        if (const std::optional<QString> counter = read.text(QStringLiteral("ShotCounter"))) {
-            if (const std::optional<ModbusPoint> point =
-                    read.point(QStringLiteral("ShotCounter"), kRegisterTables, registerExpected))
-                link.shotCounter = *point;
-        } else {
+        if (!read.text(QStringLiteral("ShotCounter")))
             read.fail(QStringLiteral("ShotCounter"), QString(), registerExpected);
-        }
+        link.shotCounter =
+            read.point(QStringLiteral("ShotCounter"), kRegisterTables, registerExpected).value_or(link.shotCounter);
         const std::optional<QString> bits = read.text(QStringLiteral("CounterBits"));
         if (bits && *bits != QStringLiteral("16") && *bits != QStringLiteral("32"))
             read.fail(QStringLiteral("CounterBits"), *bits, QStringLiteral("16 또는 32"));

@@ -12,6 +12,7 @@ struct ModbusPoint {
     enum class Table { HoldingRegister, InputRegister, Coil, DiscreteInput };
     Table table = Table::HoldingRegister;
     int address = 0; // zero-based, as on the wire
+    bool operator==(const ModbusPoint&) const = default;
 };
 
 // The link of one machine (equipment code) to its press, from the installation's conf.ini: section

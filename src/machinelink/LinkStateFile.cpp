@@ -78,3 +78,58 @@ QString writeLinkState(const QString& path, const LinkJobState& state)
         return file.errorString();
     return QString();
 }
+
+LinkStateWriter::LinkStateWriter(QString path, std::function<void(const QString&)> onFailure)
+    : m_path(std::move(path)), m_onFailure(std::move(onFailure)), m_thread([this] { run(); })
+{
+}
+
+LinkStateWriter::~LinkStateWriter()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
+}
+
+void LinkStateWriter::write(const LinkJobState& state)
+{
+    put(state);
+}
+
+void LinkStateWriter::remove()
+{
+    put(std::nullopt);
+}
+
+void LinkStateWriter::put(std::optional<LinkJobState> state)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_pending = std::move(state);
+    }
+    m_wake.notify_one();
+}
+
+void LinkStateWriter::run()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_pending || m_stopping; });
+        if (!m_pending)
+            return;
+        const std::optional<LinkJobState> state = std::move(*m_pending);
+        m_pending.reset();
+        lock.unlock();
+        QString failure;
+        if (state)
+            failure = writeLinkState(m_path, *state);
+        else if (QFile::exists(m_path) && !QFile::remove(m_path))
+            failure = QStringLiteral("cannot remove");
+        if (!failure.isEmpty())
+            m_onFailure(failure);
+        lock.lock();
+    }
+}

@@ -4,7 +4,11 @@
 
 #include <QString>
 
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 // The counting state of a linked machine's job, as kept in its state file between terminal runs.
 struct LinkJobState {
@@ -28,3 +32,30 @@ LinkStateRead readLinkState(const QString& path);
 // Writes the whole file or leaves the old one (written aside, then renamed over it). An empty
 // text on success, else why it failed.
 QString writeLinkState(const QString& path, const LinkJobState& state);
+
+// Keeps one machine's state file on a thread of its own, so that the disk's flush of every write
+// never holds up the screen. Writes and removals are done in the order asked; a state not yet
+// written gives way to a newer one. The destructor waits for the last.
+class LinkStateWriter {
+public:
+    // `onFailure` is called on the writer's thread with why a write failed.
+    LinkStateWriter(QString path, std::function<void(const QString&)> onFailure);
+    ~LinkStateWriter();
+    LinkStateWriter(const LinkStateWriter&) = delete;
+    LinkStateWriter& operator=(const LinkStateWriter&) = delete;
+
+    void write(const LinkJobState& state);
+    void remove();
+
+private:
+    void put(std::optional<LinkJobState> state);
+    void run();
+
+    const QString m_path;
+    const std::function<void(const QString&)> m_onFailure;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::optional<std::optional<LinkJobState>> m_pending; // a state to write, or none: remove the file
+    bool m_stopping = false;
+    std::thread m_thread;
+};

@@ -61,6 +61,7 @@ struct PollRound {
     std::optional<bool> running;
     std::optional<int> cavities;
     QList<QPointer<QModbusReply>> replies;
+    QElapsedTimer sent;
 };
 
 struct MachineLink::Private {
@@ -68,6 +69,17 @@ struct MachineLink::Private {
         : q(link), settings(std::move(linkSettings)), stateFile(std::move(file)), clock(linkClock),
           log(QFileInfo(stateFile).absolutePath(), linkClock)
     {
+        if (!stateFile.isEmpty())
+            writer = std::make_unique<LinkStateWriter>(stateFile, [this](const QString& failure) {
+                QMetaObject::invokeMethod(
+                    &q,
+                    [this, failure] {
+                        log.append(
+                            {}, location(),
+                            QStringLiteral("설비 연결 상태 파일을 쓸 수 없습니다: %1 (%2)").arg(stateFile, failure));
+                    },
+                    Qt::QueuedConnection);
+            });
     }
 
     MachineLink& q;
@@ -75,6 +87,7 @@ struct MachineLink::Private {
     const QString stateFile; // empty: the machine's counting is not kept
     const Clock& clock;
     const ErrorLog log;
+    std::unique_ptr<LinkStateWriter> writer; // none without a state file
 
     bool started = false;
     QTimer pollTimer;
@@ -87,7 +100,8 @@ struct MachineLink::Private {
     LinkStatus status;
     std::optional<CounterReading> latest; // the last reading, job or not
     std::optional<int> cavities;
-    LinkJobState job;
+    LinkJobState job; // begun, or kept from the last run until the job is begun again
+    bool jobBegun = false;
 
     bool stopped = false;
     QDateTime lastShotAt; // or when the job began
@@ -96,7 +110,6 @@ struct MachineLink::Private {
     QString location() const { return QStringLiteral("MachineLink ") + settings.equipmentCode; }
     int requestTimeoutMs() const { return std::min(settings.pollMs, 1000); }
     int connectTimeoutMs() const { return 3 * requestTimeoutMs(); }
-    bool hasJob() const { return !job.opSeqSub.isEmpty(); }
 
     void loadState();
     void saveState();
@@ -137,18 +150,14 @@ void MachineLink::Private::loadState()
 
 void MachineLink::Private::saveState()
 {
-    if (stateFile.isEmpty())
-        return;
-    const QString failure = writeLinkState(stateFile, job);
-    if (!failure.isEmpty())
-        log.append({}, location(),
-                   QStringLiteral("설비 연결 상태 파일을 쓸 수 없습니다: %1 (%2)").arg(stateFile, failure));
+    if (writer)
+        writer->write(job);
 }
 
 void MachineLink::Private::removeState()
 {
-    if (!stateFile.isEmpty())
-        QFile::remove(stateFile);
+    if (writer)
+        writer->remove();
 }
 
 void MachineLink::Private::tick()
@@ -164,6 +173,8 @@ void MachineLink::Private::tick()
         fail(QStringLiteral("연결 시간 초과"));
     else if (client->state() == QModbusDevice::ConnectedState && !round)
         sendRound();
+    else if (round && round->sent.elapsed() > 2 * requestTimeoutMs() + settings.pollMs)
+        fail(QStringLiteral("응답이 끝나지 않음")); // the client's own time-out should have ended it
 }
 
 void MachineLink::Private::connectToPress()
@@ -215,7 +226,7 @@ void MachineLink::Private::fail(const QString& reason)
     dropClient();
     backoffMs = backoffMs == 0 ? settings.pollMs : std::min(2 * backoffMs, kMaxBackoffMs);
     sinceFailure.start();
-    if (status.kind == LinkStatus::Kind::Connected)
+    if (status.kind != LinkStatus::Kind::Stale)
         log.append({}, location(),
                    QStringLiteral("설비 응답 없음 (%1:%2): %3").arg(settings.host).arg(settings.port).arg(reason));
     setStatus(LinkStatus::Kind::Stale);
@@ -226,6 +237,7 @@ void MachineLink::Private::sendRound()
     if (round || !client)
         return;
     round.emplace();
+    round->sent.start();
     round->pending = 1; // held until every request is out, so that an early answer cannot end the round
     addRequest(Asked::Counter, settings.shotCounter, settings.counterBits == 32 ? 2 : 1);
     if (settings.runningFlag)
@@ -264,9 +276,9 @@ void MachineLink::Private::takeReply(QModbusReply* reply, Asked asked)
         round->failure = reply->errorString();
     else if (asked == Asked::Counter)
         round->counter = counterFromRegisters(unit.values(), settings.counterBits, settings.lowWordFirst);
-    else if (asked == Asked::RunningFlag && unit.valueCount() == 1)
+    else if (asked == Asked::RunningFlag && !unit.values().isEmpty())
         round->running = unit.value(0) != 0;
-    else if (asked == Asked::Cavities && unit.valueCount() == 1)
+    else if (asked == Asked::Cavities && !unit.values().isEmpty())
         round->cavities = int(unit.value(0));
     if (--round->pending == 0)
         finishRound();
@@ -286,12 +298,12 @@ void MachineLink::Private::applyReading(quint32 counter, std::optional<bool> run
 {
     backoffMs = 0;
     const QDateTime now = clock.now();
-    status.lastAnswer = now;
-    setStatus(LinkStatus::Kind::Connected);
     // A register holding no cavities is no answer: the job's own cavities are taken then.
     cavities = cavityCount && *cavityCount > 0 ? cavityCount : std::nullopt;
     latest = CounterReading{counter, now};
-    if (hasJob())
+    status.lastAnswer = now;
+    setStatus(LinkStatus::Kind::Connected);
+    if (jobBegun)
         countShots(*latest, running);
 }
 
@@ -390,6 +402,7 @@ void MachineLink::beginJob(const QString& opSeqSub, double unitsBefore)
             d->job.lastReading = d->latest;
         d->saveState();
     }
+    d->jobBegun = true;
     d->stopped = false;
     d->flagDownSince = QDateTime();
     d->lastShotAt = d->clock.now();
@@ -399,6 +412,7 @@ void MachineLink::beginJob(const QString& opSeqSub, double unitsBefore)
 void MachineLink::endJob()
 {
     d->job = LinkJobState{};
+    d->jobBegun = false;
     d->stopped = false;
     d->removeState();
     Q_EMIT shotsChanged();

@@ -18,7 +18,8 @@ struct LinkStatus {
     Kind kind = Kind::Off;
     QDateTime lastAnswer; // of the last good reading; invalid before the first
 };
-// "설비 연결: 정상", "설비 연결: hh:mm:ss 이후 응답 없음", "설비 연결: 꺼짐".
+// "설비 연결: 정상", "설비 연결: hh:mm:ss 이후 응답 없음", "설비 연결: 꺼짐"; a link that has not
+// answered once since it started: "설비 연결: 응답 없음".
 QString linkStatusText(const LinkStatus& status);
 
 // One press polled over Modbus TCP without ever blocking the caller: counts the shots of the running

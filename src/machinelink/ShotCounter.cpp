@@ -27,8 +27,8 @@ qint64 shotsBetween(const std::optional<CounterReading>& last, const CounterRead
         return qint64(next.value) - qint64(last->value);
     const qint64 modulus = qint64(1) << (counterBits == 32 ? 32 : 16);
     const qint64 acrossWrap = modulus - qint64(last->value) + qint64(next.value);
-    const qint64 seconds = std::max<qint64>(0, last->at.secsTo(next.at));
-    if (acrossWrap <= kMaxShotsPerSecond * seconds + kShotsSlack)
+    const qint64 ms = std::max<qint64>(0, last->at.msecsTo(next.at));
+    if (acrossWrap <= kMaxShotsPerSecond * ms / 1000 + kShotsSlack)
         return acrossWrap;
     return next.value;
 }
