@@ -1,5 +1,5 @@
 #include "fixtures/ModalAnswer.h"
-#include "fixtures/SimulatedPress.h"
+#include "machinelink/SimulatedPress.h"
 #include "input/TouchButton.h"
 #include "machinelink/MachineLink.h"
 #include "machinelink/MachineLinks.h"
@@ -16,7 +16,7 @@ class DayReportPress : public DayReportTest {
 protected:
     void SetUp() override
     {
-        DemoPlantFixture::SetUp();
+        DayReportTest::SetUp();
         ASSERT_TRUE(press.start({port}, {QStringLiteral("hr:100=5000")})) << press.problem().toStdString();
         ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Q_MOLDTEST_RESULT (op_seq_sub, product_code, test_date, cv_ju1)"
                                         " VALUES ('20261215002001', 'SF2001', '2026-12-15', 2)")));
@@ -31,7 +31,6 @@ protected:
         services.machineLinks = links.get();
         links->startAll();
         signIn.gEmployeeNo = QStringLiteral("E1001");
-        DayReportTest::SetUp();
         screen->show();
         handOver(demojob::kToday002);
         QTRY_VERIFY(text("lblLinkState") == QStringLiteral("설비 연결: 정상"));
@@ -94,18 +93,19 @@ TEST_P(DayReportPress, AStopOpensAPeriodAndTheNextTouchAsksItsReason)
               QStringLiteral("TRUE"));
     EXPECT_EQ(navigator.reportsShown, QList<ReportScreen>{}) << "the screen stays";
 
+    // The dialog opens once the touch has been taken.
+    QTest::mouseClick(button("btnEnd"), Qt::LeftButton);
     QString named;
     answerNextModal([&](QWidget& dialog) {
-        named = dialog.findChild<QLabel*>(QStringLiteral("lblStopPeriod"))->text();
         QTableWidget* grid = dialog.findChild<QTableWidget*>(QStringLiteral("ss"));
         for (int row = 0; row < grid->rowCount(); ++row) {
             if (grid->item(row, 5)->text() == QStringLiteral("설비 고장"))
                 QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                                   grid->visualItemRect(grid->item(row, 5)).center());
         }
+        named = dialog.findChild<QLabel*>(QStringLiteral("lblStopPeriod"))->text();
         clickButtons(dialog, {QStringLiteral("cmdSave")});
     });
-    QTest::mouseClick(button("btnEnd"), Qt::LeftButton);
     QTRY_VERIFY(!named.isEmpty());
     EXPECT_TRUE(named.endsWith(QStringLiteral("(정지 중) → 설비 고장"))) << named.toStdString();
     EXPECT_EQ(navigator.closed, 0) << "the touch did not end the job";
