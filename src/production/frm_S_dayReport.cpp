@@ -258,6 +258,7 @@ QWidget* frm_S_dayReport::buildLotBand()
          {std::pair{"CmdChange", "작업전환"}, std::pair{"CmdCN", "연결하기"}, std::pair{"CmdST", "연결끊기"},
           std::pair{"cmdRowCopy", "LOT 추가"}, std::pair{"CmdCancel", "추가 취소"}}) {
         TouchButton* button = commandButton(name, text, band);
+        button->setMinimumWidth(140);
         button->hide();
         layout->addWidget(button);
         connectCommand(button);

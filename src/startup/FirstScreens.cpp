@@ -16,6 +16,7 @@ namespace {
 
 void openOperatorTerminal(TerminalContext& context)
 {
+    context.startMachineLinks();
     auto terminal = std::make_unique<OperatorTerminal>(context.services());
     QObject::connect(terminal.get(), &OperatorTerminal::exitRequested, [] { QCoreApplication::exit(kExitNormal); });
     terminal->start();

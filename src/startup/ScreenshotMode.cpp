@@ -239,6 +239,9 @@ void shootPressLink(Shooter& shooter, TerminalServices services)
     shooter.shoot(dayReport, QStringLiteral("frm_S_dayReport_link_stale"));
     click(dayReport, QStringLiteral("CmdST"));
     shooter.shoot(dayReport, QStringLiteral("frm_S_dayReport_link_off"));
+    frm_S_bigadong2 reason(services, dayReport.job(), &dayReport,
+                           StopPeriod{0, QStringLiteral("09:12"), QStringLiteral("09:26"), 14});
+    shooter.shoot(reason, QStringLiteral("frm_S_bigadong2_stop"));
 }
 
 // The operator terminal's screens on the demo plant, with a job of machine R002 loaded.

@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/ErrorLog.h"
 #include "input/MessageBoxNotifier.h"
+#include "machinelink/MachineLinks.h"
 #include "startup/Settings.h"
 #include "terminal/SignInState.h"
 #include "terminal/TerminalServices.h"
@@ -27,6 +28,16 @@ struct TerminalContext {
     std::unique_ptr<QWidget> screen;
     // The operator terminal once someone has signed in (or chosen a plant).
     std::unique_ptr<QObject> operatorTerminal;
+    // The presses linked to this terminal's machines, polled from the operator terminal's start on.
+    std::unique_ptr<MachineLinks> machineLinks;
+
+    void startMachineLinks()
+    {
+        if (machineLinks || settings.machineLinks.isEmpty())
+            return;
+        machineLinks = std::make_unique<MachineLinks>(settings.machineLinks, programFolder, clock);
+        machineLinks->startAll();
+    }
 
     TerminalServices services()
     {
@@ -34,6 +45,7 @@ struct TerminalContext {
         const StandardsShare share{install.standardsShare, install.standardsUser, install.standardsPassword};
         TerminalServices services{*db, notifier, clock, signIn, install.terminalIp, share, install.labelPrinterPort};
         services.documents.programFolder = programFolder;
+        services.machineLinks = machineLinks.get();
         return services;
     }
 };
