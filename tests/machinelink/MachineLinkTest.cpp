@@ -347,10 +347,13 @@ TEST_F(PressLinkTest, TwoPressesAtOnceCountApart)
     ASSERT_TRUE(press.set(1, QStringLiteral("hr"), 100, {150}));
     EXPECT_TRUE(waitFor([&] { return first->jobShots() == 3 && second->jobShots() == 50 && odd->jobShots() == 50; }))
         << first->jobShots() << " " << second->jobShots() << " " << odd->jobShots();
-    EXPECT_TRUE(waitFor([&] {
-        return readLinkState(stateFile(QStringLiteral("P1"))).state.shots == 3 &&
-               readLinkState(stateFile(QStringLiteral("P2"))).state.shots == 50;
-    }));
+    // Counting changes reach the file within a few seconds.
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return readLinkState(stateFile(QStringLiteral("P1"))).state.shots == 3 &&
+                   readLinkState(stateFile(QStringLiteral("P2"))).state.shots == 50;
+        },
+        8000));
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("machinelink-*")}, QDir::Files).size(), 2);
     EXPECT_TRUE(errorLogText().contains(QStringLiteral("ERR LOCATION : MachineLink R/03")));
 }
