@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kPresses = 20;
 constexpr int kLinkedSeconds = 30;
-constexpr int kFloorSeconds = 5;
+constexpr int kFloorSeconds = kLinkedSeconds; // the same length, so that rare hiccups of the machine show alike
 constexpr int kUnprobedSeconds = 15;
 
 double cpuSeconds()
