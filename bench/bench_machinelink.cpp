@@ -3,7 +3,9 @@
 // each counting a begun job into its state file. Reported: the longest and the 99th-percentile gap
 // of a 1 ms probe timer on the event loop the links run on, and the process's CPU time over wall
 // time (% of one core) with the probe and, for 15 s more, without it; beside the same probe with
-// no link (the floor of this machine).
+// no link (the floor of this machine, whose other work shows in the gaps too). The longest single
+// event handled for the links (every event but the probe's) is the part of a gap the links
+// themselves take.
 #include "data/Clock.h"
 #include "machinelink/MachineLink.h"
 #include "machinelink/MachineLinks.h"
@@ -24,7 +26,7 @@ namespace {
 
 constexpr int kPresses = 20;
 constexpr int kLinkedSeconds = 30;
-constexpr int kFloorSeconds = 5;
+constexpr int kFloorSeconds = kLinkedSeconds; // the same length, so that rare hiccups of the machine show alike
 constexpr int kUnprobedSeconds = 15;
 
 double cpuSeconds()
@@ -42,9 +44,51 @@ void runEventLoop(int ms)
     loop.exec();
 }
 
+// Times the handling of each event delivered from the event loop, but the probe's.
+class EventTimingApplication : public QCoreApplication {
+public:
+    using QCoreApplication::QCoreApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (!m_probe || receiver == m_probe || m_depth > 0)
+            return QCoreApplication::notify(receiver, event);
+        ++m_depth;
+        QElapsedTimer handling;
+        handling.start();
+        const bool handled = QCoreApplication::notify(receiver, event);
+        m_longestNs = std::max(m_longestNs, handling.nsecsElapsed());
+        --m_depth;
+        return handled;
+    }
+    // Times every event from now on but those of `probe`; gives the longest since the last call.
+    void startTiming(const QObject* probe)
+    {
+        m_probe = probe;
+        m_longestNs = 0;
+    }
+    double stopTiming()
+    {
+        m_probe = nullptr;
+        return double(m_longestNs) / 1e6;
+    }
+
+private:
+    const QObject* m_probe = nullptr;
+    int m_depth = 0;
+    qint64 m_longestNs = 0;
+};
+
+EventTimingApplication* timingApplication()
+{
+    return static_cast<EventTimingApplication*>(QCoreApplication::instance());
+}
+
 struct LoopFigures {
     double longestGapMs = 0;
     double p99GapMs = 0;
+    double gapsOver5Ms = 0;
+    double longestEventMs = 0;
     double cpuPercent = 0;
 };
 
@@ -66,14 +110,17 @@ LoopFigures probeEventLoop(int seconds)
     wall.start();
     sinceLast.start();
     probe.start();
+    timingApplication()->startTiming(&probe);
     runEventLoop(seconds * 1000);
-    probe.stop();
     LoopFigures figures;
+    figures.longestEventMs = timingApplication()->stopTiming();
+    probe.stop();
     figures.cpuPercent = 100.0 * (cpuSeconds() - cpuBefore) / (wall.nsecsElapsed() / 1e9);
     std::sort(gaps.begin(), gaps.end());
     if (!gaps.empty()) {
         figures.longestGapMs = gaps.back();
-        figures.p99GapMs = gaps[std::min(gaps.size() - 1, size_t(gaps.size() * 0.99))];
+        figures.p99GapMs = gaps[std::min(gaps.size() - 1, size_t(double(gaps.size()) * 0.99))];
+        figures.gapsOver5Ms = double(gaps.end() - std::upper_bound(gaps.begin(), gaps.end(), 5.0));
     }
     return figures;
 }
@@ -82,6 +129,8 @@ void report(benchmark::State& state, const LoopFigures& figures)
 {
     state.counters["gap_max_ms"] = figures.longestGapMs;
     state.counters["gap_p99_ms"] = figures.p99GapMs;
+    state.counters["gaps_over_5ms"] = figures.gapsOver5Ms;
+    state.counters["event_max_ms"] = figures.longestEventMs;
     state.counters["cpu_pct"] = figures.cpuPercent;
 }
 
@@ -145,7 +194,7 @@ void BM_TwentyLinkedPresses(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    EventTimingApplication app(argc, argv);
     benchmark::RegisterBenchmark("BM_ProbeAlone", BM_ProbeAlone)->Iterations(1)->Unit(benchmark::kSecond);
     benchmark::RegisterBenchmark("BM_TwentyLinkedPresses", BM_TwentyLinkedPresses)
         ->Iterations(1)

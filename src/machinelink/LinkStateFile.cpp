@@ -5,6 +5,12 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <chrono>
+
+// Every write flushes the file to the disk; with many presses each moulding fast, those flushes
+// are most of the link's CPU time.
+constexpr std::chrono::seconds kCountWriteSpacing(5);
+
 namespace key {
 const QString job = QStringLiteral("job");
 const QString unitsBefore = QStringLiteral("unitsBefore");
@@ -94,21 +100,27 @@ LinkStateWriter::~LinkStateWriter()
     m_thread.join();
 }
 
-void LinkStateWriter::write(const LinkJobState& state)
+void LinkStateWriter::writeCount(const LinkJobState& state)
 {
-    put(state);
+    put(state, false);
+}
+
+void LinkStateWriter::writeNow(const LinkJobState& state)
+{
+    put(state, true);
 }
 
 void LinkStateWriter::remove()
 {
-    put(std::nullopt);
+    put(std::nullopt, true);
 }
 
-void LinkStateWriter::put(std::optional<LinkJobState> state)
+void LinkStateWriter::put(std::optional<LinkJobState> state, bool now)
 {
     {
         const std::lock_guard lock(m_mutex);
         m_pending = std::move(state);
+        m_pendingNow = m_pendingNow || now; // a newer state carries what the urgent one had
     }
     m_wake.notify_one();
 }
@@ -116,12 +128,16 @@ void LinkStateWriter::put(std::optional<LinkJobState> state)
 void LinkStateWriter::run()
 {
     std::unique_lock lock(m_mutex);
+    std::optional<std::chrono::steady_clock::time_point> lastWrite;
     for (;;) {
         m_wake.wait(lock, [this] { return m_pending || m_stopping; });
         if (!m_pending)
             return;
+        if (lastWrite)
+            m_wake.wait_until(lock, *lastWrite + kCountWriteSpacing, [this] { return m_pendingNow || m_stopping; });
         const std::optional<LinkJobState> state = std::move(*m_pending);
         m_pending.reset();
+        m_pendingNow = false;
         lock.unlock();
         QString failure;
         if (state)
@@ -130,6 +146,7 @@ void LinkStateWriter::run()
             failure = QStringLiteral("cannot remove");
         if (!failure.isEmpty())
             m_onFailure(failure);
+        lastWrite = std::chrono::steady_clock::now();
         lock.lock();
     }
 }

@@ -36,6 +36,10 @@ QString writeLinkState(const QString& path, const LinkJobState& state);
 // Keeps one machine's state file on a thread of its own, so that the disk's flush of every write
 // never holds up the screen. Writes and removals are done in the order asked; a state not yet
 // written gives way to a newer one. The destructor waits for the last.
+//
+// A counting change (`writeCount`) is written at most every few seconds: the file's shots and
+// reading stay a matching pair, so a restart counts the shots since the stored reading from the
+// press's counter and loses none. A new job, saved shots and a removal are written at once.
 class LinkStateWriter {
 public:
     // `onFailure` is called on the writer's thread with why a write failed.
@@ -44,11 +48,12 @@ public:
     LinkStateWriter(const LinkStateWriter&) = delete;
     LinkStateWriter& operator=(const LinkStateWriter&) = delete;
 
-    void write(const LinkJobState& state);
+    void writeCount(const LinkJobState& state);
+    void writeNow(const LinkJobState& state);
     void remove();
 
 private:
-    void put(std::optional<LinkJobState> state);
+    void put(std::optional<LinkJobState> state, bool now);
     void run();
 
     const QString m_path;
@@ -56,6 +61,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::optional<std::optional<LinkJobState>> m_pending; // a state to write, or none: remove the file
+    bool m_pendingNow = false;
     bool m_stopping = false;
     std::thread m_thread;
 };

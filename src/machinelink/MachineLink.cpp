@@ -113,6 +113,7 @@ struct MachineLink::Private {
 
     void loadState();
     void saveState();
+    void saveCount();
     void removeState();
 
     void tick();
@@ -151,7 +152,13 @@ void MachineLink::Private::loadState()
 void MachineLink::Private::saveState()
 {
     if (writer)
-        writer->write(job);
+        writer->writeNow(job);
+}
+
+void MachineLink::Private::saveCount()
+{
+    if (writer)
+        writer->writeCount(job);
 }
 
 void MachineLink::Private::removeState()
@@ -313,9 +320,9 @@ void MachineLink::Private::countShots(const CounterReading& reading, std::option
     const bool moved = !job.lastReading || job.lastReading->value != reading.value;
     job.lastReading = reading;
     job.shots += shots;
-    // The file keeps the time of the last change; rewriting it at every unchanged poll buys nothing.
+    // The file keeps the reading of the last change; rewriting it at every unchanged poll buys nothing.
     if (moved)
-        saveState();
+        saveCount();
     if (shots > 0) {
         lastShotAt = reading.at;
         Q_EMIT q.shotsChanged();
@@ -358,6 +365,9 @@ MachineLink::MachineLink(LinkSettings settings, QString stateFile, const Clock& 
     : QObject(parent), d(std::make_unique<Private>(*this, std::move(settings), std::move(stateFile), clock))
 {
     d->pollTimer.setInterval(d->settings.pollMs);
+    // A coarse timer would be moved to fire with the other links' timers: their polls come in one
+    // burst then instead of spread over the interval.
+    d->pollTimer.setTimerType(Qt::PreciseTimer);
     connect(&d->pollTimer, &QTimer::timeout, this, [this] { d->tick(); });
     d->loadState();
 }

@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +47,18 @@ MachineLink* MachineLinks::find(const QString& equipmentCode) const
 
 void MachineLinks::startAll()
 {
+    // Spread over the shortest poll interval, so that the polls of many presses do not come in
+    // one burst on the screen's thread.
+    int shortestPollMs = 0;
     for (const auto& [code, link] : m_links)
-        link->start();
+        shortestPollMs =
+            shortestPollMs == 0 ? link->settings().pollMs : std::min(shortestPollMs, link->settings().pollMs);
+    int index = 0;
+    for (const auto& [code, link] : m_links) {
+        const int delayMs = shortestPollMs * index++ / int(m_links.size());
+        if (delayMs == 0)
+            link->start();
+        else
+            QTimer::singleShot(delayMs, link, &MachineLink::start);
+    }
 }

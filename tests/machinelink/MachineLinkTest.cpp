@@ -187,21 +187,25 @@ TEST_F(PressLinkTest, StopsOnceAfterTheThresholdAndRunsOnceAgain)
         EXPECT_EQ(stopped.count(), 0) << c.name;
         link.beginJob(kJob, 0);
         int counter = 300;
+        QDateTime lastChange;                  // when the last shot (no flag) or the flag's fall was set on the press
         for (int shot = 0; shot < 5; ++shot) { // running: the flag stays up, the counter moves
+            lastChange = clock.now();
             ASSERT_TRUE(press.set(0, QStringLiteral("hr"), 100, {++counter}));
             QTest::qWait(300);
         }
         EXPECT_EQ(stopped.count(), 0) << c.name;
 
-        const QDateTime stillSince = clock.now();
         if (c.flag) {
+            lastChange = clock.now();
             ASSERT_TRUE(press.set(0, QStringLiteral("co"), 10, {0}));
             ASSERT_TRUE(press.set(0, QStringLiteral("hr"), 100, {++counter})); // a last shot after the flag fell
         }
         ASSERT_TRUE(waitFor([&] { return stopped.count() == 1; })) << c.name;
+        // Stopped since the change was read (the next poll), not since the threshold ran out.
         const QDateTime since = stopped.at(0).at(0).toDateTime();
         EXPECT_GE(since.msecsTo(clock.now()), 1000) << c.name;
-        EXPECT_LE(std::abs(stillSince.msecsTo(since)), 450) << c.name;
+        EXPECT_GE(lastChange.msecsTo(since), 0) << c.name;
+        EXPECT_LT(lastChange.msecsTo(since), 800) << c.name;
         EXPECT_TRUE(link.isStopped()) << c.name;
         QTest::qWait(600);
         EXPECT_EQ(stopped.count(), 1) << c.name;
@@ -347,10 +351,13 @@ TEST_F(PressLinkTest, TwoPressesAtOnceCountApart)
     ASSERT_TRUE(press.set(1, QStringLiteral("hr"), 100, {150}));
     EXPECT_TRUE(waitFor([&] { return first->jobShots() == 3 && second->jobShots() == 50 && odd->jobShots() == 50; }))
         << first->jobShots() << " " << second->jobShots() << " " << odd->jobShots();
-    EXPECT_TRUE(waitFor([&] {
-        return readLinkState(stateFile(QStringLiteral("P1"))).state.shots == 3 &&
-               readLinkState(stateFile(QStringLiteral("P2"))).state.shots == 50;
-    }));
+    // Counting changes reach the file within a few seconds.
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return readLinkState(stateFile(QStringLiteral("P1"))).state.shots == 3 &&
+                   readLinkState(stateFile(QStringLiteral("P2"))).state.shots == 50;
+        },
+        8000));
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("machinelink-*")}, QDir::Files).size(), 2);
     EXPECT_TRUE(errorLogText().contains(QStringLiteral("ERR LOCATION : MachineLink R/03")));
 }
