@@ -9,7 +9,7 @@
 #include "data/Clock.h"
 #include "machinelink/MachineLink.h"
 #include "machinelink/MachineLinks.h"
-#include "machinelink/SimulatedPress.h"
+#include "fixtures/SimulatedPress.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

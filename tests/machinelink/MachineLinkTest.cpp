@@ -4,7 +4,7 @@
 #include "data/ErrorLog.h"
 #include "machinelink/LinkStateFile.h"
 #include "machinelink/MachineLinks.h"
-#include "machinelink/SimulatedPress.h"
+#include "fixtures/SimulatedPress.h"
 
 #include <QDir>
 #include <QElapsedTimer>

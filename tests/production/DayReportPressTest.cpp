@@ -1,5 +1,5 @@
 #include "fixtures/ModalAnswer.h"
-#include "machinelink/SimulatedPress.h"
+#include "fixtures/SimulatedPress.h"
 #include "input/TouchButton.h"
 #include "machinelink/MachineLink.h"
 #include "machinelink/MachineLinks.h"
