@@ -109,8 +109,11 @@ int main(int argc, char** argv)
                 ++failed;
         } else if (!saved.result.refusal.isEmpty())
             std::printf("refused %s\n", qPrintable(job.opSeqSub));
-        else
+        else {
             ++failed;
+            // What the database said, for the test's report.
+            std::printf("error %s %s\n", qPrintable(job.opSeqSub), qPrintable(notifier.texts().join(u' ')));
+        }
         std::fflush(stdout);
     }
     std::printf("failed %d\n", failed);
