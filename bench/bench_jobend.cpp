@@ -143,7 +143,7 @@ struct JobEndScale {
         job.good = 150;
         job.bad = 5;
         job.produced = 155;
-        JobSaveRequest request{true, QStringLiteral("R002"), 95, {}, now, QStringLiteral("E1003")};
+        JobSaveRequest request{true, QStringLiteral("R002"), 95, {}, now, QStringLiteral("E1003"), std::nullopt};
         for (int c = 0; c < kComponents; ++c)
             for (int l = 0; l < kLotsPerComponent; ++l)
                 request.lots.append({QStringLiteral("P%1").arg(c, 5, 10, QLatin1Char('0')),

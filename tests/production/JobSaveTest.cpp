@@ -25,7 +25,8 @@ protected:
                 95,
                 {{QStringLiteral("FG1004"), QStringLiteral("L-2611-01"), 60}},
                 terminal.clock.now(),
-                QStringLiteral("E1003")};
+                QStringLiteral("E1003"),
+                std::nullopt};
     }
     QVariant orderColumn(const char* column)
     {

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -77,6 +78,8 @@ int main(int argc, char** argv)
     SignInState signIn;
     signIn.gEmployeeNo = QStringLiteral("E1001");
     int failed = 0;
+    QElapsedTimer sinceEnd;
+    sinceEnd.start();
     for (int round = 0; !deadline.hasExpired(); ++round) {
         const QString seq = orders[round % orders.size()];
         const QString opSeqSub = runningRowOf(db, seq);
@@ -92,21 +95,31 @@ int main(int argc, char** argv)
         const int more = QRandomGenerator::global()->bounded(5, 20);
         job.good += more;
         job.produced = job.good + job.bad;
-        // Now and then an end, and the order's next job: each takes a production number of the day.
-        const bool end = round % 100 == 99;
+        // Now and then an end, and the order's next job: each takes a production number of the day,
+        // and a day has 999. At most one end a second, however fast the machine saves.
+        const bool end = round % 100 == 99 && sinceEnd.hasExpired(1000);
+        if (end)
+            sinceEnd.start();
         const JobSaveRequest request{end,
                                      job.equipmentCode,
                                      10,
                                      {{QStringLiteral("RM3001"), QStringLiteral("PP261209-01"), more * 2.35},
                                       {QStringLiteral("RM3005"), QStringLiteral("PT261201-01"), more * 0.18}},
                                      clock.now(),
-                                     QStringLiteral("E1001")};
+                                     QStringLiteral("E1001"),
+                                     std::nullopt};
         const JobSaveResult saved = saveJob(db, job, request, QStringLiteral("race"));
         if (saved.result.committed) {
             std::printf("saved %s %d\n", qPrintable(job.opSeqSub), int(job.good));
             // An ended order goes on with its next job, as the list's continue does.
-            if (end && !continueJob(db, seq, signIn, clock, QStringLiteral("race")).result.committed)
-                ++failed;
+            if (end) {
+                const TxResult next = continueJob(db, seq, signIn, clock, QStringLiteral("race")).result;
+                if (!next.committed) {
+                    ++failed;
+                    std::printf("error %s %s %s\n", qPrintable(seq), qPrintable(next.refusal),
+                                qPrintable(notifier.texts().join(u' ')));
+                }
+            }
         } else if (!saved.result.refusal.isEmpty())
             std::printf("refused %s\n", qPrintable(job.opSeqSub));
         else {
