@@ -172,6 +172,7 @@ frm_S_dayReport::frm_S_dayReport(TerminalServices& services, TerminalNavigator& 
     connect(m_pressLink, &JobPressLink::unitsChanged, this, &frm_S_dayReport::onPressUnits);
     connect(m_pressLink, &JobPressLink::statusChanged, this, &frm_S_dayReport::drawLinkState);
     connect(m_pressLink, &JobPressLink::stopOpened, this, &frm_S_dayReport::onPressStopOpened);
+    connect(m_pressLink, &JobPressLink::stopEnded, this, [this] { showMachineStopped(false); });
     setProducedLeads(true);
 }
 
@@ -591,8 +592,7 @@ void frm_S_dayReport::openDowntimeDialog()
 
 void frm_S_dayReport::onPressStopOpened()
 {
-    m_commands.value(QStringLiteral("btnBigadong_s"))->setEnabled(false);
-    m_commands.value(QStringLiteral("btnBigadong_e"))->setEnabled(true);
+    showMachineStopped(true);
     if (!m_stopReasonDue) {
         m_stopReasonDue = true;
         qApp->installEventFilter(this);
@@ -626,8 +626,7 @@ void frm_S_dayReport::onDowntimeStartClicked()
         startDowntime(m_services.db, m_job, m_services.signIn.gEmployeeNo, m_services.clock.now(), kLocation);
     if (!reportUncommitted(started, SaveFailure::InformationBox, m_services.notifier, this, this))
         return;
-    m_commands.value(QStringLiteral("btnBigadong_s"))->setEnabled(false);
-    m_commands.value(QStringLiteral("btnBigadong_e"))->setEnabled(true);
+    showMachineStopped(true);
     m_navigator.showReport(ReportScreen::Downtime);
 }
 
@@ -639,8 +638,13 @@ void frm_S_dayReport::onDowntimeStopClicked()
     const TxResult stopped = stopDowntime(m_services.db, m_job, kLocation);
     if (!reportUncommitted(stopped, SaveFailure::InformationBox, m_services.notifier, this, this))
         return;
-    m_commands.value(QStringLiteral("btnBigadong_s"))->setEnabled(true);
-    m_commands.value(QStringLiteral("btnBigadong_e"))->setEnabled(false);
+    showMachineStopped(false);
+}
+
+void frm_S_dayReport::showMachineStopped(bool stopped)
+{
+    m_commands.value(QStringLiteral("btnBigadong_s"))->setEnabled(!stopped);
+    m_commands.value(QStringLiteral("btnBigadong_e"))->setEnabled(stopped);
 }
 
 void frm_S_dayReport::showInformation(const QString& text)

@@ -122,6 +122,8 @@ private:
     // The hidden stop and run buttons: a timed downtime period of the job's machine.
     void onDowntimeStartClicked();
     void onDowntimeStopClicked();
+    // The hidden stop and run buttons as the machine stands: stop offered while it runs, run while stopped.
+    void showMachineStopped(bool stopped);
     void showInformation(const QString& text);
 
     // Counts, clock and link.

@@ -92,6 +92,8 @@ TEST_P(DayReportPress, AStopOpensAPeriodAndTheNextTouchAsksItsReason)
     EXPECT_EQ(value(QStringLiteral("SELECT bigadong FROM REAL_TIME WHERE equipment_code = 'R002'")).toString(),
               QStringLiteral("TRUE"));
     EXPECT_EQ(navigator.reportsShown, QList<ReportScreen>{}) << "the screen stays";
+    EXPECT_FALSE(button("btnBigadong_s")->isEnabled());
+    EXPECT_TRUE(button("btnBigadong_e")->isEnabled());
 
     // The dialog opens once the touch has been taken.
     QTest::mouseClick(button("btnEnd"), Qt::LeftButton);
@@ -121,6 +123,8 @@ TEST_P(DayReportPress, AStopOpensAPeriodAndTheNextTouchAsksItsReason)
                                    " AND etime IS NULL"))
                   .toInt(),
               0);
+    EXPECT_TRUE(button("btnBigadong_s")->isEnabled()) << "the stop button is offered again";
+    EXPECT_FALSE(button("btnBigadong_e")->isEnabled());
 }
 
 // A save writes the press's shots to the mould, not the units of its two cavities, and books the
