@@ -226,10 +226,10 @@ bool Database::RunQuery(const Statement& query, Rows& out, DbError& error)
     return false;
 }
 
-bool Database::runStatement(const Statement& statement, Rows* out, int* affected, DbError& error, Keep keep)
+bool Database::runStatement(const Statement& statement, Rows* out, int* affected, DbError& error)
 {
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    if (statement.values.isEmpty() && keep == Keep::WhenBound) {
+    if (statement.values.isEmpty()) {
         QSqlQuery q = PreparedStatements::newQuery(db);
         return collect(q, q.exec(statement.sql), out, affected, error);
     }
@@ -258,26 +258,26 @@ TxResult Database::RunTransaction(const QString& location, const std::function<b
     }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     // Engines whose driver cannot start a write transaction the way it is needed get the
-    // dialect's own statements, run from their kept prepared form like any repeated statement.
-    const QString begin = m_dialect->beginWrite();
+    // dialect's own statements, sent as they stand (never prepared: see SqlServerDialect).
+    const bool ownStatements = !m_dialect->beginWrite().isEmpty();
     const auto control = [&](const QString& sql, bool (QSqlDatabase::*driverCall)()) {
-        if (!begin.isEmpty())
-            return runStatement({sql, {}}, nullptr, nullptr, tx.m_error, Keep::Always);
+        if (ownStatements)
+            return runStatement({sql, {}}, nullptr, nullptr, tx.m_error);
         if ((db.*driverCall)())
             return true;
         tx.m_error = errorFrom(db.lastError());
         return false;
     };
-    const bool started = control(begin, &QSqlDatabase::transaction);
+    const bool started = control(m_dialect->beginWrite(), &QSqlDatabase::transaction);
     bool ok = started && body(tx);
     if (ok)
-        ok = control(QStringLiteral("COMMIT"), &QSqlDatabase::commit);
+        ok = control(m_dialect->commitWrite(), &QSqlDatabase::commit);
     if (ok)
         return {true, {}};
 
     if (started) {
         const DbError bodyError = tx.m_error;
-        control(QStringLiteral("ROLLBACK"), &QSqlDatabase::rollback);
+        control(m_dialect->rollbackWrite(), &QSqlDatabase::rollback);
         tx.m_error = bodyError;
     }
     if (!tx.m_refusal.isEmpty()) {
@@ -422,16 +422,41 @@ bool Transaction::lock(const QStringList& resources)
     return statement.sql.isEmpty() || takeLock(statement, resources.join(QStringLiteral(", ")));
 }
 
+LockAnswer readLockAnswer(const Rows& rows)
+{
+    if (rows.isEmpty())
+        return {};
+    const QVariantList& row = rows.rows.first();
+    bool numeric = false;
+    const int status = row.value(0).toInt(&numeric);
+    LockAnswer answer;
+    answer.status = numeric ? status : 0;
+    if (row.size() > 1) {
+        bool counted = false;
+        const int open = row.value(1).toInt(&counted);
+        answer.outsideTransaction = !counted || open <= 0;
+    }
+    return answer;
+}
+
 bool Transaction::takeLock(const Statement& lockStatement, const QString& resource)
 {
     Rows rows;
     if (!query(lockStatement, rows))
         return false;
-    bool numeric = false;
-    const int status = rows.isEmpty() ? 0 : rows.rows.first().value(0).toInt(&numeric);
-    if (!numeric || status >= 0)
+    const LockAnswer answer = readLockAnswer(rows);
+    if (answer.outsideTransaction) {
+        // A fault of the program or of the driver, not of another terminal: it must not pass as a wait.
+        m_error = {kLockOutsideTransactionError, QStringLiteral("잠금을 얻을 트랜잭션이 열려 있지 않습니다 (상태 %1): %2")
+                                      .arg(answer.status)
+                                      .arg(resource)};
+        m_shown = QStringLiteral("데이터베이스 트랜잭션이 시작되지 않아 저장하지 않았습니다.\n"
+                                 "전산실에 문의하여 주십시오.");
+        return false;
+    }
+    if (answer.granted())
         return true;
-    m_error = {status, QStringLiteral("잠금을 얻지 못했습니다 (상태 %1): %2").arg(status).arg(resource)};
+    m_error = {answer.status, QStringLiteral("잠금을 얻지 못했습니다 (상태 %1): %2").arg(answer.status).arg(resource)};
     m_shown = QStringLiteral("다른 단말기의 저장을 기다리다 시간이 지나 저장하지 않았습니다.\n"
                              "잠시 후 다시 시도하여 주십시오.");
     return false;

@@ -18,6 +18,9 @@ class Transaction;
 inline constexpr int kConnectionLostError = -2147467259;
 // The error number of a change that affected another number of rows than it required.
 inline constexpr int kRowCountMismatchError = -1;
+// The error number of locks asked for outside any transaction: the status SQL Server's
+// sp_getapplock answers for them.
+inline constexpr int kLockOutsideTransactionError = -999;
 
 // The outcome of a transaction body: committed, failed on a database error (already logged and
 // shown), or refused by a rule of the caller (nothing written; the caller shows `refusal`).
@@ -92,12 +95,10 @@ private:
     // Opens a new connection from the settings; the reason it failed, or empty.
     QString openConnection();
     void noteFailure(DbError& error);
-    // Which statements run from a kept prepared form: those with bound values (a text without
-    // values may hold several commands, which a server-side prepare refuses), or every one.
-    enum class Keep { WhenBound, Always };
-    // Runs one statement: rows into `out` when given, the affected row count into `affected`.
-    bool runStatement(const Statement& statement, Rows* out, int* affected, DbError& error,
-                      Keep keep = Keep::WhenBound);
+    // Runs one statement: rows into `out` when given, the affected row count into `affected`. A
+    // statement with bound values runs from a kept prepared form; one without is sent as it stands
+    // (it may hold several commands, which a server-side prepare refuses).
+    bool runStatement(const Statement& statement, Rows* out, int* affected, DbError& error);
 
     ConnectionSettings m_settings;
     Notifier& m_notifier;
@@ -108,6 +109,16 @@ private:
     QString m_connectedDbName;
     PreparedStatements m_prepared;
 };
+
+// What a lock statement answered (SqlDialect::locks): the server's status in its first column,
+// negative when a lock was not granted, and where it has one, the number of transactions the
+// statement found open in its second, none meaning the locks were asked for outside a transaction.
+struct LockAnswer {
+    int status = 0;
+    bool outsideTransaction = false;
+    bool granted() const { return status >= 0 && !outsideTransaction; }
+};
+LockAnswer readLockAnswer(const Rows& rows);
 
 // The statements of one open write transaction.
 class Transaction {
@@ -122,7 +133,7 @@ public:
     bool lock(const QString& resource);
     // Holds the locks on every resource, taken in the given order in one round trip.
     bool lock(const QStringList& resources);
-    // The same with a given lock statement: a negative status in its first column means not granted.
+    // The same with a given lock statement, whose row readLockAnswer reads.
     bool takeLock(const Statement& lockStatement, const QString& resource);
     // Ends the transaction without writing, for a rule of the caller; the text reaches TxResult.
     bool refuse(const QString& reason);

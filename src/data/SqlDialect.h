@@ -82,13 +82,18 @@ public:
     // The cheapest statement the server must answer: tells a lost session from a failed statement.
     virtual QString probe() const { return QStringLiteral("SELECT 1"); }
 
-    // Opens a write transaction; empty when the driver's own transaction call is right.
+    // Opens a write transaction by a statement of the dialect's own, sent with the driver left in
+    // autocommit; empty when the driver's own transaction calls are right. The two statements after
+    // it end such a transaction.
     virtual QString beginWrite() const { return {}; }
+    virtual QString commitWrite() const { return QStringLiteral("COMMIT"); }
+    virtual QString rollbackWrite() const { return QStringLiteral("ROLLBACK"); }
     // Serialises the writers of resource names (a number prefix, a machine, an order, a product)
     // inside the current transaction, taking the locks in the given order in one round trip; an
     // empty statement when the transaction already holds the lock it needs. Where the server reports
     // the outcome as a status instead of an error, the statement returns it as the first column of
-    // its one row: negative means a lock was not granted.
+    // its one row (negative means a lock was not granted) and, where locks need an open transaction,
+    // the number of open transactions it found as the second (see readLockAnswer).
     virtual Statement locks(const QStringList& resources) const = 0;
 
     // Makes the rest of the current transaction run its prepared statements on their cached plans,

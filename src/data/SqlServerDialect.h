@@ -33,19 +33,32 @@ public:
     // The plants' command time-out of 100 s, for the waits that can hang a screen: a statement
     // blocked by another terminal's lock gives up with error 1222 instead of waiting for good.
     QStringList sessionSetup() const override { return {QStringLiteral("SET LOCK_TIMEOUT 100000")}; }
+    // The transaction is begun and ended by these statements, with the driver left in autocommit.
+    // The driver's own transaction call only turns autocommit off, which makes it send SET
+    // IMPLICIT_TRANSACTIONS ON: SQL Server then opens the transaction at the first SELECT, INSERT,
+    // UPDATE or DELETE, not at the lock batch (SET, DECLARE, EXEC), whose transaction-owned locks
+    // then find none and are refused. They are sent as plain batches, never prepared: a transaction
+    // begun inside a prepared call would end with it (error 266). A deadlock or a batch-aborting
+    // error may already have rolled the transaction back, which the rollback allows for.
+    QString beginWrite() const override { return QStringLiteral("BEGIN TRANSACTION"); }
+    QString commitWrite() const override { return QStringLiteral("COMMIT TRANSACTION"); }
+    QString rollbackWrite() const override { return QStringLiteral("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION"); }
     // Exclusive application locks owned by the transaction, released at commit or rollback.
     // sp_getapplock reports a time-out or a deadlock as a negative return status, not as an error:
     // the batch keeps the first refusal, asks for the remaining locks without waiting, and returns
-    // that status (row counts off meanwhile, so that the status is its only result).
+    // that status (row counts off meanwhile, so that the status is its only result) beside the
+    // number of transactions it found open, so that a lock outside any transaction (which
+    // sp_getapplock refuses with -999) is told apart from one another terminal holds.
     Statement locks(const QStringList& resources) const override
     {
-        QString sql = QStringLiteral("SET NOCOUNT ON; DECLARE @status INT = 0, @granted INT, @wait INT = 30000; ");
+        QString sql = QStringLiteral("SET NOCOUNT ON; DECLARE @status INT = 0, @granted INT, @wait INT = 30000, "
+                                     "@open INT = @@TRANCOUNT; ");
         for (qsizetype i = 0; i < resources.size(); ++i)
             sql += QStringLiteral("EXEC @granted = sp_getapplock @Resource = ?, @LockMode = 'Exclusive', "
                                   "@LockOwner = 'Transaction', @LockTimeout = @wait; "
                                   "SELECT @status = CASE WHEN @status < 0 THEN @status ELSE @granted END, "
                                   "@wait = CASE WHEN @granted < 0 THEN 0 ELSE @wait END; ");
-        return {sql + QStringLiteral("SET NOCOUNT OFF; SELECT @status AS lock_status"),
+        return {sql + QStringLiteral("SET NOCOUNT OFF; SELECT @status AS lock_status, @open AS open_transactions"),
                 QVariantList(resources.cbegin(), resources.cend())};
     }
     DatabaseSwitch databaseSwitch() const override { return DatabaseSwitch::Statement; }

@@ -81,26 +81,43 @@ TEST_P(DatabaseTest, BatchRowCountMismatchRollsBackAndSaysWhy)
 
 // A server that reports a refused lock as a status (SQL Server's sp_getapplock) must not let the
 // transaction go on without the lock.
+// The lock statement's row: its status and, where it reads one, the transactions it found open.
+// A lock asked for outside any transaction is a fault of its own, never taken for a wait.
 TEST_P(DatabaseTest, ALockThatIsNotGrantedFailsTheTransaction)
 {
     const struct {
-        const char* status;
+        const char* row;
         bool granted;
-    } cases[] = {{"0", true}, {"1", true}, {"-1", false}, {"-3", false}};
+        const char* logged;
+    } cases[] = {
+        {"0", true, nullptr},
+        {"1", true, nullptr},
+        {"0, 1", true, nullptr},
+        {"1, 2", true, nullptr},
+        {"-1", false, "ERR NO(-1) : 잠금을 얻지 못했습니다 (상태 -1): B_EQUIPMENT:R001"},
+        {"-3, 1", false, "ERR NO(-3) : 잠금을 얻지 못했습니다 (상태 -3): B_EQUIPMENT:R001"},
+        {"-999, 0", false, "ERR NO(-999) : 잠금을 얻을 트랜잭션이 열려 있지 않습니다 (상태 -999): B_EQUIPMENT:R001"},
+        {"0, 0", false, "ERR NO(-999) : 잠금을 얻을 트랜잭션이 열려 있지 않습니다 (상태 0): B_EQUIPMENT:R001"},
+        {"0, NULL", false, "ERR NO(-999) : 잠금을 얻을 트랜잭션이 열려 있지 않습니다 (상태 0): B_EQUIPMENT:R001"},
+    };
+    int written = 0;
     for (const auto& c : cases) {
         terminal.notifier.shown.clear();
-        const Statement lock{QStringLiteral("SELECT ") + QString::fromLatin1(c.status), {}};
+        const Statement lock{QStringLiteral("SELECT ") + QString::fromLatin1(c.row), {}};
         const TxResult result = terminal.db.RunTransaction(QStringLiteral("작업시작"), [&](Transaction& tx) {
             return tx.takeLock(lock, QStringLiteral("B_EQUIPMENT:R001")) &&
-                   tx.exec(insert(QStringLiteral("L") + QString::fromLatin1(c.status), QStringLiteral("l"), 1));
+                   tx.exec(insert(QStringLiteral("L%1").arg(written + 1), QStringLiteral("l"), 1));
         });
-        EXPECT_EQ(result.committed, c.granted) << c.status;
-        EXPECT_EQ(terminal.notifier.shown.size(), c.granted ? 0 : 1) << c.status;
+        EXPECT_EQ(result.committed, c.granted) << c.row;
+        EXPECT_EQ(terminal.notifier.shown.size(), c.granted ? 0 : 1) << c.row;
+        if (c.granted)
+            ++written;
+        else
+            EXPECT_TRUE(logText().contains(QString::fromUtf8(c.logged))) << c.row << "\n" << logText().toStdString();
     }
-    EXPECT_EQ(count().toInt(), 2) << "only the granted ones wrote";
-    EXPECT_TRUE(logText().contains(QStringLiteral("ERR NO(-3) : 잠금을 얻지 못했습니다 (상태 -3): B_EQUIPMENT:R001")))
-        << logText().toStdString();
+    EXPECT_EQ(count().toInt(), written) << "only the granted ones wrote";
     EXPECT_TRUE(logText().contains(QStringLiteral("ERR LOCATION : 작업시작 / 다른 단말기의 저장을 기다리다")));
+    EXPECT_TRUE(logText().contains(QStringLiteral("ERR LOCATION : 작업시작 / 데이터베이스 트랜잭션이 시작되지 않아")));
 
     // The engine's own lock answers with no status and is granted.
     EXPECT_TRUE(terminal.db.RunTransaction({}, [](Transaction& tx) { return tx.lock(QStringLiteral("T:1")); }));

@@ -10,6 +10,8 @@
 
 namespace {
 
+const QString kSeqText = QStringLiteral("20261215001001");
+
 TEST(RenderForSqlServer, NumbersPlaceholdersOutsideQuotesOnly)
 {
     const struct {
@@ -43,6 +45,45 @@ QStringList rulesOf(const QList<TsqlFault>& faults)
 TEST(TsqlStatements, EveryBuiltStatementIsStrictTsql)
 {
     EXPECT_TRUE(isStrictTsql(everyBuiltStatement(SqlServerDialect()), kKnownFaults));
+}
+
+// Every kind of lock, as the transaction that takes it sends it: inside a transaction the dialect
+// opened itself, never as the first statement of one the driver only announced.
+TEST(TsqlStatements, EveryLockIsTakenInsideATransactionTheDialectBegan)
+{
+    const SqlServerDialect dialect;
+    QList<NamedTransaction> transactions;
+    for (const NamedStatement& lock : everyLockStatement(dialect))
+        transactions.append({lock.name, transactionAsSent(dialect, {lock.statement})});
+    ASSERT_GE(transactions.size(), 8);
+    EXPECT_TRUE(sendsItsLocksInsideATransaction(transactions));
+}
+
+// The order check itself: a lock batch first, or after the commit, is refused; begun first, taken.
+TEST(StrictTsqlCheck, RefusesALockThatNoTransactionHolds)
+{
+    const Statement lock = SqlServerDialect().locks({QStringLiteral("P_SANGSAN_MASTER:20261215001001")});
+    const Statement begin{QStringLiteral("BEGIN TRANSACTION"), {}};
+    const Statement commit{QStringLiteral("COMMIT TRANSACTION"), {}};
+    const Statement read{QStringLiteral("SELECT qty FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"), {kSeqText}};
+    const struct {
+        const char* name;
+        QList<Statement> sent;
+        bool taken;
+    } cases[] = {
+        {"the driver's manual commit: the lock first", {lock, read}, false},
+        {"a read before the lock opens no transaction here either", {read, lock}, false},
+        {"a lock after the commit", {begin, lock, commit, lock}, false},
+        {"begun by the dialect", {begin, lock, read, commit}, true},
+        {"begun by a transaction's short name", {{QStringLiteral("BEGIN TRAN"), {}}, lock}, true},
+    };
+    for (const auto& c : cases) {
+        const ::testing::AssertionResult verdict = sendsItsLocksInsideATransaction({{QString::fromUtf8(c.name), c.sent}});
+        EXPECT_EQ(bool(verdict), c.taken) << c.name << verdict.message();
+        if (!c.taken)
+            EXPECT_NE(std::string(verdict.message()).find("lock outside transaction"), std::string::npos)
+                << verdict.message();
+    }
 }
 
 // The registry rendered in the other engines' dialects: every construct of theirs that SQL Server
@@ -127,6 +168,9 @@ TEST(StrictTsqlCheck, RefusesEachFaultWithItsReason)
          "SELECT seq FROM B_JAKUPJISI_MASTER B_JAK INNER JOIN P_SANGSAN_MASTER P_SAN ON P_SAN.seq = B_JAK.seq"},
         {"unnamed column", "SELECT B_ME.mold_no FROM (SELECT MAX(mold_no) FROM B_METALLIC) B_ME"},
         {"unknown procedure", "EXEC sp_getlock @Resource = @p1"},
+        {"newer than SQL Server 2012", "SELECT STRING_AGG(employee_name, N',') AS [이름] FROM B_EMPLOYEE"},
+        {"newer than SQL Server 2012", "SELECT TRIM(employee_name) AS [이름] FROM B_EMPLOYEE"},
+        {"newer than SQL Server 2012", "SELECT GREATEST(qty, bad_qty) AS [수량] FROM P_SANGSAN_MASTER"},
         {"parse", "SELECT employee_no FROM WHERE pwd = @p1"},
     };
     QStringList texts;
@@ -164,7 +208,7 @@ TEST(StrictTsqlCheck, KnownFaultsHoldOnlyWhileTheFaultLasts)
 // What SQL Server takes although it looks like a fault or the parser cannot read it: an escaped "]"
 // in a bracketed name, the temporary lot table, the lock procedure, names in any case, derived
 // tables, correlated subqueries, ORDER BY on select-list aliases, foreign keywords inside quoted
-// text, and LIKE with an escape character.
+// text, LIKE with an escape character, system functions, a collation and a window of 2012.
 TEST(StrictTsqlCheck, AcceptsWhatSqlServerTakes)
 {
     EXPECT_TRUE(isStrictTsql(QStringList{
@@ -181,6 +225,11 @@ TEST(StrictTsqlCheck, AcceptsWhatSqlServerTakes)
         QStringLiteral("SELECT employee_no FROM B_EMPLOYEE WHERE employee_name = N'LIMIT || \"now\" strftime('"),
         QStringLiteral("SELECT employee_no FROM B_EMPLOYEE WHERE employee_name LIKE @p1 ESCAPE N'\\'"),
         QStringLiteral("UPDATE P_BIGADONG SET min = DATEDIFF(MINUTE, sdate + N' ' + stime, GETDATE())"),
+        QStringLiteral("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION"),
+        QStringLiteral("SELECT T.lot_no FROM ##TEMP_REAL_LOT T INNER JOIN B_PRODUCT_MASTER B_PM"
+                       " ON T.product_code COLLATE DATABASE_DEFAULT = B_PM.product_code"),
+        QStringLiteral("SELECT employee_no, SUM(idx) OVER (ORDER BY idx ROWS UNBOUNDED PRECEDING) AS [합계]"
+                       " FROM B_EMPLOYEE"),
     }));
 }
 

@@ -8,6 +8,16 @@ const isOp = (token, op) => token?.kind === 'op' && token.value === op;
 // A function call: the name followed by "(".
 const isCall = (tokens, i, name) => isWord(tokens[i], name.toUpperCase()) && isOp(tokens[i + 1], '(');
 
+// Functions SQL Server gained after 2012 (11.x), the oldest version the terminal supports.
+const NEWER_FUNCTIONS = [
+  ['STRING_AGG', 2017], ['TRIM', 2017], ['CONCAT_WS', 2017], ['TRANSLATE', 2017], ['STRING_SPLIT', 2016],
+  ['STRING_ESCAPE', 2016], ['DATEDIFF_BIG', 2016], ['COMPRESS', 2016], ['DECOMPRESS', 2016],
+  ['JSON_VALUE', 2016], ['JSON_QUERY', 2016], ['JSON_MODIFY', 2016], ['ISJSON', 2016], ['OPENJSON', 2016],
+  ['APPROX_COUNT_DISTINCT', 2019], ['GREATEST', 2022], ['LEAST', 2022], ['DATE_BUCKET', 2022],
+  ['DATETRUNC', 2022], ['GENERATE_SERIES', 2022], ['JSON_OBJECT', 2022], ['JSON_ARRAY', 2022],
+];
+const newerFunctionAt = (t, i) => NEWER_FUNCTIONS.find(([name]) => isCall(t, i, name));
+
 export const constructs = [
   {
     rule: 'LIMIT',
@@ -71,6 +81,15 @@ export const constructs = [
     rule: 'ESCAPE',
     found: (t, i) => isWord(t[i], 'ESCAPE') && !(t[i + 1]?.kind === 'string' && [...t[i + 1].value].length === 1),
     why: "LIKE's escape character must be one character in quotes",
+  },
+  {
+    rule: 'newer than SQL Server 2012',
+    found: (t, i) =>
+      newerFunctionAt(t, i) !== undefined ||
+      (isWord(t[i], 'CREATE') && isWord(t[i + 1], 'OR') && isWord(t[i + 2], 'ALTER')) ||
+      (isWord(t[i], 'IF') && isWord(t[i + 1], 'EXISTS') && isWord(t[i - 2], 'DROP')) ||
+      (isWord(t[i], 'AT') && isWord(t[i + 1], 'TIME') && isWord(t[i + 2], 'ZONE')),
+    why: 'the terminal supports SQL Server 2012 and later; this construct came with a later version',
   },
   {
     rule: 'double-quoted identifier',

@@ -69,7 +69,8 @@ export function tokenize(sql) {
 // bracketed names holding an escaped "]" and temporary tables ("#name", "##name"); `realName` maps
 // a stand-in back to the name it replaced and leaves every other name as it is. LIKE's
 // "ESCAPE '<character>'" and the status assignment of "EXEC @status = procedure …", which its
-// T-SQL grammar lacks, are left out.
+// T-SQL grammar lacks, are left out; the system functions it cannot read ("@@TRANCOUNT") become
+// variables.
 export function parseableText(sql, tokens) {
   const standIns = new Map();
   let text = '';
@@ -85,6 +86,8 @@ export function parseableText(sql, tokens) {
       const standIn = `tsqlcheck_name_${standIns.size + 1}`;
       standIns.set(standIn, token.value);
       replace(token.start, token.end, `[${standIn}]`);
+    } else if (token.kind === 'word' && token.value.startsWith('@@')) {
+      replace(token.start, token.end, `@tsqlcheck_${token.value.slice(2)}`);
     } else if (token.kind === 'word' && token.value.toUpperCase() === 'ESCAPE' && tokens[i + 1]?.kind === 'string') {
       replace(token.start, tokens[i + 1].end, '');
     } else if (/^EXEC(UTE)?$/i.test(token.value) && tokens[i + 1]?.value.startsWith('@') && tokens[i + 2]?.value === '=') {
