@@ -8,8 +8,10 @@ run_pkgs=(cmake ninja-build g++ pkg-config
   unixodbc-dev tdsodbc qt6-serialport-dev qt6-serialbus-dev qt6-charts-dev qt6-pdf-dev
   libzint-dev libxlsxwriter-dev libzip-dev fonts-nanum libgl-dev
   libqt6opengl6-dev) # Qt Charts' CMake package needs Qt OpenGL's, which qt6-charts-dev does not pull in
+# Every package a test imports or calls is named, also where another package only recommends it
+# (python3-pymodbus's server imports the serial modules; tests_python_packages checks the imports).
 test_pkgs=(googletest libgtest-dev libgmock-dev libbenchmark-dev postgresql socat poppler-utils zbar-tools
-  nginx-light python3-openpyxl python3-pymodbus)
+  nginx-light python3 python3-openpyxl python3-pymodbus python3-serial python3-serial-asyncio)
 pkgs=("${run_pkgs[@]}")
 [ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")
 missing=()

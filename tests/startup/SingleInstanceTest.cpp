@@ -21,6 +21,22 @@ const char* const kUserFolderVariables[] = {"HOME",        "TMPDIR",       "TEMP
 
 constexpr uid_t kNobody = 65534;
 
+// The copy's program where any user may run it: the build folder may lie under one that only its
+// owner may enter (a clone in a private temporary folder), and another user's copy then cannot
+// start at all.
+QString programAnyoneMayRun(const QTemporaryDir& place)
+{
+    const QString program = place.filePath(QStringLiteral("single_instance_holder"));
+    const QFileDevice::Permissions everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    if (!QFile::exists(program) &&
+        (!QFile::copy(QStringLiteral(MES_SINGLE_INSTANCE_HOLDER), program) ||
+         !QFile::setPermissions(program, everyone) || !QFile::setPermissions(place.path(), everyone)))
+        return {};
+    return program;
+}
+
 // Another copy of the terminal in a process of its own, started with its own user folders and,
 // given a user id, as that user.
 class OtherCopy {
@@ -28,6 +44,8 @@ public:
     explicit OtherCopy(const QString& userFolder, const QString& lockName = SingleInstance::kTerminalLock,
                        std::optional<uid_t> user = std::nullopt)
     {
+        static const QTemporaryDir shared;
+        const QString program = user ? programAnyoneMayRun(shared) : QStringLiteral(MES_SINGLE_INSTANCE_HOLDER);
         QDir().mkpath(userFolder);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* variable : kUserFolderVariables)
@@ -39,14 +57,21 @@ public:
                     _exit(127);
             });
         }
-        m_process.start(QStringLiteral(MES_SINGLE_INSTANCE_HOLDER), {lockName});
+        m_process.start(program, {lockName});
         while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {
         }
         m_answer = m_process.readLine().trimmed().toStdString();
+        if (m_answer.empty()) {
+            m_process.waitForFinished(10000);
+            m_answer = QStringLiteral("no answer from %1 (%2, exit code %3)")
+                           .arg(program, m_process.errorString())
+                           .arg(m_process.exitCode())
+                           .toStdString();
+        }
     }
     ~OtherCopy() { kill(); }
 
-    // "taken" or "refused".
+    // "taken" or "refused" (or why there was no answer).
     std::string answer() const { return m_answer; }
 
     // Ends the copy as a crash or the task manager would: nothing of it cleans up.
