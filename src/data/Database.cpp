@@ -247,7 +247,8 @@ bool Database::runStatement(const Statement& statement, Rows* out, int* affected
     return ok;
 }
 
-TxResult Database::RunTransaction(const QString& location, const std::function<bool(Transaction&)>& body)
+TxResult Database::RunTransaction(const QString& location, const std::function<bool(Transaction&)>& body,
+                                  OnFailure onFailure)
 {
     BusyPointer busy(m_notifier);
     ensureConnected();
@@ -284,12 +285,13 @@ TxResult Database::RunTransaction(const QString& location, const std::function<b
         m_log.append({}, location, tx.m_refusal);
         return {false, tx.m_refusal};
     }
-    if (!tx.m_shown.isEmpty()) {
-        LogError(tx.m_error, tx.m_shown, location);
-        return {};
-    }
-    noteFailure(tx.m_error);
-    LogError(tx.m_error, tx.m_error.description, location);
+    if (tx.m_shown.isEmpty())
+        noteFailure(tx.m_error);
+    const QString& shown = tx.m_shown.isEmpty() ? tx.m_error.description : tx.m_shown;
+    if (onFailure == OnFailure::LogOnly)
+        m_log.append(tx.m_error, location, shown);
+    else
+        LogError(tx.m_error, shown, location);
     return {};
 }
 
@@ -342,6 +344,15 @@ bool Database::queryAt(const Statement& query, const QString& location, Rows& ou
     if (error.number == kConnectionLostError)
         ConnectDb();
     LogError(error, error.description, location);
+    return false;
+}
+
+bool Database::queryLogOnly(const Statement& query, const QString& location, Rows& out)
+{
+    DbError error;
+    if (runInCurrentDatabase(query, out, error))
+        return true;
+    m_log.append(error, location, error.description);
     return false;
 }
 

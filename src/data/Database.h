@@ -61,8 +61,12 @@ public:
     // like a failing statement (the statement and both counts in the log, a sentence on screen).
     bool ExecSqlBatch(const StatementList& statements, const QString& location, int expectedRows);
     bool ExecSqlList(const StatementList& statements, const QString& location);
+    // What becomes of a failure: shown and logged, or only logged, for a caller that has a way on
+    // of its own (a table of another system that may be gone).
+    enum class OnFailure { Show, LogOnly };
     // Runs `body` inside one write transaction: commit when it returns true, roll back otherwise.
-    TxResult RunTransaction(const QString& location, const std::function<bool(Transaction&)>& body);
+    TxResult RunTransaction(const QString& location, const std::function<bool(Transaction&)>& body,
+                            OnFailure onFailure = OnFailure::Show);
 
     // Switches to gDbName first; failures are logged with an empty location.
     bool OpenQuery(const Statement& query, Rows& out);
@@ -70,6 +74,8 @@ public:
     // before the failure is shown (the grid fill's query, and every read whose empty result is an
     // answer).
     bool queryAt(const Statement& query, const QString& location, Rows& out);
+    // As queryAt, but a failure is only written to the error log at `location`.
+    bool queryLogOnly(const Statement& query, const QString& location, Rows& out);
     // True when the query returned at least one row.
     bool OpenRows(const Statement& query, const QString& location, Rows& out);
     // First column of the first row; empty text when there is no row, the value is null or it failed.

@@ -121,6 +121,8 @@ public:
     virtual QString tempLotTable() const { return QStringLiteral("TEMP_REAL_LOT"); }
     // A condition that holds while that table exists, from the engine's own catalogue.
     virtual QString tempLotTableExists() const = 0;
+    // A text column of that table compared with one of the plant database's.
+    virtual QString tempLotText(const QString& column) const { return column; }
 
     // Column types of the demo and test schemas.
     virtual QString textType(int length) const = 0;

@@ -69,6 +69,12 @@ public:
         return QStringLiteral("OBJECT_ID(%1, %2) IS NOT NULL")
             .arg(textLiteral(QStringLiteral("TEMPDB..") + tempLotTable()), textLiteral(QStringLiteral("U")));
     }
+    // Its text columns take tempdb's collation, which may differ from the plant database's: a
+    // comparison of the two fails (error 468) unless one side is given the other's.
+    QString tempLotText(const QString& column) const override
+    {
+        return column + QStringLiteral(" COLLATE DATABASE_DEFAULT");
+    }
     QString useDatabase(const QString& name) const override { return QStringLiteral("USE ") + bracket(name); }
     QString textType(int length) const override { return QStringLiteral("NVARCHAR(%1)").arg(length); }
     QString serialKey() const override { return QStringLiteral("INT IDENTITY(1,1) PRIMARY KEY"); }

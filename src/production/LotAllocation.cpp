@@ -216,12 +216,31 @@ bool tempLotTableExists(Database& db, const QString& location)
     return db.QueryValue(tempLotTableExistsQuery(db.dialect()), location).toInt() == 1;
 }
 
+std::optional<Rows> readLotGridTable(Database& db, const QString& productCode, const QString& opSeqSub,
+                                     const QString& location)
+{
+    Rows rows;
+    if (tempLotTableExists(db, location) &&
+        db.queryLogOnly(lotGridQuery(db.dialect(), productCode, opSeqSub, true), location, rows))
+        return rows;
+    if (!db.queryAt(lotGridQuery(db.dialect(), productCode, opSeqSub, false), location, rows))
+        return std::nullopt;
+    return rows;
+}
+
 QList<LotGridRow> readLotGrid(Database& db, const QString& productCode, const QString& opSeqSub,
                               const QString& location)
 {
-    Rows rows;
-    db.OpenRows(lotGridQuery(db.dialect(), productCode, opSeqSub, tempLotTableExists(db, location)), location, rows);
-    return lotGridRows(rows);
+    const std::optional<Rows> rows = readLotGridTable(db, productCode, opSeqSub, location);
+    return rows ? lotGridRows(*rows) : QList<LotGridRow>{};
+}
+
+bool deleteTempLots(Database& db, const QString& opSeqSub, const QString& location)
+{
+    if (!tempLotTableExists(db, location))
+        return true;
+    const auto remove = [&](Transaction& tx) { return tx.exec(tempLotDelete(db.dialect(), opSeqSub)); };
+    return db.RunTransaction(location, remove, Database::OnFailure::LogOnly) || !tempLotTableExists(db, location);
 }
 
 QHash<QString, QList<LotStock>> readLotStock(Database& db, const QStringList& components, const QString& today,

@@ -76,11 +76,19 @@ QList<LotGridRow> lotGridRows(const Rows& rows);
 // The rows as a result with the lot grid's column identifiers, for a fill by name.
 Rows lotGridTable(const QList<LotGridRow>& rows);
 
-// The lot grid of a job's product before allocation, from the lot table another system fills when
-// it exists (empty when the query failed; logged and shown by the data layer).
+// The lot grid of a job's product before allocation, with the grid's column identifiers, from the
+// lot table another system fills while it exists. A failed read of that table (its owner's session
+// ended after the test) is logged and made again without it; nothing when that read fails too
+// (logged and shown by the data layer).
+std::optional<Rows> readLotGridTable(Database& db, const QString& productCode, const QString& opSeqSub,
+                                     const QString& location);
+// The same as rows (none when the read failed).
 QList<LotGridRow> readLotGrid(Database& db, const QString& productCode, const QString& opSeqSub,
                               const QString& location);
 bool tempLotTableExists(Database& db, const QString& location);
+// Removes the job's rows from the lot table where it exists; false (logged) when that failed and the
+// table is still there: a table gone meanwhile with its owner's session has nothing left to remove.
+bool deleteTempLots(Database& db, const QString& opSeqSub, const QString& location);
 
 // The lots with stock of the components up to `today` ("yyyy-mm-dd"), in one query; a failed query
 // reads as no lots.

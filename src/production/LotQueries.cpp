@@ -31,8 +31,9 @@ Statement lotGridQuery(const SqlDialect& d, const QString& productCode, const QS
                                  " INNER JOIN B_CAR B_C ON B_C.car_code = B_PM.car_code");
     QVariantList values;
     if (withTempLotTable) {
-        sql += QStringLiteral(" LEFT JOIN ") + d.tempLotTable() +
-               QStringLiteral(" TRT ON TRT.product_code = B_PM.product_code AND TRT.op_seq_sub = ?");
+        sql += QStringLiteral(" LEFT JOIN ") + d.tempLotTable() + QStringLiteral(" TRT ON ") +
+               d.tempLotText(QStringLiteral("TRT.product_code")) + QStringLiteral(" = B_PM.product_code AND ") +
+               d.tempLotText(QStringLiteral("TRT.op_seq_sub")) + QStringLiteral(" = ?");
         values << opSeqSub;
     }
     // In the same order every time, so that a refill puts each component where it was.

@@ -899,9 +899,9 @@ void frm_S_dayReport::onJobSwitchClicked()
 void frm_S_dayReport::lsBottomQuery()
 {
     m_allocatedIncrement.reset();
-    const bool withTempLotTable = tempLotTableExists(m_services.db, kLocation);
-    m_lotGrid.SetbindRS(lotGridQuery(m_services.db.dialect(), m_job.productCode, m_job.opSeqSub, withTempLotTable),
-                        windowTitle());
+    BusyPointer busy(m_services.db.notifier());
+    if (const std::optional<Rows> rows = readLotGridTable(m_services.db, m_job.productCode, m_job.opSeqSub, windowTitle()))
+        m_lotGrid.fill(*rows);
 }
 
 void frm_S_dayReport::lsTuip_Sum()
@@ -928,9 +928,7 @@ void frm_S_dayReport::lsTuip_Sum()
 
 void frm_S_dayReport::lsDeleteTempDB()
 {
-    if (!tempLotTableExists(m_services.db, kLocation))
-        return;
-    if (!m_services.db.ExecSql(tempLotDelete(m_services.db.dialect(), m_job.opSeqSub), kLocation))
+    if (!deleteTempLots(m_services.db, m_job.opSeqSub, kLocation))
         showInformation(QStringLiteral("저장 실패"));
 }
 

@@ -5,6 +5,8 @@
 #include "production/LotQueries.h"
 #include "production/RunningJob.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -214,15 +216,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, LotAllocationTest,
 // the row starts from it; without the table every row starts at lot "0".
 class LotTableTest : public ::testing::TestWithParam<DbEngine> {
 protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(createSchema(db));
+        ASSERT_TRUE(db.ExecSqlList(productWithTwoComponents(), kLocation));
+    }
+    StatementList productWithTwoComponents() const;
+    QString logText() const
+    {
+        QFile file(terminal.log.fileFor(terminal.clock.now()));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
     TestDatabase database{GetParam()};
     TestTerminal terminal{database};
     Database& db = terminal.db;
+    const QString table = db.dialect().tempLotTable();
 };
 
-TEST_P(LotTableTest, RowsStartFromTheLotTableWhenItExists)
+StatementList LotTableTest::productWithTwoComponents() const
 {
-    ASSERT_TRUE(createSchema(db));
-    const QString table = db.dialect().tempLotTable();
     StatementList seed{
         insertStatement(QStringLiteral("B_CAR"), {QStringLiteral("car_code"), QStringLiteral("car_name")},
                         {QStringLiteral("COM"), QStringLiteral("공용")}),
@@ -240,6 +253,12 @@ TEST_P(LotTableTest, RowsStartFromTheLotTableWhenItExists)
                                  QStringLiteral("product_code"), QStringLiteral("usage")},
                                 line);
     }
+    return seed;
+}
+
+TEST_P(LotTableTest, RowsStartFromTheLotTableWhenItExists)
+{
+    StatementList seed;
     const QStringList lotColumns{QStringLiteral("op_seq_sub"), QStringLiteral("product_code"), QStringLiteral("lot_no"),
                                  QStringLiteral("lot_su")};
     seed << insertStatement(table, lotColumns, {kOpSeqSub, "RM3001", "PP261120-01", 75});
@@ -265,6 +284,44 @@ TEST_P(LotTableTest, RowsStartFromTheLotTableWhenItExists)
         EXPECT_EQ(row.quantity, 0);
     }
     EXPECT_TRUE(terminal.notifier.shown.isEmpty());
+}
+
+// The other system's table may go with its owner's session between the test and the read, or not
+// be what the terminal reads (SQL Server: tempdb's collation): the grid is then read without it,
+// and the job's rows are removed from it only while it is there.
+TEST_P(LotTableTest, AFailingLotTableIsLeftOutQuietly)
+{
+    ASSERT_TRUE(db.ExecSqlList({{QStringLiteral("DROP TABLE ") + table, {}},
+                                {QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (product_code VARCHAR(20))"),
+                                 {}}},
+                               kLocation));
+    ASSERT_TRUE(tempLotTableExists(db, kLocation));
+
+    const QList<LotGridRow> rows = readLotGrid(db, kProduct, kOpSeqSub, kLocation);
+    ASSERT_EQ(rows.size(), 2);
+    for (const LotGridRow& row : rows) {
+        EXPECT_EQ(row.lotNo, kNoLot);
+        EXPECT_EQ(row.quantity, 0);
+    }
+    EXPECT_FALSE(deleteTempLots(db, kOpSeqSub, kLocation)) << "the table is there and the delete failed";
+    EXPECT_TRUE(terminal.notifier.shown.isEmpty()) << terminal.notifier.shown.first().text.toStdString();
+    EXPECT_EQ(logText().count(QStringLiteral("ERR LOCATION : ") + kLocation), 2) << logText().toStdString();
+
+    ASSERT_TRUE(db.ExecSql({QStringLiteral("DROP TABLE ") + table, {}}, kLocation));
+    EXPECT_TRUE(deleteTempLots(db, kOpSeqSub, kLocation)) << "no table, nothing to remove";
+    EXPECT_TRUE(terminal.notifier.shown.isEmpty());
+}
+
+TEST_P(LotTableTest, OnlyTheJobsOwnLotRowsAreRemoved)
+{
+    const QStringList lotColumns{QStringLiteral("op_seq_sub"), QStringLiteral("product_code"), QStringLiteral("lot_no"),
+                                 QStringLiteral("lot_su")};
+    ASSERT_TRUE(db.ExecSqlList({insertStatement(table, lotColumns, {kOpSeqSub, "RM3001", "PP261120-01", 75}),
+                                insertStatement(table, lotColumns, {kOpSeqSub, "SM4001", "CP261001-02", 40}),
+                                insertStatement(table, lotColumns, {"20261215001001", "SM4001", "CP261001-01", 900})},
+                               kLocation));
+    EXPECT_TRUE(deleteTempLots(db, kOpSeqSub, kLocation));
+    EXPECT_EQ(db.QueryValue({QStringLiteral("SELECT COUNT(*) FROM ") + table, {}}, kLocation).toInt(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LotTableTest, ::testing::ValuesIn(availableEngines()),

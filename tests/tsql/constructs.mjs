@@ -18,6 +18,36 @@ const NEWER_FUNCTIONS = [
 ];
 const newerFunctionAt = (t, i) => NEWER_FUNCTIONS.find(([name]) => isCall(t, i, name));
 
+// The names a global temporary table is read by in a statement: its own and its alias.
+const NOT_AN_ALIAS = new Set(['WHERE', 'ON', 'INNER', 'LEFT', 'RIGHT', 'FULL', 'CROSS', 'JOIN', 'SET', 'GROUP',
+  'ORDER', 'UNION', 'WITH']);
+function temporaryTableNames(t) {
+  const names = new Set();
+  t.forEach((token, i) => {
+    if (token.kind !== 'word' || !token.value.startsWith('##')) return;
+    names.add(token.value.toUpperCase());
+    const alias = isWord(t[i + 1], 'AS') ? t[i + 2] : t[i + 1];
+    if (alias?.kind === 'word' && !NOT_AN_ALIAS.has(alias.value.toUpperCase())) names.add(alias.value.toUpperCase());
+  });
+  return names;
+}
+// "qualifier.column" ending at token `end` (the column), with a COLLATE clause after it or not.
+const qualifiedAt = (t, end) =>
+  t[end]?.kind === 'word' && isOp(t[end - 1], '.') && t[end - 2]?.kind === 'word'
+    ? t[end - 2].value.toUpperCase()
+    : undefined;
+// A comparison of a temporary table's column with another table's, neither side given a collation.
+function uncollatedTemporaryComparison(t, i) {
+  if (!['=', '<', '>'].includes(t[i].value) || t[i].kind !== 'op' || isOp(t[i - 1], '<') || isOp(t[i - 1], '>'))
+    return false;
+  const right = isOp(t[i + 1], '>') || isOp(t[i + 1], '=') ? i + 2 : i + 1;
+  const leftQualifier = qualifiedAt(t, i - 1);
+  const rightQualifier = qualifiedAt(t, right + 2);
+  if (!leftQualifier || !rightQualifier || isWord(t[right + 3], 'COLLATE')) return false;
+  const temporary = temporaryTableNames(t);
+  return temporary.has(leftQualifier) !== temporary.has(rightQualifier);
+}
+
 export const constructs = [
   {
     rule: 'LIMIT',
@@ -81,6 +111,13 @@ export const constructs = [
     rule: 'ESCAPE',
     found: (t, i) => isWord(t[i], 'ESCAPE') && !(t[i + 1]?.kind === 'string' && [...t[i + 1].value].length === 1),
     why: "LIKE's escape character must be one character in quotes",
+  },
+  {
+    rule: 'tempdb collation',
+    found: uncollatedTemporaryComparison,
+    why:
+      "a global temporary table's text columns take tempdb's collation; compared with the plant " +
+      "database's columns they fail with error 468 unless one side says COLLATE DATABASE_DEFAULT",
   },
   {
     rule: 'newer than SQL Server 2012',
