@@ -11,6 +11,7 @@
 #include "production/DayReportQueries.h"
 #include "production/RunningJob.h"
 #include "quality/InspectionHandOver.h"
+#include "quality/InspectionQueries.h"
 #include "quality/InspectionSave.h"
 #include "quality/frm_S_jajutest.h"
 #include "terminal/JobHandOver.h"
@@ -120,7 +121,7 @@ struct PlantScale {
                             QStringLiteral("MD-86511-01"), QStringLiteral("20261215002001")},
                            QStringLiteral("bench"));
         const std::optional<InspectionNumbers> found =
-            findInspectionNumbers(db, job.productCode, job.seq, QStringLiteral("bench"));
+            findInspectionNumbers(db, job.productCode, job.seq, inspectionShiftCode(job.shift), QStringLiteral("bench"));
         if (!job.isLoaded() || !found)
             qFatal("the demo job or its standard did not load");
         handOver = inspectionHandOver(db, job, *found, QStringLiteral("bench"));

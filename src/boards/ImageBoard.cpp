@@ -9,7 +9,8 @@ Statement imageBoardQuery(const SqlDialect& d, const QString& displayIp)
     return {QStringLiteral("SELECT ") + d.selectList({{QStringLiteral("B_JM.pumbun"), imageboardcolumn::kPartNo}}) +
                 QStringLiteral(" FROM B_JAKUPJISI_MASTER B_JM"
                                " INNER JOIN B_EQUIPMENT B_E ON B_E.equipment_code = B_JM.equipment_code"
-                               " WHERE B_E.img_ip = ? AND B_E.Monitor = ? AND B_JM.end_yn = ? AND B_JM.Real_Jakup = ?"),
+                               " WHERE B_E.img_ip = ? AND B_E.Monitor = ? AND B_JM.end_yn = ? AND B_JM.Real_Jakup = ?"
+                               " ORDER BY B_JM.equipment_code, B_JM.seq DESC"),
             {displayIp, schema::code::monitorShown, schema::code::orderRunning, schema::code::realJakupShown}};
 }
 

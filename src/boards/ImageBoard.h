@@ -11,7 +11,8 @@ inline const QString kPartNo = QStringLiteral("품번");
 } // namespace imageboardcolumn
 
 // The part numbers of the orders running now (end_yn "2", Real_Jakup "1") on the machines that show
-// their product on the display PC at `displayIp` (img_ip, Monitor "2"). The first row decides.
+// their product on the display PC at `displayIp` (img_ip, Monitor "2"). The first row decides: the
+// first machine by code, its latest order.
 Statement imageBoardQuery(const SqlDialect& dialect, const QString& displayIp);
 
 namespace imageboard {

@@ -65,12 +65,15 @@ Statement workOrderTotalsQuery(const QString& seq)
             {seq}};
 }
 
-Statement equipmentProcessNameQuery(const QString& equipment)
+Statement equipmentProcessNameQuery(const SqlDialect& d, const QString& equipment, const QString& processCode)
 {
-    return {QStringLiteral("SELECT B_PR.process_name FROM B_EQUIPMENT_TIME B_EQ"
-                           " INNER JOIN B_PROCESS B_PR ON B_PR.process_code = B_EQ.process_code"
-                           " WHERE B_EQ.equipment_code = ?"),
-            {equipment}};
+    return {QStringLiteral("SELECT ") + d.top(1) +
+                QStringLiteral("B_PR.process_name FROM B_EQUIPMENT_TIME B_EQ"
+                               " INNER JOIN B_PROCESS B_PR ON B_PR.process_code = B_EQ.process_code"
+                               " WHERE B_EQ.equipment_code = ?"
+                               " ORDER BY CASE WHEN B_EQ.process_code = ? THEN 0 ELSE 1 END, B_EQ.process_code") +
+                d.limit(1),
+            {equipment, processCode}};
 }
 
 Statement inspectionStandardQuery(const QString& productCode)
@@ -79,17 +82,18 @@ Statement inspectionStandardQuery(const QString& productCode)
             {productCode, code::standardRegistered}};
 }
 
-Statement inspectionNumberQuery(const QString& productCode, const QString& seq)
+Statement inspectionNumberQuery(const QString& productCode, const QString& seq, int shiftCode)
 {
-    return {QStringLiteral("SELECT process_num FROM Q_CHOJUNGJONGTEST_RESULT WHERE product_code = ? AND seq = ?"),
-            {productCode, seq}};
+    return {QStringLiteral("SELECT MAX(process_num) FROM Q_CHOJUNGJONGTEST_RESULT"
+                           " WHERE product_code = ? AND seq = ? AND process_juya = ?"),
+            {productCode, seq, shiftCode}};
 }
 
 std::optional<InspectionNumbers> findInspectionNumbers(Database& db, const QString& productCode, const QString& seq,
-                                                       const QString& location)
+                                                       int shiftCode, const QString& location)
 {
     const QString standard = CleanText(db.QueryValue(inspectionStandardQuery(productCode), location));
     if (standard.isEmpty())
         return std::nullopt;
-    return InspectionNumbers{standard, CleanText(db.QueryValue(inspectionNumberQuery(productCode, seq), location))};
+    return InspectionNumbers{standard, CleanText(db.QueryValue(inspectionNumberQuery(productCode, seq, shiftCode), location))};
 }

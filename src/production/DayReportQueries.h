@@ -23,13 +23,15 @@ Statement dayReportJobQuery(const SqlDialect& dialect, const QString& equipment,
 // Good (qty) and defective (bad_qty) totals over every production row of one work order.
 Statement workOrderTotalsQuery(const QString& seq);
 
-// Name of the process a machine works in, for the screen's title.
-Statement equipmentProcessNameQuery(const QString& equipment);
+// Name of the process a machine works in, for the screen's title: of `processCode` where the machine
+// works in it, else of the machine's first process by code (one row).
+Statement equipmentProcessNameQuery(const SqlDialect& dialect, const QString& equipment, const QString& processCode);
 
 // The registered inspection standard number of a product.
 Statement inspectionStandardQuery(const QString& productCode);
-// The inspection number already recorded for a product's work order.
-Statement inspectionNumberQuery(const QString& productCode, const QString& seq);
+// The inspection number already recorded for a product's work order and shift (process_juya), the
+// highest where older data holds several.
+Statement inspectionNumberQuery(const QString& productCode, const QString& seq, int shiftCode);
 
 // What the inspection screen is opened with: the standard the job is inspected against and the
 // inspection already recorded for its work order (empty when there is none yet).
@@ -40,4 +42,4 @@ struct InspectionNumbers {
 
 // Nothing when the product has no registered standard (or the lookup failed, already logged).
 std::optional<InspectionNumbers> findInspectionNumbers(Database& db, const QString& productCode, const QString& seq,
-                                                       const QString& location);
+                                                       int shiftCode, const QString& location);

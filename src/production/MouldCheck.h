@@ -11,7 +11,8 @@ class Database;
 // gives a date, a date and time or text; a text that is no date is kept as it is.
 QString repairDateText(const QVariant& value);
 
-// The check limit of a mould's type and the mould's last repair for one product. A mould never
+// The check limit of a mould's type and the mould's last repair for one product, in one row: of a
+// mould listed with several types, the highest limit (as the mould forecast reads it). A mould never
 // repaired for the product gives no row.
 Statement mouldLimitQuery(const SqlDialect& dialect, const QString& moldNo, const QString& productCode);
 

@@ -29,6 +29,7 @@
 #include "production/frm_S_operation_sheet.h"
 #include "production/frm_S_starttime.h"
 #include "quality/InspectionHandOver.h"
+#include "quality/InspectionQueries.h"
 #include "quality/frm_S_jajutest.h"
 #include "reports/ReportTabs.h"
 #include "terminal/JobHandOver.h"
@@ -523,7 +524,8 @@ void frm_S_dayReport::drawMouldForecast()
 
 void frm_S_dayReport::showTitle()
 {
-    const QString process = CleanText(m_services.db.QueryValue(equipmentProcessNameQuery(lvEquipment_code), kLocation));
+    const QString process = CleanText(m_services.db.QueryValue(
+        equipmentProcessNameQuery(m_services.db.dialect(), lvEquipment_code, m_job.workCenterCode), kLocation));
     m_workCenterTitle = process + QStringLiteral(" (") + m_equipmentName + u')';
     setText(QStringLiteral("lblWC_name"), m_workCenterTitle);
 }
@@ -566,7 +568,7 @@ void frm_S_dayReport::onProcessTestClicked()
     if (m_job.seq.isEmpty())
         return;
     const std::optional<InspectionNumbers> numbers =
-        findInspectionNumbers(m_services.db, m_job.productCode, m_job.seq, kLocation);
+        findInspectionNumbers(m_services.db, m_job.productCode, m_job.seq, inspectionShiftCode(m_job.shift), kLocation);
     if (!numbers)
         return showInformation(QStringLiteral("기준서 등록이 되어있지 않는 품번입니다."));
     if (!m_inspection)

@@ -12,7 +12,7 @@ InspectionHandOver inspectionHandOver(Database& db, const RunningJob& job, const
                                 true};
     if (!numbers.existing.isEmpty()) {
         const std::optional<double> result =
-            inspectionNumber(db.QueryValue(savedVerdictQuery(job.productCode, job.seq), location).toString());
+            inspectionNumber(db.QueryValue(savedVerdictQuery(job.productCode, job.seq, inspectionShiftCode(job.shift)), location).toString());
         handOver.passed = result && *result != 0;
     }
     return handOver;

@@ -61,9 +61,12 @@ Statement standardPictureQuery(const QString& standardNumber)
     return {QStringLiteral("SELECT path FROM Q_CHOJUNGJONGTEST_STD WHERE process_test_num = ?"), {standardNumber}};
 }
 
-Statement savedVerdictQuery(const QString& productCode, const QString& seq)
+Statement savedVerdictQuery(const QString& productCode, const QString& seq, int shiftCode)
 {
-    return {
-        QStringLiteral("SELECT process_test_result FROM Q_CHOJUNGJONGTEST_RESULT WHERE product_code = ? AND seq = ?"),
-        {productCode, seq}};
+    return {QStringLiteral("SELECT Q_R.process_test_result FROM Q_CHOJUNGJONGTEST_RESULT Q_R"
+                           " WHERE Q_R.product_code = ? AND Q_R.seq = ? AND Q_R.process_juya = ?"
+                           " AND Q_R.process_num = (SELECT MAX(Q_L.process_num) FROM Q_CHOJUNGJONGTEST_RESULT Q_L"
+                           " WHERE Q_L.product_code = Q_R.product_code AND Q_L.seq = Q_R.seq"
+                           " AND Q_L.process_juya = Q_R.process_juya)"),
+            {productCode, seq, shiftCode}};
 }

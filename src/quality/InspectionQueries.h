@@ -44,5 +44,6 @@ Statement inspectionItemsQuery(const SqlDialect& dialect, const QString& product
 // The path of a standard's picture.
 Statement standardPictureQuery(const QString& standardNumber);
 
-// The overall verdict (process_test_result) of the inspection saved for a product's work order.
-Statement savedVerdictQuery(const QString& productCode, const QString& seq);
+// The overall verdict (process_test_result) of the inspection saved for a product's work order and
+// shift (process_juya), of the highest number where older data holds several.
+Statement savedVerdictQuery(const QString& productCode, const QString& seq, int shiftCode);

@@ -16,7 +16,8 @@ class Database;
 // A to G leaves its pair without effect.
 std::array<QString, 7> parseAuthority(const QString& empPower);
 
-// The employee row of a number and password pair, both bound.
+// The employee row of a number and password pair, both bound; the first by row number where the
+// employee master holds the pair twice.
 Statement memberCheckQuery(const QString& employeeNo, const QString& password);
 
 // What the member check found of a signed-in employee.

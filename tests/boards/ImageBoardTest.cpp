@@ -172,6 +172,20 @@ TEST_P(ImageBoardScreen, PartNumbersThatAreNoFileNamesShowTheFallback)
     }
 }
 
+// Two orders marked to be shown run on one of its machines (another system left the older one
+// marked): the latest order decides, on every engine.
+TEST_P(ImageBoardScreen, OfTwoMarkedOrdersTheLatestIsShown)
+{
+    ASSERT_TRUE(drawProductPicture(pictureFile(kOtherPart), kOtherPart, QStringLiteral("리어 범퍼 커버")));
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO B_JAKUPJISI_MASTER (prod_no, seq, equipment_code, pumbun, end_yn,"
+                                    " Real_Jakup, order_qty) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                     {QStringLiteral("20261215099"), QStringLiteral("20261215099001"), QStringLiteral("R002"),
+                      kOtherPart, QStringLiteral("2"), QStringLiteral("1"), 100}));
+    frm_S_ImgSHow_Two board(terminal.db, terminal.notifier, terminal.clock, files());
+    board.lsQuery();
+    EXPECT_EQ(shown(board), fileImage(pictureFile(kOtherPart)));
+}
+
 TEST_P(ImageBoardScreen, NoRunningOrderOnItsMachinesShowsTheFallback)
 {
     frm_S_ImgSHow_Two board(terminal.db, terminal.notifier, terminal.clock, files());

@@ -6,6 +6,7 @@
 #include "fixtures/TestDatabase.h"
 #include "fixtures/TsqlCheck.h"
 #include "production/MouldCheck.h"
+#include "quality/InspectionQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,9 @@ TEST(DayReportStatements, ParseAsTsql)
         equipmentButtonsQuery(any),
         dayReportJobQuery(d, any, any),
         workOrderTotalsQuery(any),
-        equipmentProcessNameQuery(any),
+        equipmentProcessNameQuery(d, any, any),
         inspectionStandardQuery(any),
-        inspectionNumberQuery(any, any),
+        inspectionNumberQuery(any, any, 1),
         mouldLimitQuery(d, any, any),
         mouldShotsQuery(d, any, any, QString()),
         mouldShotsQuery(d, any, any, QStringLiteral("2026-11-15")),
@@ -96,7 +97,7 @@ TEST_P(MouldShotsTest, InspectionNumbersNeedARegisteredStandard)
          {}},
         {}));
     const auto numbers = [&](const char* product, const char* seq) {
-        return findInspectionNumbers(terminal.db, QString::fromUtf8(product), QString::fromUtf8(seq),
+        return findInspectionNumbers(terminal.db, QString::fromUtf8(product), QString::fromUtf8(seq), 1,
                                      QStringLiteral("test"));
     };
     const auto recorded = numbers("SF2001", "20261215002001");
@@ -111,6 +112,52 @@ TEST_P(MouldShotsTest, InspectionNumbersNeedARegisteredStandard)
 
     EXPECT_FALSE(numbers("FG1004", "20261215004001")) << "drafted, not registered";
     EXPECT_FALSE(numbers("FG1003", "20261214004001")) << "no standard at all";
+}
+
+// Where the plant's tables hold several rows for what the screen reads as one (a machine in two
+// processes, a day and a night inspection of one order, a mould listed with two types), the answer
+// is the same on every engine and every plan.
+TEST_P(MouldShotsTest, EachValueReadFromAFirstRowIsOneAnswer)
+{
+    ASSERT_TRUE(terminal.db.ExecSqlList(
+        {{QStringLiteral("INSERT INTO B_EQUIPMENT_TIME (equipment_code, process_code, product_code)"
+                         " VALUES ('R002', 'PR30', 'FG1002')"),
+          {}},
+         {QStringLiteral("INSERT INTO Q_CHOJUNGJONGTEST_RESULT (process_num, product_code, seq, process_test_num,"
+                         " process_test_result, process_juya) VALUES ('20261215002', 'SF2001', '20261215002001',"
+                         " 'QS-SF2001', '1', 0)"),
+          {}},
+         {QStringLiteral("INSERT INTO B_METALLIC (mold_no, product_code, metallic_type_code)"
+                         " VALUES ('MD-86511-01', 'FG1003', 'MT-S')"),
+          {}}},
+        {}));
+    Database& db = terminal.db;
+    const auto value = [&](const Statement& query) { return db.QueryValue(query, QStringLiteral("test")).toString(); };
+    const auto inspection = [&](int shift) {
+        return findInspectionNumbers(db, QStringLiteral("SF2001"), QStringLiteral("20261215002001"), shift,
+                                     QStringLiteral("test"))
+            .value_or(InspectionNumbers{})
+            .existing;
+    };
+    const struct {
+        const char* what;
+        QString found;
+        const char* expected;
+    } cases[] = {
+        {"the process of the job", value(equipmentProcessNameQuery(db.dialect(), QStringLiteral("R002"), QStringLiteral("PR30"))), "조립"},
+        {"the other process of the job", value(equipmentProcessNameQuery(db.dialect(), QStringLiteral("R002"), QStringLiteral("PR10"))),
+         "사출"},
+        {"no job: the first process", value(equipmentProcessNameQuery(db.dialect(), QStringLiteral("R002"), {})), "사출"},
+        {"the day's inspection", inspection(1), "20261215001"},
+        {"the night's inspection", inspection(0), "20261215002"},
+        {"the day's verdict", value(savedVerdictQuery(QStringLiteral("SF2001"), QStringLiteral("20261215002001"), 1)), "0"},
+        {"the night's verdict", value(savedVerdictQuery(QStringLiteral("SF2001"), QStringLiteral("20261215002001"), 0)), "1"},
+        {"the higher of the mould's limits",
+         loadMouldShots(db, QStringLiteral("MD-86511-01"), QStringLiteral("SF2001"), QStringLiteral("test")).limit, "80000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.found, QString::fromUtf8(c.expected)) << c.what;
+    EXPECT_TRUE(terminal.notifier.shown.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MouldShotsTest, ::testing::ValuesIn(availableEngines()),

@@ -116,7 +116,8 @@ TEST_P(InspectionQueriesTest, HandOverCarriesTheJobTheNumbersTheQuantityAndTheSa
         const RunningJob job = loadRunningJob(terminal.db, handOver, QStringLiteral("test"));
         EXPECT_TRUE(job.isLoaded());
         const std::optional<InspectionNumbers> numbers =
-            findInspectionNumbers(terminal.db, job.productCode, job.seq, QStringLiteral("test"));
+            findInspectionNumbers(terminal.db, job.productCode, job.seq, inspectionShiftCode(job.shift),
+                                  QStringLiteral("test"));
         EXPECT_TRUE(numbers.has_value());
         return inspectionHandOver(terminal.db, job, numbers.value_or(InspectionNumbers{}), QStringLiteral("test"));
     };
