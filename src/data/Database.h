@@ -86,6 +86,8 @@ public:
     // The error a closed connection reports.
     static DbError notConnectedError();
 
+    // Writes `message` into the error log at `location`, for what went right in a way IT should know.
+    void note(const QString& location, const QString& message) const { m_log.append({}, location, message); }
     // Clean-up, message box, log entry; asks to reconnect when the connection is found closed.
     void LogError(const DbError& error, const QString& message, const QString& location);
 

@@ -71,7 +71,7 @@ public:
     virtual QString serverTimeCompact() const = 0;
     // The server's time of day "HH:MM", as start and end times are written.
     virtual QString serverHourMinute() const = 0;
-    // Whole minutes from the moment in the text expression `dateTime` ("yyyy-mm-dd HH:MM") to the
+    // Whole minutes from the moment in the text expression `dateTime` ("yyyy-mm-ddTHH:MM:SS") to the
     // server's clock: both truncated to the minute, then subtracted.
     virtual QString minutesUntilNow(const QString& dateTime) const = 0;
     // Query of the server's date and time in columns SDATE and STIME.

@@ -25,10 +25,11 @@ public:
         return QStringLiteral("REPLACE(CONVERT(VARCHAR(8), GETDATE(), 108), ':', '')");
     }
     QString serverHourMinute() const override { return QStringLiteral("CONVERT(VARCHAR(5), GETDATE(), 108)"); }
-    // DATEDIFF counts the minute boundaries crossed.
+    // DATEDIFF counts the minute boundaries crossed; style 126 reads the ISO 8601 text whatever the
+    // session's language and date format.
     QString minutesUntilNow(const QString& dateTime) const override
     {
-        return QStringLiteral("DATEDIFF(MINUTE, ") + dateTime + QStringLiteral(", GETDATE())");
+        return QStringLiteral("DATEDIFF(MINUTE, CONVERT(DATETIME2(0), ") + dateTime + QStringLiteral(", 126), GETDATE())");
     }
     // The plants' command time-out of 100 s, for the waits that can hang a screen: a statement
     // blocked by another terminal's lock gives up with error 1222 instead of waiting for good.

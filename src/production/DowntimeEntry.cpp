@@ -98,15 +98,36 @@ Statement downtimeStartInsert(const SqlDialect& d, const RunningJob& job, const 
              orEmpty(userId)}};
 }
 
-Statement downtimeStopUpdate(const SqlDialect& d, const RunningJob& job)
+Statement openDowntimeQuery(const RunningJob& job)
 {
-    const QString start =
-        d.concat({QStringLiteral("sdate"), d.textLiteral(QStringLiteral(" ")), QStringLiteral("stime")});
-    return {QStringLiteral("UPDATE P_BIGADONG SET edate = ") + d.serverDate() + QStringLiteral(", etime = ") +
-                d.serverHourMinute() + QStringLiteral(", min = ") + d.minutesUntilNow(start) +
-                QStringLiteral(" WHERE equipment_code = ? AND op_seq_sub = ? AND etime IS NULL"
-                               " AND stime IS NOT NULL AND stime <> ''"),
+    return {QStringLiteral("SELECT idx, sdate, stime FROM P_BIGADONG WHERE equipment_code = ? AND op_seq_sub = ?"
+                           " AND etime IS NULL AND stime IS NOT NULL AND stime <> '' ORDER BY idx"),
             {job.equipmentCode, job.opSeqSub}};
+}
+
+std::optional<QString> downtimeStart(const QVariant& sdate, const QVariant& stime)
+{
+    const std::optional<QDate> date = datetext::parseDate(CleanText(sdate).trimmed());
+    const QString timeText = CleanText(stime).trimmed();
+    const QTime time = QTime::fromString(timeText, timeText.size() > 5 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
+    if (!date || !time.isValid())
+        return std::nullopt;
+    return datetext::date(*date) + u'T' + datetext::clock(QTime(time.hour(), time.minute()));
+}
+
+Statement downtimeStopUpdate(const SqlDialect& d, qint64 idx, const std::optional<QString>& start)
+{
+    QVariantList values;
+    QString minutes = QStringLiteral("0");
+    if (start) {
+        minutes = d.minutesUntilNow(QStringLiteral("?"));
+        values << *start;
+    }
+    values << idx;
+    return {QStringLiteral("UPDATE P_BIGADONG SET edate = ") + d.serverDate() + QStringLiteral(", etime = ") +
+                d.serverHourMinute() + QStringLiteral(", min = ") + minutes +
+                QStringLiteral(" WHERE idx = ? AND etime IS NULL"),
+            values};
 }
 
 Statement machineDowntimeFlag(const SqlDialect& d, const QString& equipmentCode, bool stopped)
@@ -128,8 +149,31 @@ TxResult startDowntime(Database& db, const RunningJob& job, const QString& userI
 
 TxResult stopDowntime(Database& db, const RunningJob& job, const QString& location)
 {
-    return db.RunTransaction(location, [&](Transaction& tx) {
-        return tx.exec(downtimeStopUpdate(db.dialect(), job)) &&
-               tx.exec(machineDowntimeFlag(db.dialect(), job.equipmentCode, false));
+    QStringList unreadable;
+    const TxResult result = db.RunTransaction(location, [&](Transaction& tx) {
+        unreadable.clear();
+        Rows open;
+        if (!tx.query(openDowntimeQuery(job), open))
+            return false;
+        for (qsizetype r = 0; r < open.size(); ++r) {
+            const QVariant idx = open.value(r, QStringLiteral("idx"));
+            const QVariant sdate = open.value(r, QStringLiteral("sdate"));
+            const QVariant stime = open.value(r, QStringLiteral("stime"));
+            const std::optional<QString> start = downtimeStart(sdate, stime);
+            if (!start) {
+                unreadable << QStringLiteral("P_BIGADONG idx %1: 시작 \"%2 %3\"")
+                                  .arg(idx.toString(), CleanText(sdate), CleanText(stime));
+            }
+            if (!tx.exec(downtimeStopUpdate(db.dialect(), idx.toLongLong(), start)))
+                return false;
+        }
+        return tx.exec(machineDowntimeFlag(db.dialect(), job.equipmentCode, false));
     });
+    // Another system's row whose start is no date and time ends with 0 minutes rather than failing
+    // the operator's run; the log names it.
+    if (result.committed) {
+        for (const QString& row : unreadable)
+            db.note(location, row + QStringLiteral("이(가) 날짜와 시각이 아니어서 0분으로 마감했습니다."));
+    }
+    return result;
 }

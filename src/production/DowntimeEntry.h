@@ -56,9 +56,14 @@ TxResult saveDowntime(Database& db, const RunningJob& job, const QList<DowntimeL
 // dated with the work order date.
 Statement downtimeStartInsert(const SqlDialect& dialect, const RunningJob& job, const QString& userId,
                               const QDateTime& now);
-// Ends every open period (a start and no end) of the job's machine and production row now by the
-// server's clock, with its minutes counted by the server.
-Statement downtimeStopUpdate(const SqlDialect& dialect, const RunningJob& job);
+// The open periods (a start and no end) of the job's machine and production row: idx, sdate, stime.
+Statement openDowntimeQuery(const RunningJob& job);
+// The moment an open period began, "yyyy-mm-ddTHH:MM:SS" as every engine reads it, from its start
+// date and time as stored; nothing when they are no date and time (another system's row).
+std::optional<QString> downtimeStart(const QVariant& sdate, const QVariant& stime);
+// Ends one open period now by the server's clock, with the minutes since `start` counted by the
+// server, or 0 minutes where its start could not be read.
+Statement downtimeStopUpdate(const SqlDialect& dialect, qint64 idx, const std::optional<QString>& start);
 // The machine's live downtime flag ('TRUE' while stopped) and the server's time of the change.
 Statement machineDowntimeFlag(const SqlDialect& dialect, const QString& equipmentCode, bool stopped);
 

@@ -4,6 +4,8 @@
 #include "production/EntryFixture.h"
 #include "production/StopPeriods.h"
 
+#include <QFile>
+
 namespace {
 
 const QStringList kDowntimeCodes{"BG01", "BG02", "BG03", "BG04", "BG05", "BG06", "BG07", "BG08"};
@@ -54,6 +56,11 @@ protected:
             all << texts;
         }
         return all;
+    }
+    QString errorLog() const
+    {
+        QFile file(terminal.log.fileFor(terminal.clock.now()));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
     QStringList machineState(const char* equipment)
     {
@@ -161,6 +168,65 @@ TEST_P(DowntimeEntry, StopAndRunTimeAPeriodByTheServersClock)
     EXPECT_EQ(periods(other.equipmentCode, other.opSeqSub).value(0).value(3), QStringLiteral("NULL"))
         << "the other machine's period stays open";
     EXPECT_EQ(machineState("R008").value(0), QStringLiteral("TRUE"));
+}
+
+// Open periods another system left with a start that is no date and time end with 0 minutes (the
+// log names each) instead of failing the run button on every engine; the readable period beside
+// them gets its minutes.
+TEST_P(DowntimeEntry, AnUnreadableStartEndsItsPeriodWithoutMinutesAndFailsNothing)
+{
+    ASSERT_TRUE(
+        startDowntime(terminal.db, job, signIn.gEmployeeNo, terminal.clock.now(), QStringLiteral("test")).committed);
+    const QDateTime earlier = serverNow().addSecs(-30 * 60);
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE P_BIGADONG SET sdate = ?, stime = ? WHERE op_seq_sub = ?"),
+                     {datetext::date(earlier.date()), datetext::hourMinute(earlier.time()), job.opSeqSub}));
+    const struct {
+        const char* sdate;
+        const char* stime;
+    } unreadable[] = {{"abc", "08:00"}, {"2026-12-15", "25:99"}, {"2026-13-40", "08:00"}, {nullptr, "08:00"},
+                      {"2026/12/15", "08:00"}};
+    for (const auto& u : unreadable) {
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO P_BIGADONG (op_seq_sub, equipment_code, bigadong_code, sdate, stime)"
+                                        " VALUES (?, ?, '', ?, ?)"),
+                         {job.opSeqSub, job.equipmentCode, u.sdate ? QVariant(QString::fromUtf8(u.sdate)) : nullText(),
+                          QString::fromUtf8(u.stime)}));
+    }
+
+    ASSERT_TRUE(stopDowntime(terminal.db, job, QStringLiteral("test")).committed);
+    const QList<QStringList> closed = periods(job.equipmentCode, job.opSeqSub);
+    ASSERT_EQ(closed.size(), 1 + qsizetype(std::size(unreadable)));
+    const int minutes = closed[0][4].toInt();
+    EXPECT_TRUE(minutes == 30 || minutes == 31) << minutes;
+    for (qsizetype i = 1; i < closed.size(); ++i) {
+        EXPECT_NE(closed[i][3], QStringLiteral("NULL")) << "ended: " << closed[i].join(u' ').toStdString();
+        EXPECT_EQ(closed[i][4], QStringLiteral("0")) << closed[i].join(u' ').toStdString();
+    }
+    EXPECT_EQ(machineState("R002").value(0), QStringLiteral("FALSE"));
+    EXPECT_TRUE(terminal.notifier.shown.isEmpty());
+    EXPECT_EQ(errorLog().count(QStringLiteral("이(가) 날짜와 시각이 아니어서 0분으로 마감했습니다.")),
+              qsizetype(std::size(unreadable)))
+        << errorLog().toStdString();
+    EXPECT_TRUE(errorLog().contains(QStringLiteral("시작 \"abc 08:00\"")));
+}
+
+TEST(DowntimeStart, IsReadFromTheStoredDateAndTimeOrNotAtAll)
+{
+    const struct {
+        QVariant sdate;
+        QVariant stime;
+        std::optional<QString> start;
+    } cases[] = {
+        {QStringLiteral("2026-12-15"), QStringLiteral("08:05"), QStringLiteral("2026-12-15T08:05:00")},
+        {QStringLiteral(" 2026-12-15 "), QStringLiteral("08:05:40"), QStringLiteral("2026-12-15T08:05:00")},
+        {QStringLiteral("2026-12-15"), QStringLiteral("24:00"), std::nullopt},
+        {QStringLiteral("2026-02-30"), QStringLiteral("08:05"), std::nullopt},
+        {QStringLiteral("20261215"), QStringLiteral("08:05"), std::nullopt},
+        {QVariant(), QStringLiteral("08:05"), std::nullopt},
+        {QStringLiteral("2026-12-15"), QStringLiteral("0805"), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(downtimeStart(c.sdate, c.stime), c.start) << c.sdate.toString().toStdString() << " "
+                                                             << c.stime.toString().toStdString();
 }
 
 // A stop period waits for its reason: it is listed until it has a code, the reason is written with
