@@ -2,6 +2,8 @@
 
 #include "data/Database.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kRunningDigits = 3;
 constexpr int kPrefixLength = 8;
@@ -25,8 +27,28 @@ Statement highestNumberQuery(const NumberRule& rule)
                 {rule.filterValue}};
     }
     // Exactly the prefix and three characters, so that a longer or foreign number never counts.
-    return {QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %1 LIKE ?").arg(rule.column, rule.table),
-            {rule.prefix + QStringLiteral("___")}};
+    QString sql = QStringLiteral("SELECT MAX(%1) AS highest FROM %2 WHERE %1 LIKE ?").arg(rule.column, rule.table);
+    QVariantList values{rule.prefix + QStringLiteral("___")};
+    // A carrier's range lets its index seek; the pattern keeps the numbers of this shape only.
+    for (const NumberCarrier& carrier : rule.carriers) {
+        const QString digits(kRunningDigits + carrier.extraDigits, u'0');
+        sql += QStringLiteral(" UNION ALL SELECT MAX(%1) FROM %2 WHERE %1 BETWEEN ? AND ? AND %1 LIKE ?")
+                   .arg(carrier.column, carrier.table);
+        values << rule.prefix + digits << rule.prefix + QString(digits.size(), u'9')
+               << rule.prefix + QString(digits.size(), u'_');
+    }
+    return {sql, values};
+}
+
+QString highestNumberIn(const NumberRule& rule, const Rows& rows)
+{
+    QString highest;
+    for (const QVariantList& row : rows.rows) {
+        const QVariant value = row.value(0);
+        const QString number = value.isNull() ? QString() : value.toString().trimmed().left(rule.prefix.size() + kRunningDigits);
+        highest = std::max(highest, number);
+    }
+    return highest;
 }
 
 std::optional<QString> takeNextNumber(Transaction& tx, const NumberRule& rule)
@@ -37,9 +59,7 @@ std::optional<QString> takeNextNumber(Transaction& tx, const NumberRule& rule)
     Rows rows;
     if (!tx.query(highestNumberQuery(rule), rows))
         return std::nullopt;
-    const QVariant value = rows.isEmpty() ? QVariant() : rows.rows.first().value(0);
-    const QString current = value.isNull() ? QString() : value.toString().trimmed();
-    std::optional<QString> next = nextNumberAfter(rule.prefix, current);
+    std::optional<QString> next = nextNumberAfter(rule.prefix, highestNumberIn(rule, rows));
     if (!next) {
         tx.refuse(QStringLiteral("%1 로 시작하는 번호가 999번까지 모두 사용되어 더 이상 번호를 만들 수 없습니다.\n"
                                  "전산실에 문의하여 주십시요.")

@@ -317,7 +317,11 @@ QList<TableDef> stockTables(const SqlDialect& dialect)
     QList<TableDef> tables;
     for (const QString& name : {S_PRODUCT_STORE::table, P_PRODUCT_STORE::table}) {
         namespace T = S_PRODUCT_STORE;
-        tables.append({name, ledgerColumns(), {}, {}, {{T::PRODUCT_CODE, T::REG_DATE, T::idx}, {T::PRODUCT_CODE, T::lot_no}}});
+        tables.append({name,
+                       ledgerColumns(),
+                       {},
+                       {},
+                       {{T::PRODUCT_CODE, T::REG_DATE, T::idx}, {T::PRODUCT_CODE, T::lot_no}, {T::IPGO_NO_SUB}}});
     }
     {
         namespace T = P_PRODUCT_IPGO;

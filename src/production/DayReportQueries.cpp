@@ -23,7 +23,7 @@ Statement dayReportJobQuery(const SqlDialect& d, const QString& equipment, const
     const QString sql =
         QStringLiteral("SELECT ") + d.top(1) + QStringLiteral("B_JAK.seq") + as("작업지시번호") +
         QStringLiteral(", B_JAK.jisi_date") + as("지시일자") + QStringLiteral(", P_SAN.op_seq_sub") +
-        as("생산실적번호") + QStringLiteral(", CASE WHEN B_JAK.juya_gubun = ? OR B_JAK.juya_gubun IS NULL THEN ") +
+        as("생산실적번호") + QStringLiteral(", P_SAN.idx") + as("행번호") + QStringLiteral(", CASE WHEN B_JAK.juya_gubun = ? OR B_JAK.juya_gubun IS NULL THEN ") +
         d.textLiteral(QStringLiteral("주간")) + QStringLiteral(" WHEN B_JAK.juya_gubun = ? THEN ") +
         d.textLiteral(QStringLiteral("야간")) + QStringLiteral(" END") + as("주야구분") +
         QStringLiteral(", B_PR.process_code") + as("공정코드") + QStringLiteral(", B_PR.process_name") + as("공정명") +

@@ -2,6 +2,7 @@
 
 #include "data/DateText.h"
 #include "data/SharedFunctions.h"
+#include "production/JobGuard.h"
 #include "production/OneRowPerCode.h"
 #include "production/RunningJob.h"
 
@@ -56,9 +57,10 @@ Statement defectDelete(const QString& idx)
     return {QStringLiteral("DELETE FROM P_BADQTY WHERE idx = ?"), {idx.toLongLong()}};
 }
 
-Statement defectTotalUpdate(const QString& opSeqSub, int total)
+Statement defectTotalUpdate(const RunningJob& job, int total)
 {
-    return {QStringLiteral("UPDATE P_SANGSAN_MASTER SET bad_qty = ? WHERE op_seq_sub = ?"), {total, opSeqSub}};
+    return {QStringLiteral("UPDATE P_SANGSAN_MASTER SET bad_qty = ? WHERE op_seq_sub = ? AND idx = ?"),
+            {total, job.opSeqSub, job.rowIdx}};
 }
 
 DefectSave saveDefects(Database& db, const RunningJob& job, const QList<DefectLine>& lines, const QString& userId,
@@ -69,7 +71,7 @@ DefectSave saveDefects(Database& db, const RunningJob& job, const QList<DefectLi
         save.total += line.qty;
     save.result = db.RunTransaction(location, [&](Transaction& tx) {
         Rows stored;
-        if (!tx.lock(productionRowLock(job.opSeqSub)) || !tx.query(storedDefectsQuery(job.opSeqSub), stored))
+        if (!lockRunningJob(tx, job) || !tx.query(storedDefectsQuery(job.opSeqSub), stored))
             return false;
         const QHash<QString, QStringList> storedByCode = storedRowsByCode(stored);
         for (const DefectLine& line : lines) {
@@ -81,7 +83,7 @@ DefectSave saveDefects(Database& db, const RunningJob& job, const QList<DefectLi
             if (!writeOneRowOfCode(tx, storedByCode.value(line.code), line.qty != 0, writer))
                 return false;
         }
-        return tx.exec(defectTotalUpdate(job.opSeqSub, save.total));
+        return tx.exec(defectTotalUpdate(job, save.total), 1);
     });
     return save;
 }

@@ -40,7 +40,7 @@ Statement defectInsert(const RunningJob& job, const DefectLine& line, const QStr
 Statement defectUpdate(const QString& idx, const DefectLine& line, const QString& userId, const QDateTime& now);
 Statement defectDelete(const QString& idx);
 // The production row's defective count.
-Statement defectTotalUpdate(const QString& opSeqSub, int total);
+Statement defectTotalUpdate(const RunningJob& job, int total);
 
 struct DefectSave {
     TxResult result;

@@ -3,6 +3,7 @@
 #include "data/DateText.h"
 #include "data/Schema.h"
 #include "data/SharedFunctions.h"
+#include "production/JobGuard.h"
 #include "production/OneRowPerCode.h"
 #include "production/RunningJob.h"
 
@@ -70,7 +71,7 @@ TxResult saveDowntime(Database& db, const RunningJob& job, const QList<DowntimeL
         return {true, {}};
     return db.RunTransaction(location, [&](Transaction& tx) {
         Rows stored;
-        if (!tx.lock(productionRowLock(job.opSeqSub)) || !tx.query(storedDowntimeQuery(job.opSeqSub), stored))
+        if (!lockRunningJob(tx, job) || !tx.query(storedDowntimeQuery(job.opSeqSub), stored))
             return false;
         const QHash<QString, QStringList> storedByCode = storedRowsByCode(stored);
         for (const DowntimeLine& line : lines) {
@@ -142,7 +143,7 @@ TxResult startDowntime(Database& db, const RunningJob& job, const QString& userI
                        const QString& location)
 {
     return db.RunTransaction(location, [&](Transaction& tx) {
-        return tx.exec(downtimeStartInsert(db.dialect(), job, userId, now)) &&
+        return lockRunningJob(tx, job) && tx.exec(downtimeStartInsert(db.dialect(), job, userId, now)) &&
                tx.exec(machineDowntimeFlag(db.dialect(), job.equipmentCode, true));
     });
 }

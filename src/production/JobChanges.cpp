@@ -2,6 +2,8 @@
 
 #include "data/Schema.h"
 #include "data/SharedFunctions.h"
+#include "production/JobGuard.h"
+#include "production/OneRowPerCode.h"
 #include "workorders/JobStart.h"
 
 namespace {
@@ -10,21 +12,20 @@ using schema::code::orderFinished;
 using schema::code::orderNotStarted;
 using schema::code::orderRunning;
 
-// Takes the job away when it is still running, checked under the lock every change of the order's
-// state takes, so that an end or cancel at another terminal meanwhile is seen.
+// Takes the job away when it still runs as loaded, checked under the lock every change of the
+// order's state takes and the production row's, so that an end or cancel at another terminal
+// meanwhile is seen and a save or entry there waits for it.
 TxResult removeRunningJob(Database& db, const RunningJob& job, const QString& endYn, const QString& refusal,
                           const QString& location)
 {
     return db.RunTransaction(location, [&](Transaction& tx) {
-        Rows order;
-        Rows production;
-        if (!tx.lock(orderLockName(job.seq)) || !tx.query(orderStateQuery(job.seq), order) ||
-            !tx.query(productionRowQuery(job.opSeqSub), production))
+        Rows state;
+        if (!tx.lock(QStringList{orderLockName(job.seq), productionRowLock(job.opSeqSub)}) ||
+            !tx.query(jobStateQuery(job.opSeqSub), state))
             return false;
-        const bool running = !order.isEmpty() && CleanText(order.rows.first().value(0)).trimmed() == orderRunning;
-        if (!running || production.isEmpty())
+        if (!jobRunsAsLoaded(state, job))
             return tx.refuse(refusal);
-        for (const Statement& statement : removeJobStatements(job.opSeqSub, job.seq, endYn)) {
+        for (const Statement& statement : removeJobStatements(job, endYn)) {
             if (!tx.exec(statement, 1))
                 return false;
         }
@@ -44,16 +45,12 @@ bool saveJobCrew(Database& db, const RunningJob& job, int crew, const QString& l
     return db.ExecSql(jobCrewUpdate(job.opSeqSub, crew), location);
 }
 
-Statement productionRowQuery(const QString& opSeqSub)
+StatementList removeJobStatements(const RunningJob& job, const QString& endYn)
 {
-    return {QStringLiteral("SELECT op_seq_sub FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"), {opSeqSub}};
-}
-
-StatementList removeJobStatements(const QString& opSeqSub, const QString& seq, const QString& endYn)
-{
-    return {{QStringLiteral("DELETE FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"), {opSeqSub}},
+    return {{QStringLiteral("DELETE FROM P_SANGSAN_MASTER WHERE op_seq_sub = ? AND idx = ? AND seq = ?"),
+             {job.opSeqSub, job.rowIdx, job.seq}},
             {QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET end_yn = ? WHERE seq = ? AND end_yn = ?"),
-             {endYn, seq, orderRunning}}};
+             {endYn, job.seq, orderRunning}}};
 }
 
 TxResult cancelRunningJob(Database& db, const RunningJob& job, const QString& location)

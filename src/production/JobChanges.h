@@ -16,13 +16,10 @@ Statement jobCrewUpdate(const QString& opSeqSub, int crew);
 // Saves the crew size at once; false when the update failed (shown and logged by the data layer).
 bool saveJobCrew(Database& db, const RunningJob& job, int crew, const QString& location);
 
-// Whether the production row is there: one column op_seq_sub.
-Statement productionRowQuery(const QString& opSeqSub);
-
-// The two statements that take a job away: its production row deleted, its work order set to
-// `endYn` while it is still in progress ('1' waiting again after a cancel, '3' finished after a
-// forced end). Each affects exactly one row.
-StatementList removeJobStatements(const QString& opSeqSub, const QString& seq, const QString& endYn);
+// The two statements that take a job away: its production row (the one the screen loaded) deleted,
+// its work order set to `endYn` while it is still in progress ('1' waiting again after a cancel, '3'
+// finished after a forced end). Each affects exactly one row.
+StatementList removeJobStatements(const RunningJob& job, const QString& endYn);
 
 // The refusals of a cancel and a forced end: the job is no longer running (ended or cancelled at
 // another terminal), or a database error (shown and logged by the data layer) ended the transaction.

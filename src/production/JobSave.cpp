@@ -3,31 +3,13 @@
 #include "data/DateText.h"
 #include "data/Schema.h"
 #include "data/SchemaDefinition.h"
+#include "production/JobGuard.h"
 #include "production/OneRowPerCode.h"
 #include "production/StockLedger.h"
 
 #include <cmath>
 
 namespace {
-
-} // namespace
-
-Statement jobStateQuery(const QString& opSeqSub)
-{
-    return {QStringLiteral("SELECT COALESCE(P_SM.Qty, 0) AS qty, B_JAK.end_yn FROM P_SANGSAN_MASTER P_SM"
-                           " INNER JOIN B_JAKUPJISI_MASTER B_JAK ON B_JAK.seq = P_SM.Seq WHERE P_SM.Op_seq_sub = ?"),
-            {opSeqSub}};
-}
-
-namespace {
-
-bool jobIsAsLoaded(const Rows& state, const RunningJob& job)
-{
-    if (state.isEmpty())
-        return false;
-    return state.value(0, QStringLiteral("end_yn")).toString().trimmed() == schema::code::orderRunning &&
-           std::fabs(state.value(0, QStringLiteral("qty")).toDouble() - job.savedGood) < 0.5;
-}
 
 StockMovesInput stockMovesOf(const RunningJob& job, const JobSaveRequest& request)
 {
@@ -55,13 +37,13 @@ StatementList lsResultSave(const RunningJob& job, const JobSaveRequest& r)
     const QString auditTime = datetext::audit(r.now.time());
     const QString endYn = r.end ? schema::code::orderFinished : schema::code::orderRunning;
     StatementList statements{
-        {QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET Qty = ?, Bad_Qty = ?, end_yn = ? WHERE Seq = ?"),
-         {job.good, job.bad, endYn, job.seq}},
+        {QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET Qty = ?, Bad_Qty = ?, end_yn = ? WHERE Seq = ? AND end_yn = ?"),
+         {job.good, job.bad, endYn, job.seq, schema::code::orderRunning}},
         {QStringLiteral("UPDATE P_SANGSAN_MASTER SET Qty = ?, Bad_Qty = ?, EDATE = ?, ETIME = ?, SDATE = ?, STIME = ?,"
                         " MIN = ?, EMPLOYEE_SU = ?, employee_no = ?, Last_date = ?, Last_time = ?, User_id = ?"
-                        " WHERE Op_seq_sub = ?"),
+                        " WHERE Op_seq_sub = ? AND idx = ? AND Seq = ?"),
          {job.good, job.bad, today, datetext::hourMinute(r.now.time()), job.orderDate, job.startTime, r.minutes,
-          job.crew.toInt(), job.worker.employeeNo, today, auditTime, r.userId, job.opSeqSub}},
+          job.crew.toInt(), job.worker.employeeNo, today, auditTime, r.userId, job.opSeqSub, job.rowIdx, job.seq}},
     };
     if (!job.moldNo.isEmpty()) {
         const double shots = r.pressShots ? double(*r.pressShots) : job.good + job.bad - job.savedGood - job.savedBad;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "production/JobGuard.h"
 #include "production/RunningJob.h"
 #include "production/StockMoves.h"
 
@@ -29,21 +30,13 @@ struct JobSaveRequest {
 // that a production row's shot rows add up to its final count.
 StatementList lsResultSave(const RunningJob& job, const JobSaveRequest& request);
 
-// The stored good count (qty) of a production row and its work order's state (end_yn); no row when
-// the production row is gone.
-Statement jobStateQuery(const QString& opSeqSub);
-
 struct JobSaveResult {
     TxResult result;
     QString outputLot;
 };
 
-// The refusal of a save whose job was saved, ended or cancelled at another terminal since it loaded.
-inline const QString kJobChangedElsewhere =
-    QStringLiteral("다른 단말기에서 작업이 변경되었습니다. 작업지시목록에서 작업을 다시 불러오세요.");
-
 // Runs the save in one transaction: under the production row's lock it checks that the job is as
-// this terminal loaded it (the row exists with the good count last saved here, and the work order is
-// in progress), else it refuses with kJobChangedElsewhere; it locks the products whose ledgers move
-// in sorted order, then writes the stock moves and the result.
+// this terminal loaded it (jobIsAsLoaded), else it refuses with kJobChangedElsewhere; it locks the
+// products whose ledgers move in sorted order, then writes the stock moves and the result, each
+// change bound to the production row and work order the screen loaded.
 JobSaveResult saveJob(Database& db, const RunningJob& job, const JobSaveRequest& request, const QString& location);

@@ -24,6 +24,7 @@ struct RunningJob {
 
     // The production row (op_seq_sub); empty when no job is loaded.
     QString opSeqSub;
+    qint64 rowIdx = 0;      // its P_SANGSAN_MASTER.idx, which no other row ever had
     QString seq;            // work order number
     QString orderDate;      // "yyyy-mm-dd" as stored
     QString shift;          // "주간" or "야간"
@@ -49,6 +50,9 @@ struct RunningJob {
     double produced = 0;  // good + defective
     double savedGood = 0; // as last saved: the base of every increment
     double savedBad = 0;
+    // The defective count the production row holds as far as this terminal knows: as loaded, or as
+    // its defect dialog wrote it (which it does at once); another value means another terminal's.
+    double storedBad = 0;
     double orderGood = 0; // over every production row of the work order
     double orderBad = 0;
 

@@ -53,8 +53,7 @@ using JobStatements = StatementList (*)(const JobStartRequest&, const JobNumbers
 bool numberAndWriteJob(Transaction& tx, const JobStartRequest& request, QDate orderDate, JobStatements statements,
                        const QDateTime& now, const QString& userId, JobNumbers& numbers)
 {
-    const std::optional<QString> opSeq = takeNextNumber(
-        tx, {QStringLiteral("P_SANGSAN_MASTER"), QStringLiteral("Op_Seq"), datetext::numberPrefix(orderDate), {}, {}});
+    const std::optional<QString> opSeq = takeNextNumber(tx, productionNumberRule(orderDate));
     if (!opSeq)
         return false;
     numbers = {*opSeq, *opSeq + QStringLiteral("001")};
@@ -125,6 +124,21 @@ Statement productionRowInsert(const JobStartRequest& r, const JobNumbers& number
 QString orderLockName(const QString& seq)
 {
     return QStringLiteral("B_JAKUPJISI_MASTER:seq:") + seq;
+}
+
+NumberRule productionNumberRule(QDate orderDate)
+{
+    constexpr int kSubDigits = 3; // Op_Seq_sub is Op_Seq and "001"
+    return {QStringLiteral("P_SANGSAN_MASTER"),
+            QStringLiteral("Op_Seq"),
+            datetext::numberPrefix(orderDate),
+            {},
+            {},
+            {{QStringLiteral("P_BADQTY"), QStringLiteral("Op_seq_sub"), kSubDigits},
+             {QStringLiteral("P_BIGADONG"), QStringLiteral("Op_seq_sub"), kSubDigits},
+             {QStringLiteral("S_PRODUCT_STORE"), QStringLiteral("IPGO_NO_SUB"), kSubDigits},
+             {QStringLiteral("Q_MOLDTEST_RESULT"), QStringLiteral("op_seq_sub"), kSubDigits},
+             {QStringLiteral("S_DATAREPORT1"), QStringLiteral("op_seq_sub"), kSubDigits}}};
 }
 
 bool runsSeveralJobs(const QString& equipmentCode)

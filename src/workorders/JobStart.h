@@ -1,8 +1,10 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/Numbering.h"
 #include "data/Statement.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 
@@ -48,6 +50,13 @@ StatementList continueStatements(const JobStartRequest& request, const JobNumber
 Statement machineBusyQuery(const QString& equipmentCode);
 // The lock every change of an order's state (start, cancel, end) takes before it reads that state.
 QString orderLockName(const QString& seq);
+
+// The production row numbers (Op_Seq) of an order date. A cancel or forced end deletes the row but
+// not the rows its number was written into; a number any of them carries is never handed out again,
+// or the next job would inherit them (its defects, stops, ledger movements). Every save books the
+// job's work-in-process receipt under its number, so the ledger stands for the save's other rows
+// (mould shots, lot history, product receipts).
+NumberRule productionNumberRule(QDate orderDate);
 
 // The state (end_yn) of an order.
 Statement orderStateQuery(const QString& seq);

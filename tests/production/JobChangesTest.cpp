@@ -64,6 +64,7 @@ protected:
         RunningJob job;
         job.seq = seq;
         job.opSeqSub = opSeqSub;
+        job.rowIdx = value(QStringLiteral("SELECT idx FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"), {opSeqSub}).toLongLong();
         return job;
     }
 };
@@ -180,10 +181,12 @@ TEST(JobChangesConcurrency, OnlyOneOfTwoTerminalsTakesTheJobAway)
         ASSERT_TRUE(seedDemoPlant(plant.db, {QStringLiteral("127.0.0.1"), plant.clock.today()}));
 
         constexpr int kRounds = 25;
-        const auto jobOf = [](int round) {
+        qint64 rowIdx[kRounds] = {}; // written before the round's first barrier, read after it
+        const auto jobOf = [&](int round) {
             RunningJob job;
             job.seq = QStringLiteral("20261215%1001").arg(400 + round);
             job.opSeqSub = job.seq + QStringLiteral("001");
+            job.rowIdx = rowIdx[round];
             return job;
         };
         TxResult results[kRounds][2];
@@ -210,6 +213,11 @@ TEST(JobChangesConcurrency, OnlyOneOfTwoTerminalsTakesTheJobAway)
                                 " product_code, qty, bad_qty) VALUES (?, ?, ?, ?, 'R003', 'FG1003', 10, 0)"),
                  {job.seq.left(11), job.seq, job.seq, job.opSeqSub}},
                 kLocation));
+            rowIdx[round] = plant.db
+                                .QueryValue({QStringLiteral("SELECT idx FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"),
+                                             {job.opSeqSub}},
+                                            kLocation)
+                                .toLongLong();
             sync.arrive_and_wait();
             sync.arrive_and_wait();
             int winner = -1;

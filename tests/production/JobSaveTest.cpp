@@ -76,37 +76,48 @@ TEST_P(JobSaveTest, ALinkedPressGivesTheMouldItsShotsNotTheUnits)
         << "the units stay the result";
 }
 
-// A screen loaded before another terminal saved, ended or cancelled the job writes nothing.
+// A screen loaded before another terminal saved, ended or cancelled the job writes nothing, also
+// where the job's number was given to another row meanwhile (a start after the cancel).
 TEST_P(JobSaveTest, AJobChangedElsewhereIsRefusedAndNothingIsWritten)
 {
     const RunningJob stale = counted();
+    const char* const sameNumberAgain =
+        "INSERT INTO P_SANGSAN_MASTER (prod_no, seq, op_seq, op_seq_sub, process_code, equipment_code,"
+        " product_code, qty, bad_qty, sdate, stime, employee_su, employee_no) VALUES ('20261215002',"
+        " '20261215002001', '20261215002', '20261215002001', 'PR10', 'R002', 'SF2001', 120, 3, '2026-12-15',"
+        " '08:10', 1, 'E1003')";
     const struct {
         const char* name;
-        const char* change;
+        QStringList change;
+        const char* undo;
     } cases[] = {
-        {"middle-saved elsewhere", "UPDATE P_SANGSAN_MASTER SET qty = 140 WHERE op_seq_sub = '20261215002001'"},
-        {"ended elsewhere", "UPDATE B_JAKUPJISI_MASTER SET end_yn = '3' WHERE seq = '20261215002001'"},
-        {"cancelled elsewhere", "DELETE FROM P_SANGSAN_MASTER WHERE op_seq_sub = '20261215002001'"},
+        {"middle-saved elsewhere",
+         {"UPDATE P_SANGSAN_MASTER SET qty = 140 WHERE op_seq_sub = '20261215002001'"},
+         "UPDATE P_SANGSAN_MASTER SET qty = 120 WHERE op_seq_sub = '20261215002001'"},
+        {"defects saved elsewhere",
+         {"UPDATE P_SANGSAN_MASTER SET bad_qty = 7 WHERE op_seq_sub = '20261215002001'"},
+         "UPDATE P_SANGSAN_MASTER SET bad_qty = 3 WHERE op_seq_sub = '20261215002001'"},
+        {"ended elsewhere",
+         {"UPDATE B_JAKUPJISI_MASTER SET end_yn = '3' WHERE seq = '20261215002001'"},
+         "UPDATE B_JAKUPJISI_MASTER SET end_yn = '2' WHERE seq = '20261215002001'"},
+        {"cancelled elsewhere", {"DELETE FROM P_SANGSAN_MASTER WHERE op_seq_sub = '20261215002001'"}, nullptr},
+        {"its number given to another row", {sameNumberAgain}, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(exec(QString::fromUtf8(c.change)));
+        for (const QString& change : c.change)
+            ASSERT_TRUE(exec(change));
         const JobSaveResult saved = saveJob(terminal.db, stale, request(true), QStringLiteral("test"));
         EXPECT_FALSE(saved.result.committed);
         EXPECT_EQ(saved.result.refusal, kJobChangedElsewhere);
         EXPECT_EQ(rowsOfThisJob("S_PRODUCT_STORE", "ipgo_no_sub"), 0);
         EXPECT_EQ(rowsOfThisJob("B_METALLIC_COUNT", "op_seq_sub"), 0);
-        // Back as this terminal loaded it, for the next case.
-        ASSERT_TRUE(exec(QStringLiteral("DELETE FROM P_SANGSAN_MASTER WHERE op_seq_sub = '20261215002001'")));
-        ASSERT_TRUE(exec(QStringLiteral(
-            "INSERT INTO P_SANGSAN_MASTER (prod_no, seq, op_seq, op_seq_sub, process_code, equipment_code,"
-            " product_code, qty, bad_qty, sdate, stime, employee_su, employee_no) VALUES ('20261215002',"
-            " '20261215002001', '20261215002', '20261215002001', 'PR10', 'R002', 'SF2001', 120, 3, '2026-12-15',"
-            " '08:10', 1, 'E1003')")));
-        ASSERT_TRUE(exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET end_yn = '2' WHERE seq = '20261215002001'")));
+        EXPECT_EQ(orderColumn("qty").toDouble(), 120);
+        if (c.undo)
+            ASSERT_TRUE(exec(QString::fromUtf8(c.undo)));
     }
-    EXPECT_TRUE(saveJob(terminal.db, stale, request(false), QStringLiteral("test")).result.committed)
-        << "as loaded again, the save goes through";
+    EXPECT_TRUE(saveJob(terminal.db, counted(), request(false), QStringLiteral("test")).result.committed)
+        << "loaded again, the save goes through";
     EXPECT_EQ(orderColumn("end_yn").toString(), QStringLiteral("2")) << "a middle save keeps the order running";
 }
 
