@@ -4,9 +4,12 @@
 #include "data/Schema.h"
 #include "data/SchemaDefinition.h"
 #include "production/JobGuard.h"
+#include "production/LotAllocation.h"
+#include "production/LotQueries.h"
 #include "production/OneRowPerCode.h"
 #include "production/StockLedger.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -57,9 +60,37 @@ StatementList lsResultSave(const RunningJob& job, const JobSaveRequest& r)
     return statements;
 }
 
+namespace {
+
+// The lots the save books: as the grid asked them while their stock as of the booking date covers
+// them (the usual case, read lot by lot), else drawn again against every lot of their components.
+// Read inside the transaction; nothing when a read failed.
+std::optional<QList<ConsumedLot>> lotsToBook(Transaction& tx, const StockMovesInput& in)
+{
+    if (std::none_of(in.lots.begin(), in.lots.end(), drawsFromALot))
+        return in.lots;
+    Rows drawn;
+    if (!tx.query(drawnLotsStockQuery(in.lots, in.bookingDate), drawn))
+        return std::nullopt;
+    if (stockCovers(in.lots, lotLookup(lotStockByComponent(drawn))))
+        return in.lots;
+    QStringList components;
+    for (const ConsumedLot& lot : in.lots) {
+        if (drawsFromALot(lot) && !components.contains(lot.componentCode))
+            components << lot.componentCode;
+    }
+    Rows all;
+    if (!tx.query(lotStockQuery(components, in.bookingDate), all))
+        return std::nullopt;
+    return drawAgainstStock(in.lots, lotLookup(lotStockByComponent(all)));
+}
+
+} // namespace
+
 JobSaveResult saveJob(Database& db, const RunningJob& job, const JobSaveRequest& request, const QString& location)
 {
-    const StockMoves moves = lsStockMoves(db.dialect(), stockMovesOf(job, request));
+    StockMovesInput input = stockMovesOf(job, request);
+    StockMoves moves = lsStockMoves(db.dialect(), input);
     const StatementList results = lsResultSave(job, request);
     const TxResult result = db.RunTransaction(location, [&](Transaction& tx) {
         Rows state;
@@ -74,6 +105,14 @@ JobSaveResult saveJob(Database& db, const RunningJob& job, const JobSaveRequest&
             ledgerLocks << ledgerLockName(product);
         if (!tx.lock(ledgerLocks))
             return false;
+        // Under the ledgers' locks no other save draws from these lots until this one commits.
+        const std::optional<QList<ConsumedLot>> lots = lotsToBook(tx, input);
+        if (!lots)
+            return false;
+        if (*lots != input.lots) {
+            input.lots = *lots;
+            moves = lsStockMoves(db.dialect(), input);
+        }
         for (const Statement& statement : moves.statements) {
             if (!tx.exec(statement))
                 return false;

@@ -17,23 +17,6 @@ double whole(double value)
     return std::trunc(std::round(value * 1e6) / 1e6);
 }
 
-// Priority lots first, then by lot number; a lot without a number draws as lot "0".
-QList<LotStock> inDrawingOrder(QList<LotStock> lots)
-{
-    for (LotStock& lot : lots) {
-        if (lot.lotNo.isEmpty())
-            lot.lotNo = kNoLot;
-    }
-    std::stable_sort(lots.begin(), lots.end(), [](const LotStock& a, const LotStock& b) {
-        const bool aFirst = a.lotNo.contains(kPriorityLotMark);
-        const bool bFirst = b.lotNo.contains(kPriorityLotMark);
-        if (aFirst != bFirst)
-            return aFirst;
-        return a.lotNo < b.lotNo;
-    });
-    return lots;
-}
-
 // A number of a query or a grid cell; thousands separators may come with a cell's text.
 double toNumber(const QVariant& value)
 {
@@ -166,6 +149,92 @@ private:
 
 } // namespace
 
+QList<LotStock> inDrawingOrder(QList<LotStock> lots)
+{
+    for (LotStock& lot : lots) {
+        if (lot.lotNo.isEmpty())
+            lot.lotNo = kNoLot;
+    }
+    std::stable_sort(lots.begin(), lots.end(), [](const LotStock& a, const LotStock& b) {
+        const bool aFirst = a.lotNo.contains(kPriorityLotMark);
+        const bool bFirst = b.lotNo.contains(kPriorityLotMark);
+        if (aFirst != bFirst)
+            return aFirst;
+        return a.lotNo < b.lotNo;
+    });
+    return lots;
+}
+
+bool drawsFromALot(const ConsumedLot& lot)
+{
+    return lot.quantity > 0 && !lot.lotNo.isEmpty() && lot.lotNo != kNoLot;
+}
+
+bool stockCovers(const QList<ConsumedLot>& asked, const LotLookup& stock)
+{
+    QHash<QPair<QString, QString>, double> wanted;
+    for (const ConsumedLot& lot : asked) {
+        if (drawsFromALot(lot))
+            wanted[{lot.componentCode, lot.lotNo}] += bookedQuantity(lot.quantity);
+    }
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+        const QList<LotStock> lots = stock(it.key().first);
+        const auto found = std::find_if(lots.begin(), lots.end(), [&](const LotStock& s) { return s.lotNo == it.key().second; });
+        if (found == lots.end() || std::floor(found->stock) < it.value())
+            return false;
+    }
+    return true;
+}
+
+QList<ConsumedLot> drawAgainstStock(const QList<ConsumedLot>& asked, const LotLookup& stockNow)
+{
+    QStringList components;
+    for (const ConsumedLot& lot : asked) {
+        if (drawsFromALot(lot) && !components.contains(lot.componentCode))
+            components << lot.componentCode;
+    }
+    QList<ConsumedLot> drawn;
+    QHash<QString, double> uncovered; // per component: asked beyond the stock of its lots
+    QHash<QString, QList<LotStock>> left;
+    for (const QString& component : components)
+        left.insert(component, inDrawingOrder(stockNow(component)));
+    for (const ConsumedLot& lot : asked) {
+        if (!drawsFromALot(lot)) {
+            drawn << lot;
+            continue;
+        }
+        QList<LotStock>& lots = left[lot.componentCode];
+        const auto found = std::find_if(lots.begin(), lots.end(), [&](const LotStock& s) { return s.lotNo == lot.lotNo; });
+        const double wanted = bookedQuantity(lot.quantity);
+        const double covered = found == lots.end() ? 0 : std::min(wanted, std::floor(found->stock));
+        if (found != lots.end())
+            found->stock -= covered;
+        if (covered > 0)
+            drawn << ConsumedLot{lot.componentCode, lot.lotNo, covered};
+        uncovered[lot.componentCode] += wanted - covered;
+    }
+    for (const QString& component : components) {
+        double rest = uncovered.value(component);
+        for (LotStock& stock : left[component]) {
+            const double take = std::min(rest, std::floor(stock.stock));
+            if (rest <= 0 || take <= 0 || stock.lotNo == kNoLot)
+                continue;
+            const auto same = std::find_if(drawn.begin(), drawn.end(), [&](const ConsumedLot& d) {
+                return d.componentCode == component && d.lotNo == stock.lotNo;
+            });
+            if (same != drawn.end())
+                same->quantity += take;
+            else
+                drawn << ConsumedLot{component, stock.lotNo, take};
+            stock.stock -= take;
+            rest -= take;
+        }
+        if (rest > 0)
+            drawn << ConsumedLot{component, kNoLot, rest};
+    }
+    return drawn;
+}
+
 double productionIncrement(const RunningJob& job)
 {
     return (job.good - job.savedGood) + (job.bad - job.savedBad);
@@ -246,11 +315,16 @@ bool deleteTempLots(Database& db, const QString& opSeqSub, const QString& locati
 QHash<QString, QList<LotStock>> readLotStock(Database& db, const QStringList& components, const QString& today,
                                              const QString& location)
 {
-    QHash<QString, QList<LotStock>> stock;
     if (components.isEmpty())
-        return stock;
+        return {};
     Rows rows;
     db.OpenRows(lotStockQuery(components, today), location, rows);
+    return lotStockByComponent(rows);
+}
+
+QHash<QString, QList<LotStock>> lotStockByComponent(const Rows& rows)
+{
+    QHash<QString, QList<LotStock>> stock;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         stock[CleanText(rows.value(r, QStringLiteral("product_code")))].append(
             {CleanText(rows.value(r, QStringLiteral("lot_no"))), rows.value(r, QStringLiteral("stock")).toDouble()});
@@ -261,6 +335,14 @@ QHash<QString, QList<LotStock>> readLotStock(Database& db, const QStringList& co
 LotLookup lotLookup(QHash<QString, QList<LotStock>> stock)
 {
     return [stock = std::move(stock)](const QString& component) { return stock.value(component); };
+}
+
+QList<ConsumedLot> consumedLotsOf(const QList<LotGridRow>& rows)
+{
+    QList<ConsumedLot> lots;
+    for (const LotGridRow& row : rows)
+        lots.append({row.productCode, row.lotNo, row.quantity.value_or(0)});
+    return lots;
 }
 
 QStringList componentsOf(const QList<LotGridRow>& rows)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "production/StockMoves.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -44,6 +46,23 @@ struct LotGridRow {
 
     bool operator==(const LotGridRow&) const = default;
 };
+
+// The lots in the order they are drawn: priority lots first, then by lot number (a lot without a
+// number as lot "0").
+QList<LotStock> inDrawingOrder(QList<LotStock> lots);
+
+// A lot row that takes stock from a real lot: a quantity above 0 from a lot other than "0".
+bool drawsFromALot(const ConsumedLot& lot);
+// True when each lot the rows draw from has the stock for all that its rows ask.
+bool stockCovers(const QList<ConsumedLot>& asked, const LotLookup& stock);
+
+// The lots a save books, drawn again against the stock the ledger holds at the save (`stockNow`,
+// read under the components' ledger locks), since other terminals may have drawn from them after
+// this grid was allocated. Each lot keeps what it asked as far as its stock covers it; the rest of
+// its component goes to the component's lots with stock left, first in first out, and only what no
+// lot can cover to lot "0". Rows of lot "0" and rows that give back (quantity not above 0) stay as
+// they are; each component books in all what it asked.
+QList<ConsumedLot> drawAgainstStock(const QList<ConsumedLot>& asked, const LotLookup& stockNow);
 
 // Units made since the last save, good and defective: the base of every row's need. Negative when a
 // count was lowered below its saved value.
@@ -95,6 +114,12 @@ bool deleteTempLots(Database& db, const QString& opSeqSub, const QString& locati
 QHash<QString, QList<LotStock>> readLotStock(Database& db, const QStringList& components, const QString& today,
                                              const QString& location);
 LotLookup lotLookup(QHash<QString, QList<LotStock>> stock);
+// The rows of lotStockQuery by component.
+QHash<QString, QList<LotStock>> lotStockByComponent(const Rows& rows);
+
+// What the rows of the lot grid give a save to book: each row's component, lot and quantity (an
+// empty quantity as 0).
+QList<ConsumedLot> consumedLotsOf(const QList<LotGridRow>& rows);
 
 // The components of the rows, each once, in the rows' order.
 QStringList componentsOf(const QList<LotGridRow>& rows);

@@ -1,5 +1,7 @@
 #include "production/LotQueries.h"
 
+#include "production/LotAllocation.h"
+
 Statement tempLotTableExistsQuery(const SqlDialect& dialect)
 {
     return {QStringLiteral("SELECT CASE WHEN ") + dialect.tempLotTableExists() +
@@ -55,6 +57,23 @@ Statement lotStockQuery(const QStringList& components, const QString& today)
                 marks.join(QStringLiteral(", ")) +
                 QStringLiteral(") AND S_PS.reg_date <= ? GROUP BY S_PS.product_code, S_PS.lot_no HAVING ") + stock +
                 QStringLiteral(" > 0"),
+            values};
+}
+
+Statement drawnLotsStockQuery(const QList<ConsumedLot>& lots, const QString& date)
+{
+    QStringList pairs;
+    QVariantList values{date};
+    for (const ConsumedLot& lot : lots) {
+        if (!drawsFromALot(lot))
+            continue;
+        pairs << QStringLiteral("(S_PS.product_code = ? AND S_PS.lot_no = ?)");
+        values << lot.componentCode << lot.lotNo;
+    }
+    return {QStringLiteral("SELECT S_PS.product_code, S_PS.lot_no, SUM(COALESCE(S_PS.ipgo_su, 0))"
+                           " - SUM(COALESCE(S_PS.culgo_su, 0)) AS stock FROM S_PRODUCT_STORE S_PS"
+                           " WHERE S_PS.reg_date <= ? AND (") +
+                pairs.join(QStringLiteral(" OR ")) + QStringLiteral(") GROUP BY S_PS.product_code, S_PS.lot_no"),
             values};
 }
 

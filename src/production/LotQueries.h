@@ -2,6 +2,7 @@
 
 #include "data/SqlDialect.h"
 #include "data/Statement.h"
+#include "production/StockMoves.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,10 @@ Statement lotGridQuery(const SqlDialect& dialect, const QString& productCode, co
 // Stock per lot of the given components up to `today` ("yyyy-mm-dd"): receipts less issues of the
 // ledger rows, lots with stock above 0 only; columns product_code, lot_no, stock.
 Statement lotStockQuery(const QStringList& components, const QString& today);
+// The stock up to `date` of the lots the rows draw from (drawsFromALot: at least one), in the columns
+// of lotStockQuery: one row per lot that has ledger rows, each read through the index on
+// (product_code, lot_no).
+Statement drawnLotsStockQuery(const QList<ConsumedLot>& lots, const QString& date);
 
 // Removes this production row's rows from the lot table another system fills.
 Statement tempLotDelete(const SqlDialect& dialect, const QString& opSeqSub);

@@ -11,12 +11,13 @@
 namespace {
 
 const QString kFinishedProduct = QStringLiteral("완제품");
+
+} // namespace
+
 double bookedQuantity(double entered)
 {
     return std::fabs(std::floor(entered));
 }
-
-} // namespace
 
 QString outputLotNumber(const QString& seq, const QString& shift)
 {

@@ -12,8 +12,13 @@
 struct ConsumedLot {
     QString componentCode;
     QString lotNo;
-    double quantity = 0; // as entered: booked as the absolute value of its whole part
+    double quantity = 0; // as entered: booked as bookedQuantity()
+
+    bool operator==(const ConsumedLot&) const = default;
 };
+
+// What a lot row's entered quantity books: the absolute value of its whole part.
+double bookedQuantity(double entered);
 
 // What a save books into the stock ledgers.
 struct StockMovesInput {

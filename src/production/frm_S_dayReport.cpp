@@ -822,10 +822,7 @@ void frm_S_dayReport::onCancelClicked()
 
 QList<ConsumedLot> frm_S_dayReport::consumedLots() const
 {
-    QList<ConsumedLot> lots;
-    for (const LotGridRow& row : lotRows())
-        lots.append({row.productCode, row.lotNo, row.quantity.value_or(0)});
-    return lots;
+    return consumedLotsOf(lotRows());
 }
 
 void frm_S_dayReport::saveRunningJob(bool end)

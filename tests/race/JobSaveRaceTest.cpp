@@ -100,6 +100,15 @@ TEST(JobSaveRace, FourTerminalsKeepEveryRunningBalanceRight)
                       it.value())
                 << "each unit booked once: " << it.key().toStdString();
         }
+        EXPECT_EQ(plant.db
+                      .QueryValue({QStringLiteral("SELECT COUNT(*) FROM (SELECT lot_no FROM S_PRODUCT_STORE"
+                                                  " WHERE lot_no <> '0' GROUP BY product_code, lot_no HAVING"
+                                                  " SUM(COALESCE(ipgo_su, 0)) - SUM(COALESCE(culgo_su, 0)) < 0) N"),
+                                   {}},
+                                  QStringLiteral("race"))
+                      .toInt(),
+                  0)
+            << "no lot drawn below its stock";
         const std::optional<QList<LedgerMismatch>> mismatches = findLedgerMismatches(plant.db, QStringLiteral("race"));
         ASSERT_TRUE(mismatches.has_value());
         EXPECT_TRUE(mismatches->isEmpty())

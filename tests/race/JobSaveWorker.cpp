@@ -1,6 +1,6 @@
 // One terminal of the save race: on its own connection it middle-saves and ends the jobs it is
-// given, over and over until its time is up, each save consuming lots of the components every
-// terminal draws from. It prints "saved <production row> <good count>" for every committed save,
+// given, over and over until its time is up, each save consuming the lots the day report would
+// allocate of the components every terminal draws from. It prints "saved <production row> <good count>" for every committed save,
 // "refused <production row>" for a refusal, and ends with "failed <n>" (0 when no save failed).
 //
 // job_save_worker <engine: sqlite|postgres> <sqlite file | postgres database> <seconds> <seq>...
@@ -10,6 +10,7 @@
 #include "data/SqlDialect.h"
 #include "fixtures/RecordingNotifier.h"
 #include "production/JobSave.h"
+#include "production/LotAllocation.h"
 #include "production/RunningJob.h"
 #include "terminal/JobHandOver.h"
 #include "terminal/SignInState.h"
@@ -100,14 +101,14 @@ int main(int argc, char** argv)
         const bool end = round % 100 == 99 && sinceEnd.hasExpired(1000);
         if (end)
             sinceEnd.start();
-        const JobSaveRequest request{end,
-                                     job.equipmentCode,
-                                     10,
-                                     {{QStringLiteral("RM3001"), QStringLiteral("PP261209-01"), more * 2.35},
-                                      {QStringLiteral("RM3005"), QStringLiteral("PT261201-01"), more * 0.18}},
-                                     clock.now(),
-                                     QStringLiteral("E1001"),
-                                     std::nullopt};
+        // The lots as the day report allocates them at the count, from the stock it reads then: the
+        // other terminals may draw from the same lots before this save books them.
+        const QList<LotGridRow> grid = readLotGrid(db, job.productCode, job.opSeqSub, QStringLiteral("race"));
+        const QString today = clock.today().toString(Qt::ISODate);
+        const QList<LotGridRow> allocated = allocateLots(
+            grid, productionIncrement(job), lotLookup(readLotStock(db, componentsOf(grid), today, QStringLiteral("race"))));
+        const JobSaveRequest request{end,        job.equipmentCode,       10, consumedLotsOf(allocated), clock.now(),
+                                     QStringLiteral("E1001"), std::nullopt};
         const JobSaveResult saved = saveJob(db, job, request, QStringLiteral("race"));
         if (saved.result.committed) {
             std::printf("saved %s %d\n", qPrintable(job.opSeqSub), int(job.good));
