@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int kTerminals = 4;
@@ -65,6 +67,8 @@ TEST(JobSaveRace, FourTerminalsKeepEveryRunningBalanceRight)
             terminals.push_back(std::move(process));
         }
         QMap<QString, int> lastSaved;
+        int allSaves = 0;
+        int allRefusals = 0;
         for (auto& process : terminals) {
             ASSERT_TRUE(process->waitForFinished((raceSeconds() + 60) * 1000));
             const QStringList lines = QString::fromUtf8(process->readAllStandardOutput()).split(u'\n');
@@ -78,10 +82,15 @@ TEST(JobSaveRace, FourTerminalsKeepEveryRunningBalanceRight)
                 if (parts.size() == 3 && parts[0] == QStringLiteral("saved")) {
                     lastSaved[parts[1]] = parts[2].toInt();
                     ++saves;
+                } else if (parts.size() == 2 && parts[0] == QStringLiteral("refused")) {
+                    ++allRefusals;
                 }
             }
             EXPECT_GT(saves, 0) << "every terminal got its saves through";
+            allSaves += saves;
         }
+        std::printf("[ RACE     ] %s: %d terminals, %d s: %d saves committed, %d refused\n",
+                    engineTestName(engine).c_str(), kTerminals, raceSeconds(), allSaves, allRefusals);
 
         for (auto it = lastSaved.cbegin(); it != lastSaved.cend(); ++it) {
             EXPECT_EQ(
