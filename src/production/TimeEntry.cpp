@@ -34,7 +34,9 @@ TimeCheck lsTimeCheck(const QString& entry)
         !minutes.isEmpty() && std::all_of(minutes.begin(), minutes.end(), [](QChar c) { return c.isDigit(); });
     if (!readable)
         return TimeCheck::Unreadable;
-    if (entry.left(2) >= QStringLiteral("24") || minutes.toInt() >= 60)
+    // Only a whole "HH:MM" is a time: "1", "12" or "05" would be written as the job's start or end.
+    const bool whole = entry.size() == 5 && entry.at(2) == u':' && entry.at(0).isDigit() && entry.at(1).isDigit();
+    if (!whole || entry.left(2) >= QStringLiteral("24") || minutes.toInt() >= 60)
         return TimeCheck::Wrong;
     return TimeCheck::Right;
 }

@@ -15,7 +15,8 @@ QString timeEntryAfterBackspace(const QString& entry);
 
 enum class TimeCheck {
     Right,
-    // Hours "24" or more (its first two characters compared as text) or minutes 60 or more.
+    // Not a whole "HH:MM" (such as "1" or "12"), hours "24" or more (its first two characters
+    // compared as text) or minutes 60 or more.
     Wrong,
     // Its last two characters are no number (an empty or unfinished entry such as "12:" or "12:3"):
     // the check cannot compare it.
