@@ -40,13 +40,20 @@ StatementList lsResultSave(const RunningJob& job, const JobSaveRequest& r)
     const QString auditTime = datetext::audit(r.now.time());
     const QString endYn = r.end ? schema::code::orderFinished : schema::code::orderRunning;
     StatementList statements{
-        {QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET Qty = ?, Bad_Qty = ?, end_yn = ? WHERE Seq = ? AND end_yn = ?"),
-         {job.good, job.bad, endYn, job.seq, schema::code::orderRunning}},
         {QStringLiteral("UPDATE P_SANGSAN_MASTER SET Qty = ?, Bad_Qty = ?, EDATE = ?, ETIME = ?, SDATE = ?, STIME = ?,"
                         " MIN = ?, EMPLOYEE_SU = ?, employee_no = ?, Last_date = ?, Last_time = ?, User_id = ?"
                         " WHERE Op_seq_sub = ? AND idx = ? AND Seq = ?"),
          {job.good, job.bad, today, datetext::hourMinute(r.now.time()), job.orderDate, job.startTime, r.minutes,
           job.crew.toInt(), job.worker.employeeNo, today, auditTime, r.userId, job.opSeqSub, job.rowIdx, job.seq}},
+        // Set, not added: the sums over every production row of the order, this one's new counts
+        // among them, so that a continued order keeps its earlier jobs' counts.
+        {QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET"
+                        " Qty = (SELECT COALESCE(SUM(COALESCE(P_SM.Qty, 0)), 0) FROM P_SANGSAN_MASTER P_SM"
+                        " WHERE P_SM.Seq = ?),"
+                        " Bad_Qty = (SELECT COALESCE(SUM(COALESCE(P_SM.Bad_Qty, 0)), 0) FROM P_SANGSAN_MASTER P_SM"
+                        " WHERE P_SM.Seq = ?),"
+                        " end_yn = ? WHERE Seq = ? AND end_yn = ?"),
+         {job.seq, job.seq, endYn, job.seq, schema::code::orderRunning}},
     };
     if (!job.moldNo.isEmpty()) {
         const double shots = r.pressShots ? double(*r.pressShots) : job.good + job.bad - job.savedGood - job.savedBad;

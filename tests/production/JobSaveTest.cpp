@@ -2,6 +2,9 @@
 
 #include "production/DayReportFixture.h"
 #include "production/LedgerCheck.h"
+#include "workorders/JobStart.h"
+
+#include <tuple>
 
 namespace {
 
@@ -119,6 +122,35 @@ TEST_P(JobSaveTest, AJobChangedElsewhereIsRefusedAndNothingIsWritten)
     EXPECT_TRUE(saveJob(terminal.db, counted(), request(false), QStringLiteral("test")).result.committed)
         << "loaded again, the save goes through";
     EXPECT_EQ(orderColumn("end_yn").toString(), QStringLiteral("2")) << "a middle save keeps the order running";
+}
+
+// A continued order has several production rows: its counts are theirs together, the earlier
+// jobs' among them, however often the last one is saved.
+TEST_P(JobSaveTest, TheOrderCountsEveryProductionRowOfIt)
+{
+    const QString seq = QStringLiteral("20261215001001"); // today's order 001, finished on R001
+    const int earlierGood = value(QStringLiteral("SELECT SUM(qty) FROM P_SANGSAN_MASTER WHERE seq = ?"), {seq}).toInt();
+    const int earlierBad = value(QStringLiteral("SELECT SUM(bad_qty) FROM P_SANGSAN_MASTER WHERE seq = ?"), {seq}).toInt();
+    ASSERT_GT(earlierGood, 0);
+    const JobStartResult continued = continueJob(terminal.db, seq, signIn, terminal.clock, QStringLiteral("test"));
+    ASSERT_TRUE(continued.result.committed) << continued.result.refusal.toStdString();
+    RunningJob job = loadRunningJob(
+        terminal.db, {QStringLiteral("PR10"), QStringLiteral("R001"), seq, {}, continued.numbers.opSeqSub},
+        QStringLiteral("test"));
+    ASSERT_TRUE(job.isLoaded());
+    for (const auto& [good, bad, end] : {std::tuple{30, 1, false}, std::tuple{50, 2, true}}) {
+        job.good = good;
+        job.bad = bad;
+        JobSaveRequest save = request(end);
+        save.equipmentCode = QStringLiteral("R001");
+        ASSERT_TRUE(saveJob(terminal.db, job, save, QStringLiteral("test")).result.committed);
+        job.savedGood = good;
+        job.savedBad = job.storedBad = bad;
+        EXPECT_EQ(value(QStringLiteral("SELECT qty FROM B_JAKUPJISI_MASTER WHERE seq = ?"), {seq}).toInt(),
+                  earlierGood + good);
+        EXPECT_EQ(value(QStringLiteral("SELECT bad_qty FROM B_JAKUPJISI_MASTER WHERE seq = ?"), {seq}).toInt(),
+                  earlierBad + bad);
+    }
 }
 
 TEST_P(JobSaveTest, AFailingStatementLeavesEveryTableAsItWas)
