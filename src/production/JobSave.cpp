@@ -20,6 +20,7 @@ StockMovesInput stockMovesOf(const RunningJob& job, const JobSaveRequest& reques
     in.productCode = job.productCode;
     in.seq = job.seq;
     in.opSeqSub = job.opSeqSub;
+    in.rowIdx = job.rowIdx;
     in.processCode = job.workCenterCode;
     in.equipmentCode = request.equipmentCode;
     in.productKind = job.productKind;

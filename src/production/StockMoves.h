@@ -34,6 +34,7 @@ struct StockMovesInput {
     QDateTime now;            // the terminal's clock, for the product receipt record
     double goodIncrement = 0; // good count less the last saved good count; may be negative
     QList<ConsumedLot> lots;
+    qint64 rowIdx = 0; // the production row's P_SANGSAN_MASTER.idx
 };
 
 struct StockMoves {
