@@ -35,6 +35,16 @@ constexpr int kComponents = 10;
 constexpr int kLotsPerComponent = 2;
 constexpr int kRunsPerBenchmark = 200;
 
+QString componentCode(int c)
+{
+    return QStringLiteral("P%1").arg(c, 5, 10, QLatin1Char('0'));
+}
+
+QString lotOf(int component, int lot)
+{
+    return QStringLiteral("LB-%1-%2").arg(component).arg(lot);
+}
+
 // The demo plant grown to plant scale, with the running jobs the benchmarks end: each a work order
 // of the finished product FGBENCH in progress, 100 good and 2 defective saved. FGBENCH has a ledger
 // history like every other product.
@@ -129,6 +139,19 @@ struct JobEndScale {
                                         "'R002', '%3', 500, 100, 2, '2026-12-15', '08:00', '60', 1, 'E1003'")
                              .arg(seq, opSeqSub, kProduct) +
                          g.from(jobs));
+        // The lots the ends draw from, received a year back with stock for every end: a save draws
+        // them as the grid asked, as it does when no other terminal drew from them meanwhile.
+        StatementList receipts;
+        for (int c = 0; c < kComponents; ++c) {
+            for (int l = 0; l < kLotsPerComponent; ++l) {
+                receipts += ledgerMovementStatements(
+                    db.dialect(), {Ledger::WorkInProcess, true, QStringLiteral("BENCH"), QStringLiteral("BENCH001"),
+                                   componentCode(c), 1000000, QStringLiteral("BENCH"), lotOf(c, l),
+                                   QStringLiteral("2025-12-15"), QStringLiteral("E1002")});
+            }
+        }
+        if (!db.ExecSqlList(receipts, QStringLiteral("bench")))
+            qFatal("the bench lots were not received");
         for (int i = 0; i < jobs; ++i)
             handOvers.append({QStringLiteral("PR10"), QStringLiteral("R002"),
                               QStringLiteral("2026121590%1").arg(i, 4, 10, QLatin1Char('0')), kMould,
@@ -146,8 +169,7 @@ struct JobEndScale {
         JobSaveRequest request{true, QStringLiteral("R002"), 95, {}, now, QStringLiteral("E1003"), std::nullopt};
         for (int c = 0; c < kComponents; ++c)
             for (int l = 0; l < kLotsPerComponent; ++l)
-                request.lots.append({QStringLiteral("P%1").arg(c, 5, 10, QLatin1Char('0')),
-                                     QStringLiteral("LB-%1-%2").arg(c).arg(l), 37.6});
+                request.lots.append({componentCode(c), lotOf(c, l), 37.6});
         return {job, request};
     }
 

@@ -321,7 +321,9 @@ QList<TableDef> stockTables(const SqlDialect& dialect)
                        ledgerColumns(),
                        {},
                        {},
-                       {{T::PRODUCT_CODE, T::REG_DATE, T::idx}, {T::PRODUCT_CODE, T::lot_no}, {T::IPGO_NO_SUB}}});
+                       {{T::PRODUCT_CODE, T::REG_DATE, T::idx},
+                        {T::PRODUCT_CODE, T::lot_no, T::REG_DATE, T::IPGO_SU, T::CULGO_SU},
+                        {T::IPGO_NO_SUB}}});
     }
     {
         namespace T = P_PRODUCT_IPGO;

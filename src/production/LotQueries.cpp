@@ -62,18 +62,32 @@ Statement lotStockQuery(const QStringList& components, const QString& today)
 
 Statement drawnLotsStockQuery(const QList<ConsumedLot>& lots, const QString& date)
 {
-    QStringList pairs;
-    QVariantList values{date};
+    QStringList components;
+    QStringList lotNumbers;
     for (const ConsumedLot& lot : lots) {
         if (!drawsFromALot(lot))
             continue;
-        pairs << QStringLiteral("(S_PS.product_code = ? AND S_PS.lot_no = ?)");
-        values << lot.componentCode << lot.lotNo;
+        if (!components.contains(lot.componentCode))
+            components << lot.componentCode;
+        if (!lotNumbers.contains(lot.lotNo))
+            lotNumbers << lot.lotNo;
     }
-    return {QStringLiteral("SELECT S_PS.product_code, S_PS.lot_no, SUM(COALESCE(S_PS.ipgo_su, 0))"
-                           " - SUM(COALESCE(S_PS.culgo_su, 0)) AS stock FROM S_PRODUCT_STORE S_PS"
-                           " WHERE S_PS.reg_date <= ? AND (") +
-                pairs.join(QStringLiteral(" OR ")) + QStringLiteral(") GROUP BY S_PS.product_code, S_PS.lot_no"),
+    QVariantList values{date};
+    for (const QString& component : components)
+        values << component;
+    for (const QString& lotNo : lotNumbers)
+        values << lotNo;
+    // Both lists as IN, so that every (component, lot) pair is a seek of the index on (product_code,
+    // lot_no, ...), which holds the summed columns too; the date is a condition of the sum, not of
+    // the rows, for the same reason. A lot number of another of the components comes along and is
+    // not asked for.
+    return {QStringLiteral("SELECT S_PS.product_code, S_PS.lot_no, SUM(CASE WHEN S_PS.reg_date <= ?"
+                           " THEN COALESCE(S_PS.ipgo_su, 0) - COALESCE(S_PS.culgo_su, 0) ELSE 0 END) AS stock"
+                           " FROM S_PRODUCT_STORE S_PS WHERE S_PS.product_code IN (") +
+                QStringList(components.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                QStringLiteral(") AND S_PS.lot_no IN (") +
+                QStringList(lotNumbers.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                QStringLiteral(") GROUP BY S_PS.product_code, S_PS.lot_no"),
             values};
 }
 

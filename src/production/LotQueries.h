@@ -36,8 +36,8 @@ Statement lotGridQuery(const SqlDialect& dialect, const QString& productCode, co
 // ledger rows, lots with stock above 0 only; columns product_code, lot_no, stock.
 Statement lotStockQuery(const QStringList& components, const QString& today);
 // The stock up to `date` of the lots the rows draw from (drawsFromALot: at least one), in the columns
-// of lotStockQuery: one row per lot that has ledger rows, each read through the index on
-// (product_code, lot_no).
+// of lotStockQuery: a row per lot that has ledger rows (also a lot number of one component under
+// another), read through the ledger's index on (product_code, lot_no, reg_date, ipgo_su, culgo_su).
 Statement drawnLotsStockQuery(const QList<ConsumedLot>& lots, const QString& date);
 
 // Removes this production row's rows from the lot table another system fills.
