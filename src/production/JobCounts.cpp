@@ -76,6 +76,11 @@ QString elapsedText(const RunningJob& job)
     return job.elapsedMinutes ? QString::number(*job.elapsedMinutes) + QStringLiteral("분") : QString();
 }
 
+bool countBeyondOrder(const RunningJob& job, double good)
+{
+    return good + job.bad > job.remaining + job.savedGood + job.savedBad;
+}
+
 QString progressText(const RunningJob& job)
 {
     if (!job.isLoaded())

@@ -16,6 +16,10 @@
 // The good count typed on the keypad: it leads from now on, and the produced count follows at once.
 void enterGoodCount(RunningJob& job, double good);
 
+// True when the job's units with `good` typed (good + defective) pass what its order still had to
+// make when the job was loaded, this row's saved units among them: the operator is asked first.
+bool countBeyondOrder(const RunningJob& job, double good);
+
 // The defect total saved by the defect dialog: the produced count takes the new defects and leads
 // again, so that the good count stays.
 void enterDefectCount(RunningJob& job, double bad);

@@ -762,7 +762,14 @@ void frm_S_dayReport::onGoodCountClicked()
     setProducedLeads(true);
     if (!typed || typed->isEmpty())
         return;
-    enterGoodCount(m_job, typed->toDouble());
+    const double good = typed->toDouble();
+    if (countBeyondOrder(m_job, good)) {
+        frm_MSG_004 question(this, this);
+        question.setMessage(QStringLiteral("지시수량을 초과합니다. 계속하시겠습니까?"));
+        if (!question.ask())
+            return;
+    }
+    enterGoodCount(m_job, good);
     lsBottomQuery();
     lsTuip_Sum();
     applyLink();

@@ -121,6 +121,34 @@ protected:
     static inline const QString kNotLinked = QStringLiteral("not linked #ff0000 CN:on ST:off");
 };
 
+// A good count beyond what the order still needs is taken only once the operator says so: today's
+// job, 400 ordered, 120 good and 3 defective saved.
+TEST_P(DayReportCounts, ACountBeyondTheOrderIsAskedFirst)
+{
+    handOver(demojob::kToday002);
+    const struct {
+        const char* typed;
+        const char* answer; // the question's button, or nullptr when nothing is asked
+        const char* good;
+    } steps[] = {
+        {"397", nullptr, "397"},   // 397 + 3 is the order
+        {"500", "Command1", "397"}, // declined: the count stays
+        {"500", "Command14", "500"},
+    };
+    for (const auto& s : steps) {
+        QString question;
+        std::vector<Answer> answers{keypad(QString::fromUtf8(s.typed))};
+        if (s.answer)
+            answers.push_back(confirmation(s.answer, question));
+        {
+            ModalSequence sequence(std::move(answers));
+            clickField("lblOk_Cnt");
+        }
+        EXPECT_EQ(question, s.answer ? QStringLiteral("지시수량을 초과합니다. 계속하시겠습니까?") : QString()) << s.typed;
+        EXPECT_EQ(text("lblOk_Cnt"), QString::fromUtf8(s.good)) << s.typed;
+    }
+}
+
 // Good count on the keypad, cancelled keypads, the clock and the hidden link buttons, step by step
 // on today's job of 120 good and 3 defective.
 TEST_P(DayReportCounts, TheGoodCountLeadsOnceTypedAndACancelledKeypadLinksAgain)

@@ -166,6 +166,26 @@ TEST(JobCounts, ElapsedMinutesFollowTheClockMinuteByMinute)
     EXPECT_EQ(shown, QStringList({"-1분", "0분", "0분", "1분"}));
 }
 
+// What the order still had to make when the job loaded, this row's saved units among them.
+TEST(JobCounts, ACountBeyondTheOrder)
+{
+    const struct {
+        double good, bad, savedGood, savedBad, remaining;
+        bool beyond;
+    } cases[] = {
+        {274, 3, 0, 0, 277, false}, {275, 3, 0, 0, 277, true}, {397, 3, 120, 3, 277, false},
+        {398, 3, 120, 3, 277, true}, {1000, 0, 0, 0, 500, true}, {0, 1, 0, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        RunningJob job = runningJob();
+        job.bad = c.bad;
+        job.savedGood = c.savedGood;
+        job.savedBad = c.savedBad;
+        job.remaining = c.remaining;
+        EXPECT_EQ(countBeyondOrder(job, c.good), c.beyond) << c.good << " + " << c.bad << " of " << c.remaining;
+    }
+}
+
 TEST(JobCounts, Progress)
 {
     const struct {
