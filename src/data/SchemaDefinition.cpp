@@ -512,8 +512,11 @@ QString createTable(const TableDef& table, const SqlDialect& dialect)
 
 QString createIndex(const TableDef& table, const QStringList& columns, bool unique)
 {
-    const QString name = (unique ? QStringLiteral("ux_") : QStringLiteral("ix_")) + table.name.toLower() + u'_' +
-                         columns.join(u'_').toLower();
+    // PostgreSQL keeps 63 characters of a name (and says so); every engine gets the same name.
+    constexpr int kLongestName = 63;
+    const QString name = ((unique ? QStringLiteral("ux_") : QStringLiteral("ix_")) + table.name.toLower() + u'_' +
+                          columns.join(u'_').toLower())
+                             .left(kLongestName);
     return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
         .arg(unique ? QStringLiteral("UNIQUE ") : QString(), name, table.name, columnList(columns));
 }

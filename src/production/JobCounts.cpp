@@ -54,21 +54,30 @@ void tickJobClock(RunningJob& job, const QDateTime& now)
         job.produced = job.good + job.bad;
 }
 
+std::optional<QDateTime> typedEnd(const RunningJob& job)
+{
+    const std::optional<QDate> startDate = datetext::parseDate(job.startDate.trimmed());
+    const std::optional<QTime> start = parseHourMinute(job.startTime);
+    const std::optional<QTime> end = parseHourMinute(job.endTime);
+    if (!job.endTimeTyped || !startDate || !start || !end)
+        return std::nullopt;
+    // A night job's end before its start is on the next morning.
+    const bool overMidnight = job.shift != kDayShift && *end < *start;
+    return QDateTime(overMidnight ? startDate->addDays(1) : *startDate, *end);
+}
+
 std::optional<qint64> elapsedMinutes(const RunningJob& job, const QDateTime& now)
 {
-    const bool ended = !job.endTime.isEmpty();
-    if (ended && job.shift != kDayShift)
-        return std::nullopt;
     const std::optional<QDate> startDate = datetext::parseDate(job.startDate.trimmed());
     const std::optional<QTime> start = parseHourMinute(job.startTime);
     if (!startDate || !start)
         return std::nullopt;
-    if (!ended)
+    if (!job.endTimeTyped)
         return minutesBetween(*startDate, *start, now.date(), now.time());
-    const std::optional<QTime> end = parseHourMinute(job.endTime);
+    const std::optional<QDateTime> end = typedEnd(job);
     if (!end)
         return std::nullopt;
-    return minutesBetween(*startDate, *start, *startDate, *end);
+    return minutesBetween(*startDate, *start, end->date(), end->time());
 }
 
 QString elapsedText(const RunningJob& job)

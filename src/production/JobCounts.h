@@ -28,11 +28,15 @@ void enterDefectCount(RunningJob& job, double bad);
 // leading one. A job without a start date (no job) is left as it is.
 void tickJobClock(RunningJob& job, const QDateTime& now);
 
-// The whole minute boundaries between the start and `now` (a running job) or the end time on the
-// start date (a day-shift job with an end time): both moments truncated to the minute, then
-// subtracted, negative when the start is later. Nothing when the minutes are to stay as they were:
-// a night-shift job with an end time (its end may fall on the next day), or a date or time that
-// cannot be read.
+// The end the operator typed (RunningJob::endTimeTyped) as a moment: on the start date, or on the
+// next day for a night job whose end is before its start. Nothing without a typed end, or when a
+// date or time cannot be read.
+std::optional<QDateTime> typedEnd(const RunningJob& job);
+
+// The whole minute boundaries between the start and `now`, or the typed end (typedEnd): both
+// moments truncated to the minute, then subtracted, negative when the start is later. A loaded end
+// time (a middle save's) stops nothing. Nothing when the minutes are to stay as they were: a date
+// or time that cannot be read.
 std::optional<qint64> elapsedMinutes(const RunningJob& job, const QDateTime& now);
 
 // "<minutes>분", or empty before the clock has worked them out.

@@ -809,6 +809,7 @@ void frm_S_dayReport::onEndTimeClicked()
         return;
     if (const std::optional<QString> time = frm_S_endtime(m_services.notifier, m_job, this).ask()) {
         m_job.endTime = *time;
+        m_job.endTimeTyped = true;
         drawJob();
     }
 }

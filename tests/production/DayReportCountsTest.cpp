@@ -347,13 +347,17 @@ TEST_P(DayReportCounts, ElapsedMinutesFollowTheClockAndTheCorrectedTimes)
     tick(3600);
     EXPECT_EQ(text("lblMin"), QStringLiteral("615분")) << "a day job with an end time: start to end";
 
-    // Yesterday's night job keeps its minutes once it has an end time.
+    // Yesterday's night job: to the end typed for this morning, over midnight, whatever the clock.
     handOver(demojob::kYesterday003);
-    const QString running = text("lblMin");
-    ASSERT_TRUE(running.endsWith(QStringLiteral("분")));
+    const QDateTime start(QDate::fromString(text("lblStDate"), Qt::ISODate),
+                          QTime::fromString(text("lblStTime"), QStringLiteral("HH:mm")));
+    ASSERT_TRUE(start.isValid() && start.time() > QTime(6, 0));
     typeTime("lblEdTime", {"cmdNum_0", "cmdNum_6", "cmdNum_0", "cmdNum_0"});
+    const QString toTheEnd = QString::number(start.secsTo(QDateTime(start.date().addDays(1), QTime(6, 0))) / 60) + QStringLiteral("분");
+    tick();
+    EXPECT_EQ(text("lblMin"), toTheEnd);
     tick(600);
-    EXPECT_EQ(text("lblMin"), running);
+    EXPECT_EQ(text("lblMin"), toTheEnd) << "the clock goes on, the minutes stay";
 }
 
 TEST_P(DayReportCounts, CrewSizeIsSavedAtOnce)

@@ -100,45 +100,33 @@ TEST(JobCounts, ElapsedMinutes)
         const char* startDate;
         const char* startTime;
         const char* endTime;
+        bool typed; // the end time corrected on the screen, not loaded (a middle save's)
         QDateTime now;
         std::optional<qint64> before; // what the screen showed
         std::optional<qint64> after;
     } cases[] = {
-        {"running", "주간", "2026-12-15", "08:10", "", {kToday, QTime(9, 30, 0)}, {}, 80},
-        {"seconds do not count", "주간", "2026-12-15", "08:10", "", {kToday, QTime(9, 30, 59)}, 79, 80},
-        {"a boundary is a minute", "주간", "2026-12-15", "08:10:59", "", {kToday, QTime(8, 11, 0)}, {}, 1},
-        {"same minute", "주간", "2026-12-15", "08:10", "", {kToday, QTime(8, 10, 40)}, {}, 0},
-        {"started later than now", "주간", "2026-12-15", "09:45", "", {kToday, QTime(9, 30)}, {}, -15},
-        {"night job over midnight", "야간", "2026-12-14", "21:30", "", {kToday, QTime(6, 5)}, {}, 515},
-        {"day job with an end time: to the end",
-         "주간",
-         "2026-12-15",
-         "08:10",
-         "17:45",
-         {kToday, QTime(9, 30)},
-         80,
-         575},
-        {"day job ending before its start", "주간", "2026-12-15", "08:10", "07:30", {kToday, QTime(9, 30)}, {}, -40},
-        {"night job with an end time keeps its minutes",
-         "야간",
-         "2026-12-14",
-         "21:30",
-         "06:00",
-         {kToday, QTime(9, 30)},
-         515,
-         515},
-        {"night job with an end time, nothing yet",
-         "야간",
-         "2026-12-14",
-         "21:30",
-         "06:00",
-         {kToday, QTime(9, 30)},
-         {},
-         {}},
-        {"unreadable start time", "주간", "2026-12-15", "07", "", {kToday, QTime(9, 30)}, 42, 42},
-        {"empty start time", "주간", "2026-12-15", "", "", {kToday, QTime(9, 30)}, 42, 42},
-        {"unreadable start date", "주간", "2026-13-01", "08:10", "", {kToday, QTime(9, 30)}, 42, 42},
-        {"unreadable end time", "주간", "2026-12-15", "08:10", "12:", {kToday, QTime(9, 30)}, 42, 42},
+        {"running", "주간", "2026-12-15", "08:10", "", false, {kToday, QTime(9, 30, 0)}, {}, 80},
+        {"seconds do not count", "주간", "2026-12-15", "08:10", "", false, {kToday, QTime(9, 30, 59)}, 79, 80},
+        {"a boundary is a minute", "주간", "2026-12-15", "08:10:59", "", false, {kToday, QTime(8, 11, 0)}, {}, 1},
+        {"same minute", "주간", "2026-12-15", "08:10", "", false, {kToday, QTime(8, 10, 40)}, {}, 0},
+        {"started later than now", "주간", "2026-12-15", "09:45", "", false, {kToday, QTime(9, 30)}, {}, -15},
+        {"night job over midnight", "야간", "2026-12-14", "21:30", "", false, {kToday, QTime(6, 5)}, {}, 515},
+        {"day job with a typed end: to the end", "주간", "2026-12-15", "08:10", "17:45", true, {kToday, QTime(9, 30)},
+         80, 575},
+        {"day job ending before its start", "주간", "2026-12-15", "08:10", "07:30", true, {kToday, QTime(9, 30)}, {},
+         -40},
+        {"night job with a typed end: over midnight", "야간", "2026-12-14", "21:30", "06:00", true,
+         {kToday, QTime(9, 30)}, {}, 510},
+        {"night job ending before midnight", "야간", "2026-12-15", "20:00", "23:30", true, {kToday, QTime(23, 40)}, {},
+         210},
+        {"a middle save's end stops no day job", "주간", "2026-12-15", "08:00", "10:00", false, {kToday, QTime(12, 0)},
+         120, 240},
+        {"a middle save's end stops no night job", "야간", "2026-12-15", "20:00", "22:00", false,
+         {kToday, QTime(23, 30)}, {}, 210},
+        {"unreadable start time", "주간", "2026-12-15", "07", "", false, {kToday, QTime(9, 30)}, 42, 42},
+        {"empty start time", "주간", "2026-12-15", "", "", false, {kToday, QTime(9, 30)}, 42, 42},
+        {"unreadable start date", "주간", "2026-13-01", "08:10", "", false, {kToday, QTime(9, 30)}, 42, 42},
+        {"unreadable end time", "주간", "2026-12-15", "08:10", "12:", true, {kToday, QTime(9, 30)}, 42, 42},
     };
     for (const auto& c : cases) {
         RunningJob job = runningJob();
@@ -146,6 +134,7 @@ TEST(JobCounts, ElapsedMinutes)
         job.startDate = QString::fromUtf8(c.startDate);
         job.startTime = QString::fromUtf8(c.startTime);
         job.endTime = QString::fromUtf8(c.endTime);
+        job.endTimeTyped = c.typed;
         job.elapsedMinutes = c.before;
         tickJobClock(job, c.now);
         EXPECT_EQ(job.elapsedMinutes, c.after) << c.name;

@@ -1,6 +1,7 @@
 #include "production/JobSave.h"
 
 #include "production/DayReportFixture.h"
+#include "production/JobCounts.h"
 #include "production/LedgerCheck.h"
 #include "workorders/JobStart.h"
 
@@ -150,6 +151,43 @@ TEST_P(JobSaveTest, TheOrderCountsEveryProductionRowOfIt)
                   earlierGood + good);
         EXPECT_EQ(value(QStringLiteral("SELECT bad_qty FROM B_JAKUPJISI_MASTER WHERE seq = ?"), {seq}).toInt(),
                   earlierBad + bad);
+    }
+}
+
+// An end time corrected on the day report is what the save writes, and the minutes run to it: over
+// midnight for a night job.
+TEST_P(JobSaveTest, ATypedEndTimeIsWrittenWithTheMinutesToIt)
+{
+    const struct {
+        HandOver job;
+        const char* endTime;
+        const char* endDate;
+    } cases[] = {
+        {demojob::kToday002, "10:00", "2026-12-15"},
+        {demojob::kYesterday003, "06:00", "2026-12-15"},
+    };
+    for (const auto& c : cases) {
+        RunningJob job = loadRunningJob(terminal.db, toJobHandOver(c.job), QStringLiteral("test"));
+        ASSERT_TRUE(job.isLoaded()) << c.job.seq;
+        job.endTime = QString::fromUtf8(c.endTime);
+        job.endTimeTyped = true;
+        tickJobClock(job, terminal.clock.now());
+        ASSERT_TRUE(job.elapsedMinutes) << c.job.seq;
+        JobSaveRequest save = request(true);
+        save.equipmentCode = job.equipmentCode;
+        save.minutes = int(*job.elapsedMinutes);
+        ASSERT_TRUE(saveJob(terminal.db, job, save, QStringLiteral("test")).result.committed) << c.job.seq;
+        const QVariantList row = terminal.db.QueryFirstRow(
+            {QStringLiteral("SELECT sdate, stime, edate, etime, min FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"),
+             {job.opSeqSub}},
+            QStringLiteral("test"));
+        const QDateTime start(QDate::fromString(row.value(0).toString(), Qt::ISODate),
+                              QTime::fromString(row.value(1).toString(), QStringLiteral("HH:mm")));
+        const QDateTime end(QDate::fromString(row.value(2).toString(), Qt::ISODate),
+                            QTime::fromString(row.value(3).toString(), QStringLiteral("HH:mm")));
+        EXPECT_EQ(row.value(2).toString(), QString::fromUtf8(c.endDate)) << c.job.seq;
+        EXPECT_EQ(row.value(3).toString(), QString::fromUtf8(c.endTime)) << c.job.seq;
+        EXPECT_EQ(row.value(4).toInt(), start.secsTo(end) / 60) << c.job.seq << ": MIN agrees with the times";
     }
 }
 
