@@ -85,6 +85,11 @@ QString elapsedText(const RunningJob& job)
     return job.elapsedMinutes ? QString::number(*job.elapsedMinutes) + QStringLiteral("분") : QString();
 }
 
+bool countBelowSaved(const RunningJob& job, double good)
+{
+    return good < job.savedGood || good + job.bad < job.savedGood + job.savedBad;
+}
+
 bool countBeyondOrder(const RunningJob& job, double good)
 {
     return good + job.bad > job.remaining + job.savedGood + job.savedBad;

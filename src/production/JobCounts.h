@@ -16,6 +16,12 @@
 // The good count typed on the keypad: it leads from now on, and the produced count follows at once.
 void enterGoodCount(RunningJob& job, double good);
 
+// The refusal of a count below what the job's saves already booked: a save books only what was made
+// since the last one, and a lowered count would book material for units that were never made.
+inline const QString kCountBelowSaved = QStringLiteral("저장된 수량보다 적게 입력할 수 없습니다.");
+// True when `good` typed, or the job's units (good + defective), fall below what was last saved.
+bool countBelowSaved(const RunningJob& job, double good);
+
 // True when the job's units with `good` typed (good + defective) pass what its order still had to
 // make when the job was loaded, this row's saved units among them: the operator is asked first.
 bool countBeyondOrder(const RunningJob& job, double good);

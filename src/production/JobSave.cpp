@@ -101,6 +101,8 @@ std::optional<QList<ConsumedLot>> lotsToBook(Transaction& tx, const StockMovesIn
 
 JobSaveResult saveJob(Database& db, const RunningJob& job, const JobSaveRequest& request, const QString& location)
 {
+    if (countBelowSaved(job, job.good))
+        return {{false, kCountBelowSaved}, {}};
     StockMovesInput input = stockMovesOf(job, request);
     StockMoves moves = lsStockMoves(db.dialect(), input);
     const StatementList results = lsResultSave(job, request);
@@ -112,6 +114,7 @@ JobSaveResult saveJob(Database& db, const RunningJob& job, const JobSaveRequest&
             return false;
         if (!jobIsAsLoaded(state, job))
             return tx.refuse(kJobChangedElsewhere);
+
         QStringList ledgerLocks;
         for (const QString& product : moves.products)
             ledgerLocks << ledgerLockName(product);

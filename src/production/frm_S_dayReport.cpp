@@ -763,6 +763,8 @@ void frm_S_dayReport::onGoodCountClicked()
     if (!typed || typed->isEmpty())
         return;
     const double good = typed->toDouble();
+    if (countBelowSaved(m_job, good))
+        return showInformation(kCountBelowSaved + QStringLiteral("\n(저장된 양품 ") + numberText(m_job.savedGood) + u')');
     if (countBeyondOrder(m_job, good)) {
         frm_MSG_004 question(this, this);
         question.setMessage(QStringLiteral("지시수량을 초과합니다. 계속하시겠습니까?"));

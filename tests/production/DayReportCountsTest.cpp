@@ -121,6 +121,20 @@ protected:
     static inline const QString kNotLinked = QStringLiteral("not linked #ff0000 CN:on ST:off");
 };
 
+// A good count below what was saved would book material for units never made: it is refused, and
+// the count stays.
+TEST_P(DayReportCounts, ACountBelowTheSavedOneIsRefused)
+{
+    handOver(demojob::kToday002); // 120 good and 3 defective saved
+    QString shown;
+    {
+        ModalSequence answers({keypad(QStringLiteral("100")), information(shown)});
+        clickField("lblOk_Cnt");
+    }
+    EXPECT_EQ(shown, QStringLiteral("저장된 수량보다 적게 입력할 수 없습니다.\n(저장된 양품 120)"));
+    EXPECT_EQ(counts(), QStringList({"120", "3", "123"}));
+}
+
 // A good count beyond what the order still needs is taken only once the operator says so: today's
 // job, 400 ordered, 120 good and 3 defective saved.
 TEST_P(DayReportCounts, ACountBeyondTheOrderIsAskedFirst)
@@ -192,22 +206,22 @@ TEST_P(DayReportCounts, TheGoodCountLeadsOnceTypedAndACancelledKeypadLinksAgain)
         {"a beat derives good from produced", [&] { tick(); }, {"150", "3", "153"}, kLinked, "54%"},
         {"typed again, with leading zeros",
          [&] {
-             ModalSequence answers({keypad(QStringLiteral("0090"))});
+             ModalSequence answers({keypad(QStringLiteral("0190"))});
              clickField("lblOk_Cnt");
          },
-         {"90", "3", "93"},
+         {"190", "3", "193"},
          kNotLinked,
-         "32%"},
+         "68%"},
         {"CmdCN links",
          [&] { screen->findChild<QPushButton*>(QStringLiteral("CmdCN"))->click(); },
-         {"90", "3", "93"},
+         {"190", "3", "193"},
          kLinked,
-         "32%"},
+         "68%"},
         {"CmdST unlinks",
          [&] { screen->findChild<QPushButton*>(QStringLiteral("CmdST"))->click(); },
-         {"90", "3", "93"},
+         {"190", "3", "193"},
          kNotLinked,
-         "32%"},
+         "68%"},
     };
     for (const auto& s : steps) {
         s.act();

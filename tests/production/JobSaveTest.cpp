@@ -125,6 +125,24 @@ TEST_P(JobSaveTest, AJobChangedElsewhereIsRefusedAndNothingIsWritten)
     EXPECT_EQ(orderColumn("end_yn").toString(), QStringLiteral("2")) << "a middle save keeps the order running";
 }
 
+// A count below what was saved is refused before anything is written: the save would book material
+// for units that were never made (120 good and 3 defective saved).
+TEST_P(JobSaveTest, ACountBelowTheSavedOneIsRefused)
+{
+    const struct {
+        double good, bad;
+    } cases[] = {{100, 3}, {120, 1}, {0, 0}};
+    for (const auto& c : cases) {
+        RunningJob job = loadRunningJob(terminal.db, toJobHandOver(demojob::kToday002), QStringLiteral("test"));
+        job.good = c.good;
+        job.bad = c.bad;
+        const JobSaveResult saved = saveJob(terminal.db, job, request(false), QStringLiteral("test"));
+        EXPECT_EQ(saved.result.refusal, kCountBelowSaved) << c.good << " + " << c.bad;
+        EXPECT_EQ(rowsOfThisJob("S_PRODUCT_STORE", "culgo_no_sub"), 0);
+        EXPECT_EQ(orderColumn("qty").toDouble(), 120);
+    }
+}
+
 // A continued order has several production rows: its counts are theirs together, the earlier
 // jobs' among them, however often the last one is saved.
 TEST_P(JobSaveTest, TheOrderCountsEveryProductionRowOfIt)
