@@ -10,6 +10,15 @@ QString CleanText(const QVariant& value)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
+std::optional<int> storableCount(const QString& digits)
+{
+    bool whole = false;
+    const int count = digits.toInt(&whole); // false past 2,147,483,647 as for no number
+    if (!whole || count < 0)
+        return std::nullopt;
+    return count;
+}
+
 void ShowNotice(Notifier& notifier, const QString& text)
 {
     notifier.message(QStringLiteral("알림"), text, Notifier::Icon::Information);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 class Notifier;
 
 // A value that may be SQL NULL as text: null becomes empty text, anything else its text. No quoting:
@@ -19,3 +21,10 @@ inline QString orEmpty(const QString& text)
 
 // The information box with an OK button titled "알림".
 void ShowNotice(Notifier& notifier, const QString& text);
+
+// The whole number a keypad's digits stand for, where the database's count columns (whole numbers
+// of 32 bits on every engine) can hold it; nothing for a larger number or no number.
+std::optional<int> storableCount(const QString& digits);
+// What the operator is told of a number no count column can hold; nothing is written.
+inline const QString kCountTooLarge =
+    QStringLiteral("입력한 숫자가 너무 큽니다.\n2,147,483,647 이하로 입력하여 주십시오.");

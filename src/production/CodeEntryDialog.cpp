@@ -1,5 +1,6 @@
 #include "production/CodeEntryDialog.h"
 
+#include "data/SharedFunctions.h"
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
 #include "input/TouchWindow.h"
@@ -100,6 +101,8 @@ void CodeEntryDialog::onCellClicked(int row, int column)
     const std::optional<QString> typed = frmKey2(this).ask();
     if (!typed || typed->isEmpty())
         return;
+    if (!storableCount(*typed))
+        return showInformation(kCountTooLarge);
     m_grid.setValueWithColID(m_keypadColumn, row + 1, *typed);
     numberEntered();
 }

@@ -6,6 +6,8 @@
 #include "production/OneRowPerCode.h"
 #include "production/RunningJob.h"
 
+#include <limits>
+
 Statement defectListQuery(const SqlDialect& d, const RunningJob& job)
 {
     namespace col = defectcolumn;
@@ -67,8 +69,13 @@ DefectSave saveDefects(Database& db, const RunningJob& job, const QList<DefectLi
                        const QDateTime& now, const QString& location)
 {
     DefectSave save;
+    qint64 total = 0;
     for (const DefectLine& line : lines)
-        save.total += line.qty;
+        total += line.qty;
+    // The production row's defective count holds 32 bits, however many codes add up to it.
+    if (total > std::numeric_limits<int>::max())
+        return {{false, kCountTooLarge}, 0};
+    save.total = int(total);
     save.result = db.RunTransaction(location, [&](Transaction& tx) {
         Rows stored;
         if (!lockRunningJob(tx, job) || !tx.query(storedDefectsQuery(job.opSeqSub), stored))

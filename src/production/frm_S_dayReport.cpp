@@ -762,7 +762,10 @@ void frm_S_dayReport::onGoodCountClicked()
     setProducedLeads(true);
     if (!typed || typed->isEmpty())
         return;
-    const double good = typed->toDouble();
+    const std::optional<int> count = storableCount(*typed);
+    if (!count)
+        return showInformation(kCountTooLarge);
+    const double good = *count;
     if (countBelowSaved(m_job, good))
         return showInformation(kCountBelowSaved + QStringLiteral("\n(저장된 양품 ") + numberText(m_job.savedGood) + u')');
     if (countBeyondOrder(m_job, good)) {

@@ -28,6 +28,20 @@ TEST(CleanText, NullBecomesEmptyAnythingElseItsText)
     }
 }
 
+// The keypad's digits as a count the database's 32-bit columns hold, or nothing.
+TEST(StorableCount, UpTo32BitsAndNoFurther)
+{
+    const struct {
+        const char* digits;
+        std::optional<int> count;
+    } cases[] = {
+        {"0", 0},          {"007", 7},           {"2147483647", 2147483647}, {"2147483648", std::nullopt},
+        {"3000000000", std::nullopt}, {"99999999999", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(storableCount(QString::fromUtf8(c.digits)), c.count) << c.digits;
+}
+
 TEST(ShowNotice, InformationBoxTitledNotice)
 {
     RecordingNotifier notifier;

@@ -1,3 +1,4 @@
+#include "data/SharedFunctions.h"
 #include "fixtures/ModalAnswer.h"
 #include "input/TouchButton.h"
 #include "production/DayReportFixture.h"
@@ -120,6 +121,19 @@ protected:
     static inline const QString kLinked = QStringLiteral("linked blue CN:off ST:on");
     static inline const QString kNotLinked = QStringLiteral("not linked #ff0000 CN:on ST:off");
 };
+
+// A count no count column can hold is refused with a word, and nothing changes.
+TEST_P(DayReportCounts, ACountPast32BitsIsRefused)
+{
+    handOver(demojob::kToday002);
+    QString shown;
+    {
+        ModalSequence answers({keypad(QStringLiteral("99999999999")), information(shown)});
+        clickField("lblOk_Cnt");
+    }
+    EXPECT_EQ(shown, kCountTooLarge);
+    EXPECT_EQ(counts(), QStringList({"120", "3", "123"}));
+}
 
 // A good count below what was saved would book material for units never made: it is refused, and
 // the count stays.

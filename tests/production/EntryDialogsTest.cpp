@@ -1,3 +1,4 @@
+#include "data/SharedFunctions.h"
 #include "fixtures/ModalAnswer.h"
 #include "production/EntryFixture.h"
 #include "production/frm_S_badqty.h"
@@ -123,6 +124,37 @@ TEST_P(DefectDialog, ListsTheProcessCodesAndSavesTheTypedQuantities)
     });
     EXPECT_EQ(again, std::optional<int>(12));
     EXPECT_EQ(storedDefects(), (QMap<QString, int>{{"BD01", 12}}));
+}
+
+// A quantity past what the defect count column holds is refused in the dialog, the cell unchanged,
+// and a total of several codes past it saves nothing.
+TEST_P(DefectDialog, AQuantityPast32BitsIsRefused)
+{
+    withDialog([&](QWidget& dialog) {
+        const int silver = rowNamed(dialog, kDefectName, QStringLiteral("은줄(실버)"));
+        QString shown;
+        {
+            ModalAnswers answers({[&](QWidget& keys) {
+                                      clickButtons(keys, {"cmd3", "cmd0", "cmd0", "cmd0", "cmd0", "cmd0", "cmd0", "cmd0",
+                                                          "cmd0", "cmd0", "Command13"});
+                                  },
+                                  [&](QWidget& box) {
+                                      shown = box.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text();
+                                      clickButtons(box, {QStringLiteral("Command14")});
+                                  }});
+            QTableWidget* grid = gridOf(dialog);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualItemRect(grid->item(silver, kDefectQty)).center());
+        }
+        EXPECT_EQ(shown, kCountTooLarge);
+        EXPECT_EQ(cell(dialog, silver, kDefectQty), QStringLiteral("3"));
+    });
+    const DefectSave sum = saveDefects(terminal.db, job,
+                                       {{QStringLiteral("BD01"), 2000000000, QString()},
+                                        {QStringLiteral("BD04"), 2000000000, QString()}},
+                                       signIn.gEmployeeNo, terminal.clock.now(), QStringLiteral("test"));
+    EXPECT_EQ(sum.result.refusal, kCountTooLarge);
+    EXPECT_EQ(storedDefects(), (QMap<QString, int>{{"BD04", 3}}));
 }
 
 TEST_P(DefectDialog, CloseSavesNothing)
