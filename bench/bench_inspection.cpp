@@ -120,8 +120,8 @@ struct PlantScale {
                            {QStringLiteral("PR10"), QStringLiteral("R002"), QStringLiteral("20261215002001"),
                             QStringLiteral("MD-86511-01"), QStringLiteral("20261215002001")},
                            QStringLiteral("bench"));
-        const std::optional<InspectionNumbers> found =
-            findInspectionNumbers(db, job.productCode, job.seq, inspectionShiftCode(job.shift), QStringLiteral("bench"));
+        const std::optional<InspectionNumbers> found = findInspectionNumbers(
+            db, job.productCode, job.seq, inspectionShiftCode(job.shift), QStringLiteral("bench"));
         if (!job.isLoaded() || !found)
             qFatal("the demo job or its standard did not load");
         handOver = inspectionHandOver(db, job, *found, QStringLiteral("bench"));

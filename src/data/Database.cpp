@@ -458,9 +458,9 @@ bool Transaction::takeLock(const Statement& lockStatement, const QString& resour
     const LockAnswer answer = readLockAnswer(rows);
     if (answer.outsideTransaction) {
         // A fault of the program or of the driver, not of another terminal: it must not pass as a wait.
-        m_error = {kLockOutsideTransactionError, QStringLiteral("잠금을 얻을 트랜잭션이 열려 있지 않습니다 (상태 %1): %2")
-                                      .arg(answer.status)
-                                      .arg(resource)};
+        m_error = {
+            kLockOutsideTransactionError,
+            QStringLiteral("잠금을 얻을 트랜잭션이 열려 있지 않습니다 (상태 %1): %2").arg(answer.status).arg(resource)};
         m_shown = QStringLiteral("데이터베이스 트랜잭션이 시작되지 않아 저장하지 않았습니다.\n"
                                  "전산실에 문의하여 주십시오.");
         return false;

@@ -45,7 +45,8 @@ QString highestNumberIn(const NumberRule& rule, const Rows& rows)
     QString highest;
     for (const QVariantList& row : rows.rows) {
         const QVariant value = row.value(0);
-        const QString number = value.isNull() ? QString() : value.toString().trimmed().left(rule.prefix.size() + kRunningDigits);
+        const QString number =
+            value.isNull() ? QString() : value.toString().trimmed().left(rule.prefix.size() + kRunningDigits);
         highest = std::max(highest, number);
     }
     return highest;

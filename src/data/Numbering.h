@@ -3,6 +3,7 @@
 #include "data/Statement.h"
 
 #include <QString>
+
 #include <optional>
 
 class Transaction;

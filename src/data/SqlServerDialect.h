@@ -29,7 +29,8 @@ public:
     // session's language and date format.
     QString minutesUntilNow(const QString& dateTime) const override
     {
-        return QStringLiteral("DATEDIFF(MINUTE, CONVERT(DATETIME2(0), ") + dateTime + QStringLiteral(", 126), GETDATE())");
+        return QStringLiteral("DATEDIFF(MINUTE, CONVERT(DATETIME2(0), ") + dateTime +
+               QStringLiteral(", 126), GETDATE())");
     }
     // The plants' command time-out of 100 s, for the waits that can hang a screen: a statement
     // blocked by another terminal's lock gives up with error 1222 instead of waiting for good.

@@ -23,7 +23,8 @@ Statement dayReportJobQuery(const SqlDialect& d, const QString& equipment, const
     const QString sql =
         QStringLiteral("SELECT ") + d.top(1) + QStringLiteral("B_JAK.seq") + as("작업지시번호") +
         QStringLiteral(", B_JAK.jisi_date") + as("지시일자") + QStringLiteral(", P_SAN.op_seq_sub") +
-        as("생산실적번호") + QStringLiteral(", P_SAN.idx") + as("행번호") + QStringLiteral(", CASE WHEN B_JAK.juya_gubun = ? OR B_JAK.juya_gubun IS NULL THEN ") +
+        as("생산실적번호") + QStringLiteral(", P_SAN.idx") + as("행번호") +
+        QStringLiteral(", CASE WHEN B_JAK.juya_gubun = ? OR B_JAK.juya_gubun IS NULL THEN ") +
         d.textLiteral(QStringLiteral("주간")) + QStringLiteral(" WHEN B_JAK.juya_gubun = ? THEN ") +
         d.textLiteral(QStringLiteral("야간")) + QStringLiteral(" END") + as("주야구분") +
         QStringLiteral(", B_PR.process_code") + as("공정코드") + QStringLiteral(", B_PR.process_name") + as("공정명") +
@@ -95,5 +96,6 @@ std::optional<InspectionNumbers> findInspectionNumbers(Database& db, const QStri
     const QString standard = CleanText(db.QueryValue(inspectionStandardQuery(productCode), location));
     if (standard.isEmpty())
         return std::nullopt;
-    return InspectionNumbers{standard, CleanText(db.QueryValue(inspectionNumberQuery(productCode, seq, shiftCode), location))};
+    return InspectionNumbers{standard,
+                             CleanText(db.QueryValue(inspectionNumberQuery(productCode, seq, shiftCode), location))};
 }

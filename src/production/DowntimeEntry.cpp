@@ -110,7 +110,8 @@ std::optional<QString> downtimeStart(const QVariant& sdate, const QVariant& stim
 {
     const std::optional<QDate> date = datetext::parseDate(CleanText(sdate).trimmed());
     const QString timeText = CleanText(stime).trimmed();
-    const QTime time = QTime::fromString(timeText, timeText.size() > 5 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
+    const QTime time =
+        QTime::fromString(timeText, timeText.size() > 5 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
     if (!date || !time.isValid())
         return std::nullopt;
     return datetext::date(*date) + u'T' + datetext::clock(QTime(time.hour(), time.minute()));

@@ -10,7 +10,6 @@
 #include "production/OneRowPerCode.h"
 #include "production/StockLedger.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,8 +47,8 @@ StatementList lsResultSave(const RunningJob& job, const JobSaveRequest& r)
                         " MIN = ?, EMPLOYEE_SU = ?, employee_no = ?, Last_date = ?, Last_time = ?, User_id = ?"
                         " WHERE Op_seq_sub = ? AND idx = ? AND Seq = ?"),
          {job.good, job.bad, datetext::date(end.date()), datetext::hourMinute(end.time()), job.orderDate, job.startTime,
-          r.minutes,
-          job.crew.toInt(), job.worker.employeeNo, today, auditTime, r.userId, job.opSeqSub, job.rowIdx, job.seq}},
+          r.minutes, job.crew.toInt(), job.worker.employeeNo, today, auditTime, r.userId, job.opSeqSub, job.rowIdx,
+          job.seq}},
         // Set, not added: the sums over every production row of the order, this one's new counts
         // among them, so that a continued order keeps its earlier jobs' counts.
         {QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET"
@@ -79,18 +78,14 @@ namespace {
 // Read inside the transaction; nothing when a read failed.
 std::optional<QList<ConsumedLot>> lotsToBook(Transaction& tx, const StockMovesInput& in)
 {
-    if (std::none_of(in.lots.begin(), in.lots.end(), drawsFromALot))
+    const QStringList components = drawingComponents(in.lots);
+    if (components.isEmpty())
         return in.lots;
     Rows drawn;
     if (!tx.query(drawnLotsStockQuery(in.lots, in.bookingDate), drawn))
         return std::nullopt;
     if (stockCovers(in.lots, lotLookup(lotStockByComponent(drawn))))
         return in.lots;
-    QStringList components;
-    for (const ConsumedLot& lot : in.lots) {
-        if (drawsFromALot(lot) && !components.contains(lot.componentCode))
-            components << lot.componentCode;
-    }
     Rows all;
     if (!tx.query(lotStockQuery(components, in.bookingDate), all))
         return std::nullopt;

@@ -25,8 +25,8 @@ struct JobSaveRequest {
 };
 
 // The result statements of a save, in order: the production row's result, the work order's counts
-// (the sums over its production rows) and state, and, for a job on a mould, the mould's shots of this save: the press's shots when it
-// is linked (a multi-cavity mould's life is counted in shots), else the units since the last save, so
+// (the sums over its production rows) and state, and, for a job on a mould, the mould's shots of this save: the press's
+// shots when it is linked (a multi-cavity mould's life is counted in shots), else the units since the last save, so
 // that a production row's shot rows add up to its final count.
 StatementList lsResultSave(const RunningJob& job, const JobSaveRequest& request);
 

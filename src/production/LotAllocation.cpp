@@ -170,6 +170,16 @@ bool drawsFromALot(const ConsumedLot& lot)
     return lot.quantity > 0 && !lot.lotNo.isEmpty() && lot.lotNo != kNoLot;
 }
 
+QStringList drawingComponents(const QList<ConsumedLot>& lots)
+{
+    QStringList components;
+    for (const ConsumedLot& lot : lots) {
+        if (drawsFromALot(lot) && !components.contains(lot.componentCode))
+            components << lot.componentCode;
+    }
+    return components;
+}
+
 bool stockCovers(const QList<ConsumedLot>& asked, const LotLookup& stock)
 {
     QHash<QPair<QString, QString>, double> wanted;
@@ -179,7 +189,8 @@ bool stockCovers(const QList<ConsumedLot>& asked, const LotLookup& stock)
     }
     for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
         const QList<LotStock> lots = stock(it.key().first);
-        const auto found = std::find_if(lots.begin(), lots.end(), [&](const LotStock& s) { return s.lotNo == it.key().second; });
+        const auto found =
+            std::find_if(lots.begin(), lots.end(), [&](const LotStock& s) { return s.lotNo == it.key().second; });
         if (found == lots.end() || std::floor(found->stock) < it.value())
             return false;
     }
@@ -188,11 +199,7 @@ bool stockCovers(const QList<ConsumedLot>& asked, const LotLookup& stock)
 
 QList<ConsumedLot> drawAgainstStock(const QList<ConsumedLot>& asked, const LotLookup& stockNow)
 {
-    QStringList components;
-    for (const ConsumedLot& lot : asked) {
-        if (drawsFromALot(lot) && !components.contains(lot.componentCode))
-            components << lot.componentCode;
-    }
+    const QStringList components = drawingComponents(asked);
     QList<ConsumedLot> drawn;
     QHash<QString, double> uncovered; // per component: asked beyond the stock of its lots
     QHash<QString, QList<LotStock>> left;
@@ -204,7 +211,8 @@ QList<ConsumedLot> drawAgainstStock(const QList<ConsumedLot>& asked, const LotLo
             continue;
         }
         QList<LotStock>& lots = left[lot.componentCode];
-        const auto found = std::find_if(lots.begin(), lots.end(), [&](const LotStock& s) { return s.lotNo == lot.lotNo; });
+        const auto found =
+            std::find_if(lots.begin(), lots.end(), [&](const LotStock& s) { return s.lotNo == lot.lotNo; });
         const double wanted = bookedQuantity(lot.quantity);
         const double covered = found == lots.end() ? 0 : std::min(wanted, std::floor(found->stock));
         if (found != lots.end())

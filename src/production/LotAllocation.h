@@ -53,6 +53,8 @@ QList<LotStock> inDrawingOrder(QList<LotStock> lots);
 
 // A lot row that takes stock from a real lot: a quantity above 0 from a lot other than "0".
 bool drawsFromALot(const ConsumedLot& lot);
+// The components of the rows that draw from a lot, each once, in the rows' order.
+QStringList drawingComponents(const QList<ConsumedLot>& lots);
 // True when each lot the rows draw from has the stock for all that its rows ask.
 bool stockCovers(const QList<ConsumedLot>& asked, const LotLookup& stock);
 

@@ -62,14 +62,10 @@ Statement lotStockQuery(const QStringList& components, const QString& today)
 
 Statement drawnLotsStockQuery(const QList<ConsumedLot>& lots, const QString& date)
 {
-    QStringList components;
+    const QStringList components = drawingComponents(lots);
     QStringList lotNumbers;
     for (const ConsumedLot& lot : lots) {
-        if (!drawsFromALot(lot))
-            continue;
-        if (!components.contains(lot.componentCode))
-            components << lot.componentCode;
-        if (!lotNumbers.contains(lot.lotNo))
+        if (drawsFromALot(lot) && !lotNumbers.contains(lot.lotNo))
             lotNumbers << lot.lotNo;
     }
     QVariantList values{date};

@@ -20,9 +20,10 @@ QString repairDateText(const QVariant& value)
 
 Statement mouldLimitQuery(const SqlDialect& d, const QString& moldNo, const QString& productCode)
 {
-    return {QStringLiteral("SELECT ") + d.top(1) + QStringLiteral("B_M.mold_no AS ") + d.alias(QStringLiteral("금형번호")) +
-                QStringLiteral(", B_MT.Test_Su AS ") + d.alias(QStringLiteral("점검타수")) +
-                QStringLiteral(", COALESCE(B_MR.repair_date, '') AS ") + d.alias(QStringLiteral("수리날짜")) +
+    return {QStringLiteral("SELECT ") + d.top(1) + QStringLiteral("B_M.mold_no AS ") +
+                d.alias(QStringLiteral("금형번호")) + QStringLiteral(", B_MT.Test_Su AS ") +
+                d.alias(QStringLiteral("점검타수")) + QStringLiteral(", COALESCE(B_MR.repair_date, '') AS ") +
+                d.alias(QStringLiteral("수리날짜")) +
                 QStringLiteral(" FROM B_METALLIC B_M"
                                " INNER JOIN B_METALLIC_TYPE B_MT ON B_MT.metallic_type_code = B_M.metallic_type_code"
                                " INNER JOIN (SELECT mold_no, MAX(repair_date) AS repair_date FROM B_METALLIC_REPAIR"

@@ -45,7 +45,7 @@ struct RunningJob {
     // The operator corrected the end time on this screen: the job's minutes run to it, and the next
     // save writes it. A loaded end time is only the last middle save's and stops nothing.
     bool endTimeTyped = false;
-    QString lotNo;     // given to the output at the last save
+    QString lotNo; // given to the output at the last save
 
     double remaining = 0; // of the work order: ordered less good and defective
     double good = 0;

@@ -38,8 +38,9 @@ StockMoves lsStockMoves(const SqlDialect& d, const StockMovesInput& in)
             moves.products << product;
     };
 
-    moves.statements << Statement{QStringLiteral("UPDATE P_SANGSAN_MASTER SET lot_no = ? WHERE Op_seq_sub = ? AND idx = ?"),
-                                  {moves.outputLot, in.opSeqSub, in.rowIdx}};
+    moves.statements << Statement{
+        QStringLiteral("UPDATE P_SANGSAN_MASTER SET lot_no = ? WHERE Op_seq_sub = ? AND idx = ?"),
+        {moves.outputLot, in.opSeqSub, in.rowIdx}};
     book(Ledger::WorkInProcess, true, in.productCode, in.goodIncrement, QStringLiteral("재공품추가"), moves.outputLot);
     const QString process = in.processCode.isEmpty() ? QStringLiteral("Empty") : in.processCode;
     for (const ConsumedLot& lot : in.lots) {

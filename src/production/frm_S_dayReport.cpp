@@ -38,10 +38,10 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QMouseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -714,9 +714,9 @@ void frm_S_dayReport::onPressUnits()
 void frm_S_dayReport::drawLinkState()
 {
     const bool linked = m_pressLink->isLinked();
-    for (QWidget* control : std::initializer_list<QWidget*>{m_commands.value(QStringLiteral("CmdCN")),
-                                                             m_commands.value(QStringLiteral("CmdST")), Shape4,
-                                                             lblLinkState})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_commands.value(QStringLiteral("CmdCN")),
+                                         m_commands.value(QStringLiteral("CmdST")), Shape4, lblLinkState})
         control->setVisible(linked);
     lblLinkState->setText(m_pressLink->statusText(Timer2->isActive()));
 }
@@ -767,7 +767,8 @@ void frm_S_dayReport::onGoodCountClicked()
         return showInformation(kCountTooLarge);
     const double good = *count;
     if (countBelowSaved(m_job, good))
-        return showInformation(kCountBelowSaved + QStringLiteral("\n(저장된 양품 ") + numberText(m_job.savedGood) + u')');
+        return showInformation(kCountBelowSaved + QStringLiteral("\n(저장된 양품 ") + numberText(m_job.savedGood) +
+                               u')');
     if (countBeyondOrder(m_job, good)) {
         frm_MSG_004 question(this, this);
         question.setMessage(QStringLiteral("지시수량을 초과합니다. 계속하시겠습니까?"));
@@ -914,7 +915,8 @@ void frm_S_dayReport::lsBottomQuery()
 {
     m_allocatedIncrement.reset();
     BusyPointer busy(m_services.db.notifier());
-    if (const std::optional<Rows> rows = readLotGridTable(m_services.db, m_job.productCode, m_job.opSeqSub, windowTitle()))
+    if (const std::optional<Rows> rows =
+            readLotGridTable(m_services.db, m_job.productCode, m_job.opSeqSub, windowTitle()))
         m_lotGrid.fill(*rows);
 }
 

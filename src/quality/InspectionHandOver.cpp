@@ -11,8 +11,9 @@ InspectionHandOver inspectionHandOver(Database& db, const RunningJob& job, const
     InspectionHandOver handOver{job, numbers.standard, numbers.existing, job.orderBad + job.remaining + job.orderGood,
                                 true};
     if (!numbers.existing.isEmpty()) {
-        const std::optional<double> result =
-            inspectionNumber(db.QueryValue(savedVerdictQuery(job.productCode, job.seq, inspectionShiftCode(job.shift)), location).toString());
+        const std::optional<double> result = inspectionNumber(
+            db.QueryValue(savedVerdictQuery(job.productCode, job.seq, inspectionShiftCode(job.shift)), location)
+                .toString());
         handOver.passed = result && *result != 0;
     }
     return handOver;

@@ -33,7 +33,8 @@ std::array<QString, 7> parseAuthority(const QString& empPower)
 
 Statement memberCheckQuery(const QString& employeeNo, const QString& password)
 {
-    return {QStringLiteral("SELECT idx, emp_power, employee_name FROM B_EMPLOYEE WHERE employee_no = ? AND pwd = ? ORDER BY idx"),
+    return {QStringLiteral(
+                "SELECT idx, emp_power, employee_name FROM B_EMPLOYEE WHERE employee_no = ? AND pwd = ? ORDER BY idx"),
             {employeeNo, password}};
 }
 

@@ -1,9 +1,11 @@
-#include "data/LocalIp.h"
 #include "data/SharedFunctions.h"
+
+#include "data/LocalIp.h"
 #include "data/Statement.h"
 #include "fixtures/RecordingNotifier.h"
 
 #include <QDate>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,8 +37,13 @@ TEST(StorableCount, UpTo32BitsAndNoFurther)
         const char* digits;
         std::optional<int> count;
     } cases[] = {
-        {"0", 0},          {"007", 7},           {"2147483647", 2147483647}, {"2147483648", std::nullopt},
-        {"3000000000", std::nullopt}, {"99999999999", std::nullopt}, {"", std::nullopt},
+        {"0", 0},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},
+        {"3000000000", std::nullopt},
+        {"99999999999", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(storableCount(QString::fromUtf8(c.digits)), c.count) << c.digits;

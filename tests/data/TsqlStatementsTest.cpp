@@ -78,7 +78,8 @@ TEST(StrictTsqlCheck, RefusesALockThatNoTransactionHolds)
         {"begun by a transaction's short name", {{QStringLiteral("BEGIN TRAN"), {}}, lock}, true},
     };
     for (const auto& c : cases) {
-        const ::testing::AssertionResult verdict = sendsItsLocksInsideATransaction({{QString::fromUtf8(c.name), c.sent}});
+        const ::testing::AssertionResult verdict =
+            sendsItsLocksInsideATransaction({{QString::fromUtf8(c.name), c.sent}});
         EXPECT_EQ(bool(verdict), c.taken) << c.name << verdict.message();
         if (!c.taken)
             EXPECT_NE(std::string(verdict.message()).find("lock outside transaction"), std::string::npos)
@@ -168,11 +169,10 @@ TEST(StrictTsqlCheck, RefusesEachFaultWithItsReason)
          "SELECT seq FROM B_JAKUPJISI_MASTER B_JAK INNER JOIN P_SANGSAN_MASTER P_SAN ON P_SAN.seq = B_JAK.seq"},
         {"unnamed column", "SELECT B_ME.mold_no FROM (SELECT MAX(mold_no) FROM B_METALLIC) B_ME"},
         {"unknown procedure", "EXEC sp_getlock @Resource = @p1"},
-        {"tempdb collation",
-         "SELECT T.lot_no FROM ##TEMP_REAL_LOT T INNER JOIN B_PRODUCT_MASTER B_PM ON T.product_code = B_PM.product_code"},
-        {"tempdb collation",
-         "SELECT B_PM.product_code FROM B_PRODUCT_MASTER B_PM LEFT JOIN ##TEMP_REAL_LOT AS T"
-         " ON B_PM.product_code <> T.product_code"},
+        {"tempdb collation", "SELECT T.lot_no FROM ##TEMP_REAL_LOT T INNER JOIN B_PRODUCT_MASTER B_PM ON "
+                             "T.product_code = B_PM.product_code"},
+        {"tempdb collation", "SELECT B_PM.product_code FROM B_PRODUCT_MASTER B_PM LEFT JOIN ##TEMP_REAL_LOT AS T"
+                             " ON B_PM.product_code <> T.product_code"},
         {"newer than SQL Server 2012", "SELECT STRING_AGG(employee_name, N',') AS [이름] FROM B_EMPLOYEE"},
         {"newer than SQL Server 2012", "SELECT TRIM(employee_name) AS [이름] FROM B_EMPLOYEE"},
         {"newer than SQL Server 2012", "SELECT GREATEST(qty, bad_qty) AS [수량] FROM P_SANGSAN_MASTER"},

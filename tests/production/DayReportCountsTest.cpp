@@ -159,7 +159,7 @@ TEST_P(DayReportCounts, ACountBeyondTheOrderIsAskedFirst)
         const char* answer; // the question's button, or nullptr when nothing is asked
         const char* good;
     } steps[] = {
-        {"397", nullptr, "397"},   // 397 + 3 is the order
+        {"397", nullptr, "397"},    // 397 + 3 is the order
         {"500", "Command1", "397"}, // declined: the count stays
         {"500", "Command14", "500"},
     };
@@ -172,7 +172,8 @@ TEST_P(DayReportCounts, ACountBeyondTheOrderIsAskedFirst)
             ModalSequence sequence(std::move(answers));
             clickField("lblOk_Cnt");
         }
-        EXPECT_EQ(question, s.answer ? QStringLiteral("지시수량을 초과합니다. 계속하시겠습니까?") : QString()) << s.typed;
+        EXPECT_EQ(question, s.answer ? QStringLiteral("지시수량을 초과합니다. 계속하시겠습니까?") : QString())
+            << s.typed;
         EXPECT_EQ(text("lblOk_Cnt"), QString::fromUtf8(s.good)) << s.typed;
     }
 }
@@ -381,7 +382,8 @@ TEST_P(DayReportCounts, ElapsedMinutesFollowTheClockAndTheCorrectedTimes)
                           QTime::fromString(text("lblStTime"), QStringLiteral("HH:mm")));
     ASSERT_TRUE(start.isValid() && start.time() > QTime(6, 0));
     typeTime("lblEdTime", {"cmdNum_0", "cmdNum_6", "cmdNum_0", "cmdNum_0"});
-    const QString toTheEnd = QString::number(start.secsTo(QDateTime(start.date().addDays(1), QTime(6, 0))) / 60) + QStringLiteral("분");
+    const QString toTheEnd =
+        QString::number(start.secsTo(QDateTime(start.date().addDays(1), QTime(6, 0))) / 60) + QStringLiteral("분");
     tick();
     EXPECT_EQ(text("lblMin"), toTheEnd);
     tick(600);

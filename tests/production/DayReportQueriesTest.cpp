@@ -144,16 +144,21 @@ TEST_P(MouldShotsTest, EachValueReadFromAFirstRowIsOneAnswer)
         QString found;
         const char* expected;
     } cases[] = {
-        {"the process of the job", value(equipmentProcessNameQuery(db.dialect(), QStringLiteral("R002"), QStringLiteral("PR30"))), "조립"},
-        {"the other process of the job", value(equipmentProcessNameQuery(db.dialect(), QStringLiteral("R002"), QStringLiteral("PR10"))),
+        {"the process of the job",
+         value(equipmentProcessNameQuery(db.dialect(), QStringLiteral("R002"), QStringLiteral("PR30"))), "조립"},
+        {"the other process of the job",
+         value(equipmentProcessNameQuery(db.dialect(), QStringLiteral("R002"), QStringLiteral("PR10"))), "사출"},
+        {"no job: the first process", value(equipmentProcessNameQuery(db.dialect(), QStringLiteral("R002"), {})),
          "사출"},
-        {"no job: the first process", value(equipmentProcessNameQuery(db.dialect(), QStringLiteral("R002"), {})), "사출"},
         {"the day's inspection", inspection(1), "20261215001"},
         {"the night's inspection", inspection(0), "20261215002"},
-        {"the day's verdict", value(savedVerdictQuery(QStringLiteral("SF2001"), QStringLiteral("20261215002001"), 1)), "0"},
-        {"the night's verdict", value(savedVerdictQuery(QStringLiteral("SF2001"), QStringLiteral("20261215002001"), 0)), "1"},
+        {"the day's verdict", value(savedVerdictQuery(QStringLiteral("SF2001"), QStringLiteral("20261215002001"), 1)),
+         "0"},
+        {"the night's verdict", value(savedVerdictQuery(QStringLiteral("SF2001"), QStringLiteral("20261215002001"), 0)),
+         "1"},
         {"the higher of the mould's limits",
-         loadMouldShots(db, QStringLiteral("MD-86511-01"), QStringLiteral("SF2001"), QStringLiteral("test")).limit, "80000"},
+         loadMouldShots(db, QStringLiteral("MD-86511-01"), QStringLiteral("SF2001"), QStringLiteral("test")).limit,
+         "80000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.found, QString::fromUtf8(c.expected)) << c.what;

@@ -96,10 +96,11 @@ TEST_P(DowntimeEntry, SavesOneRowPerCodeAndKeepsWhatItDoesNotEdit)
                                             "WHERE bigadong_code = 'BG01' AND op_seq_sub = ?"),
                              {job.opSeqSub}));
         } else if (step.stored.contains(QStringLiteral("BG01"))) {
-            EXPECT_EQ(value(QStringLiteral("SELECT bigo FROM P_BIGADONG WHERE bigadong_code = 'BG01' AND op_seq_sub = ?"),
-                            {job.opSeqSub})
-                          .toString(),
-                      QStringLiteral("금형 세척"));
+            EXPECT_EQ(
+                value(QStringLiteral("SELECT bigo FROM P_BIGADONG WHERE bigadong_code = 'BG01' AND op_seq_sub = ?"),
+                      {job.opSeqSub})
+                    .toString(),
+                QStringLiteral("금형 세척"));
         }
     }
 }
@@ -183,13 +184,17 @@ TEST_P(DowntimeEntry, AnUnreadableStartEndsItsPeriodWithoutMinutesAndFailsNothin
     const struct {
         const char* sdate;
         const char* stime;
-    } unreadable[] = {{"abc", "08:00"}, {"2026-12-15", "25:99"}, {"2026-13-40", "08:00"}, {nullptr, "08:00"},
+    } unreadable[] = {{"abc", "08:00"},
+                      {"2026-12-15", "25:99"},
+                      {"2026-13-40", "08:00"},
+                      {nullptr, "08:00"},
                       {"2026/12/15", "08:00"}};
     for (const auto& u : unreadable) {
-        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO P_BIGADONG (op_seq_sub, equipment_code, bigadong_code, sdate, stime)"
-                                        " VALUES (?, ?, '', ?, ?)"),
-                         {job.opSeqSub, job.equipmentCode, u.sdate ? QVariant(QString::fromUtf8(u.sdate)) : nullText(),
-                          QString::fromUtf8(u.stime)}));
+        ASSERT_TRUE(
+            exec(QStringLiteral("INSERT INTO P_BIGADONG (op_seq_sub, equipment_code, bigadong_code, sdate, stime)"
+                                " VALUES (?, ?, '', ?, ?)"),
+                 {job.opSeqSub, job.equipmentCode, u.sdate ? QVariant(QString::fromUtf8(u.sdate)) : nullText(),
+                  QString::fromUtf8(u.stime)}));
     }
 
     ASSERT_TRUE(stopDowntime(terminal.db, job, QStringLiteral("test")).committed);
@@ -225,8 +230,8 @@ TEST(DowntimeStart, IsReadFromTheStoredDateAndTimeOrNotAtAll)
         {QStringLiteral("2026-12-15"), QStringLiteral("0805"), std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(downtimeStart(c.sdate, c.stime), c.start) << c.sdate.toString().toStdString() << " "
-                                                             << c.stime.toString().toStdString();
+        EXPECT_EQ(downtimeStart(c.sdate, c.stime), c.start)
+            << c.sdate.toString().toStdString() << " " << c.stime.toString().toStdString();
 }
 
 // A stop period waits for its reason: it is listed until it has a code, the reason is written with

@@ -135,8 +135,8 @@ TEST_P(DefectDialog, AQuantityPast32BitsIsRefused)
         QString shown;
         {
             ModalAnswers answers({[&](QWidget& keys) {
-                                      clickButtons(keys, {"cmd3", "cmd0", "cmd0", "cmd0", "cmd0", "cmd0", "cmd0", "cmd0",
-                                                          "cmd0", "cmd0", "Command13"});
+                                      clickButtons(keys, {"cmd3", "cmd0", "cmd0", "cmd0", "cmd0", "cmd0", "cmd0",
+                                                          "cmd0", "cmd0", "cmd0", "Command13"});
                                   },
                                   [&](QWidget& box) {
                                       shown = box.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text();
@@ -149,10 +149,10 @@ TEST_P(DefectDialog, AQuantityPast32BitsIsRefused)
         EXPECT_EQ(shown, kCountTooLarge);
         EXPECT_EQ(cell(dialog, silver, kDefectQty), QStringLiteral("3"));
     });
-    const DefectSave sum = saveDefects(terminal.db, job,
-                                       {{QStringLiteral("BD01"), 2000000000, QString()},
-                                        {QStringLiteral("BD04"), 2000000000, QString()}},
-                                       signIn.gEmployeeNo, terminal.clock.now(), QStringLiteral("test"));
+    const DefectSave sum =
+        saveDefects(terminal.db, job,
+                    {{QStringLiteral("BD01"), 2000000000, QString()}, {QStringLiteral("BD04"), 2000000000, QString()}},
+                    signIn.gEmployeeNo, terminal.clock.now(), QStringLiteral("test"));
     EXPECT_EQ(sum.result.refusal, kCountTooLarge);
     EXPECT_EQ(storedDefects(), (QMap<QString, int>{{"BD04", 3}}));
 }

@@ -64,7 +64,8 @@ protected:
         RunningJob job;
         job.seq = seq;
         job.opSeqSub = opSeqSub;
-        job.rowIdx = value(QStringLiteral("SELECT idx FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"), {opSeqSub}).toLongLong();
+        job.rowIdx =
+            value(QStringLiteral("SELECT idx FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"), {opSeqSub}).toLongLong();
         return job;
     }
 };

@@ -149,7 +149,8 @@ TEST_P(JobSaveTest, TheOrderCountsEveryProductionRowOfIt)
 {
     const QString seq = QStringLiteral("20261215001001"); // today's order 001, finished on R001
     const int earlierGood = value(QStringLiteral("SELECT SUM(qty) FROM P_SANGSAN_MASTER WHERE seq = ?"), {seq}).toInt();
-    const int earlierBad = value(QStringLiteral("SELECT SUM(bad_qty) FROM P_SANGSAN_MASTER WHERE seq = ?"), {seq}).toInt();
+    const int earlierBad =
+        value(QStringLiteral("SELECT SUM(bad_qty) FROM P_SANGSAN_MASTER WHERE seq = ?"), {seq}).toInt();
     ASSERT_GT(earlierGood, 0);
     const JobStartResult continued = continueJob(terminal.db, seq, signIn, terminal.clock, QStringLiteral("test"));
     ASSERT_TRUE(continued.result.committed) << continued.result.refusal.toStdString();

@@ -291,10 +291,10 @@ TEST_P(LotTableTest, RowsStartFromTheLotTableWhenItExists)
 // and the job's rows are removed from it only while it is there.
 TEST_P(LotTableTest, AFailingLotTableIsLeftOutQuietly)
 {
-    ASSERT_TRUE(db.ExecSqlList({{QStringLiteral("DROP TABLE ") + table, {}},
-                                {QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (product_code VARCHAR(20))"),
-                                 {}}},
-                               kLocation));
+    ASSERT_TRUE(
+        db.ExecSqlList({{QStringLiteral("DROP TABLE ") + table, {}},
+                        {QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (product_code VARCHAR(20))"), {}}},
+                       kLocation));
     ASSERT_TRUE(tempLotTableExists(db, kLocation));
 
     const QList<LotGridRow> rows = readLotGrid(db, kProduct, kOpSeqSub, kLocation);
@@ -348,18 +348,26 @@ TEST(DrawAgainstStock, NoLotIsDrawnBeyondItsStockAtTheSave)
     using Lots = QList<ConsumedLot>;
     const QHash<QString, QList<LotStock>> stock{
         {QStringLiteral("RM3001"),
-         {{QStringLiteral("PP261120-01"), 20}, {QStringLiteral("PP261125-01"), 50}, {QStringLiteral("PP261201-01"), 500}}},
+         {{QStringLiteral("PP261120-01"), 20},
+          {QStringLiteral("PP261125-01"), 50},
+          {QStringLiteral("PP261201-01"), 500}}},
         {QStringLiteral("SM4001"), {{QStringLiteral("CP261001-01"), 12.5}}},
     };
     const LotLookup now = lotLookup(stock);
-    const auto rm = [](const char* lot, double quantity) { return ConsumedLot{"RM3001", QString::fromUtf8(lot), quantity}; };
-    const auto sm = [](const char* lot, double quantity) { return ConsumedLot{"SM4001", QString::fromUtf8(lot), quantity}; };
+    const auto rm = [](const char* lot, double quantity) {
+        return ConsumedLot{"RM3001", QString::fromUtf8(lot), quantity};
+    };
+    const auto sm = [](const char* lot, double quantity) {
+        return ConsumedLot{"SM4001", QString::fromUtf8(lot), quantity};
+    };
     const struct {
         const char* name;
         Lots asked;
         Lots drawn;
     } cases[] = {
-        {"covered: as asked", {rm("PP261120-01", 20), sm("CP261001-01", 12)}, {rm("PP261120-01", 20), sm("CP261001-01", 12)}},
+        {"covered: as asked",
+         {rm("PP261120-01", 20), sm("CP261001-01", 12)},
+         {rm("PP261120-01", 20), sm("CP261001-01", 12)}},
         {"the rest to the next lots first in first out",
          {rm("PP261120-01", 80)},
          {rm("PP261120-01", 20), rm("PP261125-01", 50), rm("PP261201-01", 10)}},
@@ -367,7 +375,9 @@ TEST(DrawAgainstStock, NoLotIsDrawnBeyondItsStockAtTheSave)
         {"the rest joins a row of the same lot",
          {rm("PP261120-01", 30), rm("PP261125-01", 10)},
          {rm("PP261120-01", 20), rm("PP261125-01", 20)}},
-        {"only whole units of a fractional stock, then lot 0", {sm("CP261001-01", 15)}, {sm("CP261001-01", 12), sm("0", 3)}},
+        {"only whole units of a fractional stock, then lot 0",
+         {sm("CP261001-01", 15)},
+         {sm("CP261001-01", 12), sm("0", 3)}},
         {"lot 0 and give-backs stay", {rm("0", 40), rm("PP261120-01", -5)}, {rm("0", 40), rm("PP261120-01", -5)}},
         {"no stock anywhere", {ConsumedLot{"FG9999", "X-01", 7}}, {ConsumedLot{"FG9999", "0", 7}}},
     };

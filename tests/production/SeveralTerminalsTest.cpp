@@ -47,7 +47,10 @@ public:
     {
         return loadRunningJob(t.db, {QStringLiteral("PR10"), equipment, {}, {}, opSeqSub}, kLocation);
     }
-    RunningJob load(TestTerminal& t, const HandOver& job) { return loadRunningJob(t.db, toJobHandOver(job), kLocation); }
+    RunningJob load(TestTerminal& t, const HandOver& job)
+    {
+        return loadRunningJob(t.db, toJobHandOver(job), kLocation);
+    }
     // Starts the order at terminal `t` and loads its job there.
     RunningJob start(TestTerminal& t, const QString& seq)
     {
@@ -110,7 +113,8 @@ const Case kCases[] = {
          const RunningJob again = t.start(t.b, QStringLiteral("20261215002001"));
          const JobSaveResult saved = saveJob(t.a.db, stale, t.saveRequest(true, stale), kLocation);
          EXPECT_EQ(saved.result.refusal, kJobChangedElsewhere);
-         EXPECT_EQ(t.count(QStringLiteral("SELECT qty FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"), {again.opSeqSub}), 0);
+         EXPECT_EQ(t.count(QStringLiteral("SELECT qty FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"), {again.opSeqSub}),
+                   0);
          EXPECT_EQ(t.orderState(again.seq), QStringLiteral("2")) << "the order runs on";
      }},
     {"a stale end writes nothing into another row given its number",
@@ -129,7 +133,8 @@ const Case kCases[] = {
          EXPECT_EQ(saveJob(t.a.db, stale, t.saveRequest(true, stale), kLocation).result.refusal, kJobChangedElsewhere);
          EXPECT_EQ(forceEndRunningJob(t.a.db, stale, kLocation).refusal, kForcedEndFailed);
          EXPECT_EQ(cancelRunningJob(t.a.db, stale, kLocation).refusal, kCancelFailed);
-         EXPECT_EQ(t.count(QStringLiteral("SELECT qty FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"), {stale.opSeqSub}), 5);
+         EXPECT_EQ(t.count(QStringLiteral("SELECT qty FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"), {stale.opSeqSub}),
+                   5);
          EXPECT_EQ(t.orderState(kOrder004), QStringLiteral("2"));
          EXPECT_EQ(t.orderState(stale.seq), QStringLiteral("1")) << "cancelled, as the other terminal left it";
      }},
@@ -139,8 +144,9 @@ const Case kCases[] = {
          ASSERT_TRUE(cancelRunningJob(t.b.db, t.load(t.b, demojob::kToday002), kLocation));
          const RunningJob again = t.start(t.b, QStringLiteral("20261215002001"));
          EXPECT_EQ(forceEndRunningJob(t.a.db, stale, kLocation).refusal, kForcedEndFailed);
-         EXPECT_EQ(t.count(QStringLiteral("SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"), {again.opSeqSub}),
-                   1);
+         EXPECT_EQ(
+             t.count(QStringLiteral("SELECT COUNT(*) FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"), {again.opSeqSub}),
+             1);
          EXPECT_EQ(t.orderState(again.seq), QStringLiteral("2"));
      }},
     {"no defect, downtime or stop for a job ended elsewhere",
@@ -159,8 +165,8 @@ const Case kCases[] = {
                    kJobChangedElsewhere);
          EXPECT_EQ(t.count(QStringLiteral("SELECT COUNT(*) FROM P_BADQTY")), defectRows);
          EXPECT_EQ(t.count(QStringLiteral("SELECT COUNT(*) FROM P_BIGADONG")), downtimeRows);
-         EXPECT_EQ(t.count(QStringLiteral("SELECT bad_qty FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"), {stale.opSeqSub}),
-                   3);
+         EXPECT_EQ(
+             t.count(QStringLiteral("SELECT bad_qty FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"), {stale.opSeqSub}), 3);
      }},
     {"another terminal's defects are neither overwritten nor lost",
      [](SeveralTerminals& t) {
@@ -168,8 +174,8 @@ const Case kCases[] = {
          stale.good += 10;
          ASSERT_TRUE(t.defects(t.b, t.load(t.b, demojob::kToday002), 7).result.committed);
          EXPECT_EQ(saveJob(t.a.db, stale, t.saveRequest(true, stale), kLocation).result.refusal, kJobChangedElsewhere);
-         EXPECT_EQ(t.count(QStringLiteral("SELECT bad_qty FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"), {stale.opSeqSub}),
-                   7);
+         EXPECT_EQ(
+             t.count(QStringLiteral("SELECT bad_qty FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"), {stale.opSeqSub}), 7);
          // Loaded again, this terminal's own defect entry never blocks its end.
          RunningJob fresh = t.load(t.a, demojob::kToday002);
          EXPECT_EQ(fresh.bad, 7);

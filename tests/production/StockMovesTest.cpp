@@ -31,7 +31,8 @@ protected:
         in.productCode = QStringLiteral("SF2001");
         in.seq = QStringLiteral("20261215002001");
         in.opSeqSub = QStringLiteral("20261215002001");
-        in.rowIdx = value(QStringLiteral("SELECT idx FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"), {in.opSeqSub}).toLongLong();
+        in.rowIdx =
+            value(QStringLiteral("SELECT idx FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"), {in.opSeqSub}).toLongLong();
         in.processCode = QStringLiteral("PR10");
         in.equipmentCode = QStringLiteral("R002");
         in.productKind = kind;

@@ -115,9 +115,8 @@ TEST_P(InspectionQueriesTest, HandOverCarriesTheJobTheNumbersTheQuantityAndTheSa
     const auto handOverOf = [&](const JobHandOver& handOver) {
         const RunningJob job = loadRunningJob(terminal.db, handOver, QStringLiteral("test"));
         EXPECT_TRUE(job.isLoaded());
-        const std::optional<InspectionNumbers> numbers =
-            findInspectionNumbers(terminal.db, job.productCode, job.seq, inspectionShiftCode(job.shift),
-                                  QStringLiteral("test"));
+        const std::optional<InspectionNumbers> numbers = findInspectionNumbers(
+            terminal.db, job.productCode, job.seq, inspectionShiftCode(job.shift), QStringLiteral("test"));
         EXPECT_TRUE(numbers.has_value());
         return inspectionHandOver(terminal.db, job, numbers.value_or(InspectionNumbers{}), QStringLiteral("test"));
     };

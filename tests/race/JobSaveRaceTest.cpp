@@ -8,9 +8,8 @@
 
 #include <QProcess>
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -72,9 +71,8 @@ TEST(JobSaveRace, FourTerminalsKeepEveryRunningBalanceRight)
         for (auto& process : terminals) {
             ASSERT_TRUE(process->waitForFinished((raceSeconds() + 60) * 1000));
             const QStringList lines = QString::fromUtf8(process->readAllStandardOutput()).split(u'\n');
-            EXPECT_EQ(process->exitCode(), 0)
-                << lines.filter(QStringLiteral("error ")).join(u'|').toStdString()
-                << lines.mid(qMax(0, int(lines.size()) - 4)).join(u'|').toStdString();
+            EXPECT_EQ(process->exitCode(), 0) << lines.filter(QStringLiteral("error ")).join(u'|').toStdString()
+                                              << lines.mid(qMax(0, int(lines.size()) - 4)).join(u'|').toStdString();
             EXPECT_TRUE(lines.contains(QStringLiteral("failed 0")));
             int saves = 0;
             for (const QString& line : lines) {

@@ -1,7 +1,7 @@
 // One terminal of the save race: on its own connection it middle-saves and ends the jobs it is
 // given, over and over until its time is up, each save consuming the lots the day report would
-// allocate of the components every terminal draws from. It prints "saved <production row> <good count>" for every committed save,
-// "refused <production row>" for a refusal, and ends with "failed <n>" (0 when no save failed).
+// allocate of the components every terminal draws from. It prints "saved <production row> <good count>" for every
+// committed save, "refused <production row>" for a refusal, and ends with "failed <n>" (0 when no save failed).
 //
 // job_save_worker <engine: sqlite|postgres> <sqlite file | postgres database> <seconds> <seq>...
 #include "data/Clock.h"
@@ -105,10 +105,11 @@ int main(int argc, char** argv)
         // other terminals may draw from the same lots before this save books them.
         const QList<LotGridRow> grid = readLotGrid(db, job.productCode, job.opSeqSub, QStringLiteral("race"));
         const QString today = clock.today().toString(Qt::ISODate);
-        const QList<LotGridRow> allocated = allocateLots(
-            grid, productionIncrement(job), lotLookup(readLotStock(db, componentsOf(grid), today, QStringLiteral("race"))));
-        const JobSaveRequest request{end,        job.equipmentCode,       10, consumedLotsOf(allocated), clock.now(),
-                                     QStringLiteral("E1001"), std::nullopt};
+        const QList<LotGridRow> allocated =
+            allocateLots(grid, productionIncrement(job),
+                         lotLookup(readLotStock(db, componentsOf(grid), today, QStringLiteral("race"))));
+        const JobSaveRequest request{end,         job.equipmentCode,       10,          consumedLotsOf(allocated),
+                                     clock.now(), QStringLiteral("E1001"), std::nullopt};
         const JobSaveResult saved = saveJob(db, job, request, QStringLiteral("race"));
         if (saved.result.committed) {
             std::printf("saved %s %d\n", qPrintable(job.opSeqSub), int(job.good));

@@ -27,9 +27,9 @@ constexpr uid_t kNobody = 65534;
 QString programAnyoneMayRun(const QTemporaryDir& place)
 {
     const QString program = place.filePath(QStringLiteral("single_instance_holder"));
-    const QFileDevice::Permissions everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                              QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                              QFileDevice::ExeOther;
     if (!QFile::exists(program) &&
         (!QFile::copy(QStringLiteral(MES_SINGLE_INSTANCE_HOLDER), program) ||
          !QFile::setPermissions(program, everyone) || !QFile::setPermissions(place.path(), everyone)))
