@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "data/SharedFunctions.h"
+#include "production/DefectEntry.h"
 
 namespace code = schema::code;
 
@@ -36,14 +37,15 @@ Statement dayReportJobQuery(const SqlDialect& d, const QString& equipment, const
         QStringLiteral(", CASE WHEN B_JAK.order_qty - COALESCE(B_JAK.qty, 0) >= 0"
                        " THEN B_JAK.order_qty - COALESCE(B_JAK.qty, 0) - COALESCE(B_JAK.bad_qty, 0) ELSE 0 END") +
         as("지시수량") + QStringLiteral(", COALESCE(P_SAN.qty, 0)") + as("양품수량") +
-        QStringLiteral(", COALESCE(P_SAN.bad_qty, 0)") + as("불량수량") + QStringLiteral(", P_SAN.employee_su") +
-        as("작업인원") + QStringLiteral(", COALESCE(B_EM.employee_name, '')") + as("작업자") +
-        QStringLiteral(", P_SAN.employee_no") + as("작업자사번") + QStringLiteral(", P_SAN.sdate") + as("시작일자") +
-        QStringLiteral(", P_SAN.stime") + as("시작시간") + QStringLiteral(", P_SAN.edate") + as("종료일자") +
-        QStringLiteral(", P_SAN.etime") + as("종료시간") + QStringLiteral(", COALESCE(B_EMP1.employee_name, '')") +
-        as("작업자1") + QStringLiteral(", ''") + as("작업자2") + QStringLiteral(", ''") + as("작업자3") +
-        QStringLiteral(", B_PM.type") + as("제품구분") + QStringLiteral(", B_PM.product_type_code") +
-        as("제품유형코드") +
+        QStringLiteral(", COALESCE(P_SAN.bad_qty, 0)") + as("불량수량") + QStringLiteral(", ") +
+        enteredDefectsOf(QStringLiteral("P_SAN.op_seq_sub")) + as("불량입력수량") +
+        QStringLiteral(", P_SAN.employee_su") + as("작업인원") + QStringLiteral(", COALESCE(B_EM.employee_name, '')") +
+        as("작업자") + QStringLiteral(", P_SAN.employee_no") + as("작업자사번") + QStringLiteral(", P_SAN.sdate") +
+        as("시작일자") + QStringLiteral(", P_SAN.stime") + as("시작시간") + QStringLiteral(", P_SAN.edate") +
+        as("종료일자") + QStringLiteral(", P_SAN.etime") + as("종료시간") +
+        QStringLiteral(", COALESCE(B_EMP1.employee_name, '')") + as("작업자1") + QStringLiteral(", ''") +
+        as("작업자2") + QStringLiteral(", ''") + as("작업자3") + QStringLiteral(", B_PM.type") + as("제품구분") +
+        QStringLiteral(", B_PM.product_type_code") + as("제품유형코드") +
         QStringLiteral(" FROM B_JAKUPJISI_MASTER B_JAK"
                        " INNER JOIN P_SANGSAN_MASTER P_SAN ON B_JAK.seq = P_SAN.seq"
                        " LEFT JOIN B_PRODUCT_MASTER B_PM ON B_PM.product_code = B_JAK.product_code"

@@ -17,7 +17,8 @@ Statement equipmentButtonsQuery(const QString& terminalIp);
 // crew, times and counts, aliased as the day report's fields are filled from. Only work orders in
 // progress count, and only products with a vehicle model; the newest row first, first row only.
 // [지시수량] is the order quantity less good and defective, or 0 once good alone passes the order;
-// quantities not yet written (NULL) count as 0.
+// quantities not yet written (NULL) count as 0. [불량수량] is the defective count as last saved,
+// [불량입력수량] the defects entered since (enteredDefectsOf).
 Statement dayReportJobQuery(const SqlDialect& dialect, const QString& equipment, const QString& opSeqSub);
 
 // Good (qty) and defective (bad_qty) totals over every production row of one work order.

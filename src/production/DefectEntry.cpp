@@ -6,6 +6,8 @@
 #include "production/OneRowPerCode.h"
 #include "production/RunningJob.h"
 
+#include <QSet>
+
 #include <limits>
 
 Statement defectListQuery(const SqlDialect& d, const RunningJob& job)
@@ -31,9 +33,18 @@ Statement defectListQuery(const SqlDialect& d, const RunningJob& job)
     return {sql, {job.opSeqSub, job.workCenterCode, job.productCode, job.opSeqSub, job.workCenterCode}};
 }
 
+QString enteredDefectsOf(const QString& opSeqSub)
+{
+    return QStringLiteral("(SELECT COALESCE(SUM(COALESCE(P_BADQTY.bad_qty, 0)), 0) FROM P_BADQTY"
+                          " WHERE P_BADQTY.op_seq_sub = ") +
+           opSeqSub + u')';
+}
+
 Statement storedDefectsQuery(const QString& opSeqSub)
 {
-    return {QStringLiteral("SELECT idx, processbad_code FROM P_BADQTY WHERE op_seq_sub = ? ORDER BY idx"), {opSeqSub}};
+    return {QStringLiteral("SELECT idx, processbad_code, COALESCE(bad_qty, 0) AS bad_qty FROM P_BADQTY"
+                           " WHERE op_seq_sub = ? ORDER BY idx"),
+            {opSeqSub}};
 }
 
 Statement defectInsert(const RunningJob& job, const DefectLine& line, const QString& userId, const QDateTime& now)
@@ -59,27 +70,40 @@ Statement defectDelete(const QString& idx)
     return {QStringLiteral("DELETE FROM P_BADQTY WHERE idx = ?"), {idx.toLongLong()}};
 }
 
-Statement defectTotalUpdate(const RunningJob& job, int total)
+namespace {
+
+// What the defects of a code the dialog did not list add up to: their rows stay, and count.
+qint64 unlistedDefects(const Rows& stored, const QList<DefectLine>& lines)
 {
-    return {QStringLiteral("UPDATE P_SANGSAN_MASTER SET bad_qty = ? WHERE op_seq_sub = ? AND idx = ?"),
-            {total, job.opSeqSub, job.rowIdx}};
+    QSet<QString> listed;
+    for (const DefectLine& line : lines)
+        listed.insert(line.code);
+    qint64 sum = 0;
+    for (qsizetype r = 0; r < stored.size(); ++r) {
+        if (!listed.contains(CleanText(stored.value(r, QStringLiteral("processbad_code")))))
+            sum += stored.value(r, QStringLiteral("bad_qty")).toLongLong();
+    }
+    return sum;
 }
+
+} // namespace
 
 DefectSave saveDefects(Database& db, const RunningJob& job, const QList<DefectLine>& lines, const QString& userId,
                        const QDateTime& now, const QString& location)
 {
     DefectSave save;
-    qint64 total = 0;
+    qint64 listedTotal = 0;
     for (const DefectLine& line : lines)
-        total += line.qty;
-    // The production row's defective count holds 32 bits, however many codes add up to it.
-    if (total > std::numeric_limits<int>::max())
-        return {{false, kCountTooLarge}, 0};
-    save.total = int(total);
+        listedTotal += line.qty;
     save.result = db.RunTransaction(location, [&](Transaction& tx) {
         Rows stored;
         if (!lockRunningJob(tx, job) || !tx.query(storedDefectsQuery(job.opSeqSub), stored))
             return false;
+        // The production row's defective count holds 32 bits, however many codes add up to it.
+        const qint64 total = listedTotal + unlistedDefects(stored, lines);
+        if (total > std::numeric_limits<int>::max())
+            return tx.refuse(kCountTooLarge);
+        save.total = int(total);
         const QHash<QString, QStringList> storedByCode = storedRowsByCode(stored);
         for (const DefectLine& line : lines) {
             const CodeRowWriter writer{
@@ -90,7 +114,9 @@ DefectSave saveDefects(Database& db, const RunningJob& job, const QList<DefectLi
             if (!writeOneRowOfCode(tx, storedByCode.value(line.code), line.qty != 0, writer))
                 return false;
         }
-        return tx.exec(defectTotalUpdate(job, save.total), 1);
+        return true;
     });
+    if (!save.result)
+        save.total = 0;
     return save;
 }

@@ -27,6 +27,11 @@ inline const QString kRemark = QStringLiteral("비고");
 // terminals) show as one: their quantities added, the first row's number.
 Statement defectListQuery(const SqlDialect& dialect, const RunningJob& job);
 
+// The defects entered for the production row whose number is the SQL expression `opSeqSub`: the sum
+// of its P_BADQTY rows, 0 when none. What its saves booked is the row's Bad_Qty; the dialog writes
+// only these rows, so that the next save books the defects entered since the last one.
+QString enteredDefectsOf(const QString& opSeqSub);
+
 // One defect code of the job as the operator leaves it.
 struct DefectLine {
     QString code;
@@ -34,23 +39,24 @@ struct DefectLine {
     QString remark;
 };
 
-// The defect rows recorded for a production row: idx and processbad_code, oldest first.
+// The defect rows recorded for a production row: idx, processbad_code and bad_qty, oldest first.
 Statement storedDefectsQuery(const QString& opSeqSub);
 Statement defectInsert(const RunningJob& job, const DefectLine& line, const QString& userId, const QDateTime& now);
 Statement defectUpdate(const QString& idx, const DefectLine& line, const QString& userId, const QDateTime& now);
 Statement defectDelete(const QString& idx);
-// The production row's defective count.
-Statement defectTotalUpdate(const RunningJob& job, int total);
 
 struct DefectSave {
     TxResult result;
-    int total = 0; // the sum of every line: the production row's new defective count
+    // The job's defective count from now on: every line, and the rows of codes the dialog did not
+    // list (which stay); what enteredDefectsOf reads after the save.
+    int total = 0;
 };
 
 // Saves the job's defects in one transaction: for every line, a quantity leaves exactly one row of
 // that code for the production row (inserted, or the first stored row updated and any other
-// deleted) and 0 leaves none; then the sum of all lines becomes the defective count of the job's
-// own production row. What is stored is read inside the transaction under a lock on the production
-// row, so that two terminals saving the same row never leave two rows of one code.
+// deleted) and 0 leaves none. The production row's Bad_Qty stays what its last save booked (the
+// next save writes the total with the material it needs). What is stored is read inside the
+// transaction under a lock on the production row, so that two terminals saving the same row never
+// leave two rows of one code. A total past 32 bits is refused with kCountTooLarge.
 DefectSave saveDefects(Database& db, const RunningJob& job, const QList<DefectLine>& lines, const QString& userId,
                        const QDateTime& now, const QString& location);

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "data/SharedFunctions.h"
+#include "production/DefectEntry.h"
 #include "production/OneRowPerCode.h"
 #include "production/RunningJob.h"
 
@@ -10,10 +11,13 @@
 
 Statement jobStateQuery(const QString& opSeqSub)
 {
-    return {QStringLiteral("SELECT P_SM.idx, P_SM.Seq AS seq, COALESCE(P_SM.Qty, 0) AS qty,"
-                           " COALESCE(P_SM.Bad_Qty, 0) AS bad_qty, B_JAK.end_yn FROM P_SANGSAN_MASTER P_SM"
+    return {
+        QStringLiteral("SELECT P_SM.idx, P_SM.Seq AS seq, COALESCE(P_SM.Qty, 0) AS qty,"
+                       " COALESCE(P_SM.Bad_Qty, 0) AS bad_qty, ") +
+            enteredDefectsOf(QStringLiteral("P_SM.Op_seq_sub")) +
+            QStringLiteral(" AS entered_bad, B_JAK.end_yn FROM P_SANGSAN_MASTER P_SM"
                            " INNER JOIN B_JAKUPJISI_MASTER B_JAK ON B_JAK.seq = P_SM.Seq WHERE P_SM.Op_seq_sub = ?"),
-            {opSeqSub}};
+        {opSeqSub}};
 }
 
 bool jobRunsAsLoaded(const Rows& state, const RunningJob& job)
@@ -28,7 +32,8 @@ bool jobIsAsLoaded(const Rows& state, const RunningJob& job)
     const auto same = [&](const char* column, double known) {
         return std::fabs(state.value(0, QString::fromLatin1(column)).toDouble() - known) < 0.5;
     };
-    return jobRunsAsLoaded(state, job) && same("qty", job.savedGood) && same("bad_qty", job.storedBad);
+    return jobRunsAsLoaded(state, job) && same("qty", job.savedGood) && same("bad_qty", job.savedBad) &&
+           same("entered_bad", job.bad);
 }
 
 bool lockRunningJob(Transaction& tx, const RunningJob& job)

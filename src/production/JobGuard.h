@@ -15,14 +15,15 @@ struct RunningJob;
 inline const QString kJobChangedElsewhere =
     QStringLiteral("다른 단말기에서 작업이 변경되었습니다. 작업지시목록에서 작업을 다시 불러오세요.");
 
-// The production row as it is now: idx, seq, qty, bad_qty and its work order's end_yn.
+// The production row as it is now: idx, seq, qty, bad_qty (as last saved), entered_bad (the
+// defects entered, enteredDefectsOf) and its work order's end_yn.
 Statement jobStateQuery(const QString& opSeqSub);
 
 // The row is still the one the screen loaded (its number, its row and its work order) and the order
 // is in progress.
 bool jobRunsAsLoaded(const Rows& state, const RunningJob& job);
-// As jobRunsAsLoaded, and nothing was saved into it elsewhere since: the good count as last saved
-// here, the defective count as this terminal last wrote or read it.
+// As jobRunsAsLoaded, and nothing was saved into it elsewhere since: the good and defective counts
+// as last saved here, the defects entered as this terminal last wrote or read them.
 bool jobIsAsLoaded(const Rows& state, const RunningJob& job);
 
 // Takes the production row's lock and reads its state; refuses with kJobChangedElsewhere when the

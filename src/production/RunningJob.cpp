@@ -40,7 +40,8 @@ void fillFromRunningRow(RunningJob& job, const Rows& row)
     job.endTime = textOf(row, "종료시간");
     job.remaining = numberOf(row, "지시수량");
     job.good = job.savedGood = numberOf(row, "양품수량");
-    job.bad = job.savedBad = job.storedBad = numberOf(row, "불량수량");
+    job.savedBad = numberOf(row, "불량수량");
+    job.bad = numberOf(row, "불량입력수량");
     job.rowIdx = row.value(0, QStringLiteral("행번호")).toLongLong();
     job.produced = job.good + job.bad;
 }

@@ -50,12 +50,11 @@ struct RunningJob {
     double remaining = 0; // of the work order: ordered less good and defective
     double good = 0;
     double bad = 0;
-    double produced = 0;  // good + defective
-    double savedGood = 0; // as last saved: the base of every increment
+    double produced = 0; // good + defective
+    // As last saved (the production row's Qty and Bad_Qty): the base of every increment. The
+    // defective count `bad` is what the defect dialog holds, written by the next save.
+    double savedGood = 0;
     double savedBad = 0;
-    // The defective count the production row holds as far as this terminal knows: as loaded, or as
-    // its defect dialog wrote it (which it does at once); another value means another terminal's.
-    double storedBad = 0;
     double orderGood = 0; // over every production row of the work order
     double orderBad = 0;
 

@@ -742,8 +742,6 @@ void frm_S_dayReport::onDefectCountClicked()
     if (!hasJob())
         return;
     const std::optional<int> total = frm_S_badqty(m_services, m_job, this).ask();
-    if (total)
-        m_job.storedBad = *total;
     refreshWorkOrderTotals();
     enterDefectCount(m_job, total ? *total : m_job.bad);
     applyLink();

@@ -34,8 +34,9 @@ protected:
 };
 
 // Each save leaves one row per code with a quantity and none for a code at 0, and the sum of
-// every line becomes the job's defective count, whatever was stored before.
-TEST_P(DefectEntry, SavesOneRowPerCodeAndTheTotalOnTheJobsRow)
+// every line becomes the job's defective count, whatever was stored before; the production row
+// keeps what its last save booked.
+TEST_P(DefectEntry, SavesOneRowPerCodeAndTheTotalIsWhatAReloadShows)
 {
     ASSERT_EQ(storedDefects(), (QMap<QString, int>{{"BD04", 3}}));
     const struct {
@@ -54,7 +55,8 @@ TEST_P(DefectEntry, SavesOneRowPerCodeAndTheTotalOnTheJobsRow)
         ASSERT_TRUE(saved.result.committed) << terminal.notifier.texts().join(u'|').toStdString();
         EXPECT_EQ(saved.total, step.total);
         EXPECT_EQ(storedDefects(), step.stored);
-        EXPECT_EQ(jobDefectCount(), step.total);
+        EXPECT_EQ(reloadedDefectCount(), step.total);
+        EXPECT_EQ(savedDefectCount(), 3) << "booked by the next save, with its material";
         if (step.stored.contains(QStringLiteral("BD01"))) {
             firstBd01 = firstBd01.isEmpty() ? idxOf("BD01") : firstBd01;
             EXPECT_EQ(idxOf("BD01"), firstBd01) << "a changed quantity updates the row it has";
@@ -84,9 +86,9 @@ TEST_P(DefectEntry, ANewRowCarriesTheJobTheWorkerAndTheTime)
                                    "SF2001", "E1001", "2026-12-15", "093000", "E1001"}));
 }
 
-// The job's own production row takes the total, also when its process has no defect codes (an
-// empty list): the operator saved "no defects", and the screen and the database agree.
-TEST_P(DefectEntry, AnEmptyListSetsTheJobsCountToZero)
+// Rows of codes the dialog does not list (no longer registered for the process) stay and count:
+// the total the screen takes is what a reload reads.
+TEST_P(DefectEntry, RowsOfCodesNotListedStayAndCount)
 {
     ASSERT_TRUE(exec(QStringLiteral("DELETE FROM B_PROCESSBAD1 WHERE process_code = 'PR10'")));
     Rows listed;
@@ -94,8 +96,8 @@ TEST_P(DefectEntry, AnEmptyListSetsTheJobsCountToZero)
     ASSERT_TRUE(listed.isEmpty());
     const DefectSave saved = save({});
     ASSERT_TRUE(saved.result.committed);
-    EXPECT_EQ(saved.total, 0);
-    EXPECT_EQ(jobDefectCount(), 0);
+    EXPECT_EQ(saved.total, 3);
+    EXPECT_EQ(reloadedDefectCount(), 3);
     EXPECT_EQ(storedDefects(), (QMap<QString, int>{{"BD04", 3}})) << "rows of codes not listed stay";
 }
 
@@ -127,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, DefectEntry, ::testing::ValuesIn(availableEngi
 
 // Two terminals, each on its own connection, save the same job's defects and downtime at the same
 // moment, round after round, each from a list read before the other saved: every save commits, and
-// no code ever has two rows for the production row; the job's defective count is the one of the
-// save that came last.
+// no code ever has two rows for the production row.
 TEST(CodeEntryConcurrency, TwoTerminalsSavingOneJobNeverLeaveTwoRowsOfOneCode)
 {
     for (DbEngine engine : availableEngines()) {
@@ -178,9 +179,6 @@ TEST(CodeEntryConcurrency, TwoTerminalsSavingOneJobNeverLeaveTwoRowsOfOneCode)
             EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM P_BADQTY WHERE op_seq_sub = ?")), 1)
                 << "round " << round;
             EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM P_BIGADONG WHERE op_seq_sub = ?")), 1)
-                << "round " << round;
-            EXPECT_EQ(count(QStringLiteral("SELECT bad_qty FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?")),
-                      count(QStringLiteral("SELECT bad_qty FROM P_BADQTY WHERE op_seq_sub = ?")))
                 << "round " << round;
         }
         first.join();

@@ -110,7 +110,7 @@ TEST_P(DefectDialog, ListsTheProcessCodesAndSavesTheTypedQuantities)
     });
     EXPECT_EQ(saved, std::optional<int>(15));
     EXPECT_EQ(storedDefects(), (QMap<QString, int>{{"BD01", 12}, {"BD04", 3}}));
-    EXPECT_EQ(jobDefectCount(), 15);
+    EXPECT_EQ(reloadedDefectCount(), 15);
     EXPECT_TRUE(terminal.notifier.shown.isEmpty());
 
     // Opened again, the dialog shows what was saved; setting a code back to 0 removes it.
@@ -165,7 +165,7 @@ TEST_P(DefectDialog, CloseSavesNothing)
     });
     EXPECT_EQ(answer, std::nullopt);
     EXPECT_EQ(storedDefects(), (QMap<QString, int>{{"BD04", 3}}));
-    EXPECT_EQ(jobDefectCount(), 3);
+    EXPECT_EQ(reloadedDefectCount(), 3);
 }
 
 TEST_P(DefectDialog, AFailedSaveIsReportedAndKeepsTheEntries)
@@ -185,7 +185,7 @@ TEST_P(DefectDialog, AFailedSaveIsReportedAndKeepsTheEntries)
         EXPECT_EQ(cell(dialog, shortShot, kDefectQty), QStringLiteral("4"));
     });
     EXPECT_EQ(answer, std::nullopt);
-    EXPECT_EQ(jobDefectCount(), 3);
+    EXPECT_EQ(savedDefectCount(), 3);
     EXPECT_FALSE(terminal.notifier.shown.isEmpty()) << "the database error is shown and logged first";
 }
 

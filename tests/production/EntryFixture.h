@@ -54,10 +54,18 @@ protected:
         minutes.remove(QString());
         return minutes;
     }
-    int jobDefectCount()
+    // The production row's defective count as its last save booked it: a defect entry leaves it.
+    int savedDefectCount()
     {
         return value(QStringLiteral("SELECT bad_qty FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"), {job.opSeqSub})
             .toInt();
+    }
+    // The defective count the job shows when it is loaded again.
+    double reloadedDefectCount()
+    {
+        return loadRunningJob(terminal.db, {job.processCode, job.equipmentCode, job.seq, {}, job.opSeqSub},
+                              QStringLiteral("test"))
+            .bad;
     }
 
     RunningJob job;

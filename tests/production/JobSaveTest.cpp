@@ -1,6 +1,7 @@
 #include "production/JobSave.h"
 
 #include "production/DayReportFixture.h"
+#include "production/DefectEntry.h"
 #include "production/JobCounts.h"
 #include "production/LedgerCheck.h"
 #include "workorders/JobStart.h"
@@ -12,14 +13,17 @@ namespace {
 class JobSaveTest : public DemoPlantFixture {
 protected:
     // Today's job 002 (SF2001, 120 good and 3 defective saved, on mould MD-86511-01), now at 150
-    // and 5, consuming one lot of material.
+    // and 5 (2 more defects entered), consuming one lot of material.
     RunningJob counted()
     {
         RunningJob job = loadRunningJob(terminal.db, toJobHandOver(demojob::kToday002), QStringLiteral("test"));
         EXPECT_TRUE(job.isLoaded());
+        const DefectSave defects = saveDefects(terminal.db, job, {{QStringLiteral("BD04"), 5, {}}},
+                                               QStringLiteral("E1003"), terminal.clock.now(), QStringLiteral("test"));
+        EXPECT_TRUE(defects.result.committed);
         job.good = 150;
-        job.bad = 5;
-        job.produced = 155;
+        job.bad = defects.total;
+        job.produced = job.good + job.bad;
         return job;
     }
     JobSaveRequest request(bool end)
@@ -98,9 +102,12 @@ TEST_P(JobSaveTest, AJobChangedElsewhereIsRefusedAndNothingIsWritten)
         {"middle-saved elsewhere",
          {"UPDATE P_SANGSAN_MASTER SET qty = 140 WHERE op_seq_sub = '20261215002001'"},
          "UPDATE P_SANGSAN_MASTER SET qty = 120 WHERE op_seq_sub = '20261215002001'"},
-        {"defects saved elsewhere",
+        {"defects booked by a save elsewhere",
          {"UPDATE P_SANGSAN_MASTER SET bad_qty = 7 WHERE op_seq_sub = '20261215002001'"},
          "UPDATE P_SANGSAN_MASTER SET bad_qty = 3 WHERE op_seq_sub = '20261215002001'"},
+        {"defects entered elsewhere",
+         {"UPDATE P_BADQTY SET bad_qty = 9 WHERE op_seq_sub = '20261215002001'"},
+         "UPDATE P_BADQTY SET bad_qty = 5 WHERE op_seq_sub = '20261215002001'"},
         {"ended elsewhere",
          {"UPDATE B_JAKUPJISI_MASTER SET end_yn = '3' WHERE seq = '20261215002001'"},
          "UPDATE B_JAKUPJISI_MASTER SET end_yn = '2' WHERE seq = '20261215002001'"},
@@ -160,12 +167,14 @@ TEST_P(JobSaveTest, TheOrderCountsEveryProductionRowOfIt)
     ASSERT_TRUE(job.isLoaded());
     for (const auto& [good, bad, end] : {std::tuple{30, 1, false}, std::tuple{50, 2, true}}) {
         job.good = good;
-        job.bad = bad;
+        job.bad = saveDefects(terminal.db, job, {{QStringLiteral("BD01"), bad, {}}}, QStringLiteral("E1003"),
+                              terminal.clock.now(), QStringLiteral("test"))
+                      .total;
         JobSaveRequest save = request(end);
         save.equipmentCode = QStringLiteral("R001");
         ASSERT_TRUE(saveJob(terminal.db, job, save, QStringLiteral("test")).result.committed);
         job.savedGood = good;
-        job.savedBad = job.storedBad = bad;
+        job.savedBad = bad;
         EXPECT_EQ(value(QStringLiteral("SELECT qty FROM B_JAKUPJISI_MASTER WHERE seq = ?"), {seq}).toInt(),
                   earlierGood + good);
         EXPECT_EQ(value(QStringLiteral("SELECT bad_qty FROM B_JAKUPJISI_MASTER WHERE seq = ?"), {seq}).toInt(),

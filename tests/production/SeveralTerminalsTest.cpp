@@ -66,8 +66,10 @@ public:
     }
     DefectSave defects(TestTerminal& t, const RunningJob& job, int qty)
     {
-        return saveDefects(t.db, job, {{QStringLiteral("BD01"), qty, QString()}}, signIn.gEmployeeNo, t.clock.now(),
-                           kLocation);
+        // As the dialog lists every code of the process: the demo job's 3 of BD04 taken away.
+        return saveDefects(t.db, job,
+                           {{QStringLiteral("BD01"), qty, QString()}, {QStringLiteral("BD04"), 0, QString()}},
+                           signIn.gEmployeeNo, t.clock.now(), kLocation);
     }
     QVariant value(const QString& sql, const QVariantList& values = {})
     {
@@ -174,14 +176,14 @@ const Case kCases[] = {
          stale.good += 10;
          ASSERT_TRUE(t.defects(t.b, t.load(t.b, demojob::kToday002), 7).result.committed);
          EXPECT_EQ(saveJob(t.a.db, stale, t.saveRequest(true, stale), kLocation).result.refusal, kJobChangedElsewhere);
-         EXPECT_EQ(
-             t.count(QStringLiteral("SELECT bad_qty FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"), {stale.opSeqSub}), 7);
+         EXPECT_EQ(t.count(QStringLiteral("SELECT SUM(bad_qty) FROM P_BADQTY WHERE op_seq_sub = ?"), {stale.opSeqSub}),
+                   7);
          // Loaded again, this terminal's own defect entry never blocks its end.
          RunningJob fresh = t.load(t.a, demojob::kToday002);
          EXPECT_EQ(fresh.bad, 7);
          const DefectSave own = t.defects(t.a, fresh, 9);
          ASSERT_TRUE(own.result.committed);
-         fresh.bad = fresh.storedBad = own.total;
+         fresh.bad = own.total;
          EXPECT_TRUE(saveJob(t.a.db, fresh, t.saveRequest(true, fresh), kLocation).result.committed);
          EXPECT_EQ(t.count(QStringLiteral("SELECT bad_qty FROM B_JAKUPJISI_MASTER WHERE seq = ?"), {fresh.seq}), 9);
      }},
