@@ -70,7 +70,7 @@ void FrmSplash::onTimerTick()
         QCoreApplication::exit(kExitNoConnection);
         return;
     }
-    startup::syncClock(db, m_context.settings.install, m_context.log);
+    startup::syncClock(db, m_context.settings.install, m_context.log, m_context.clock);
     m_openFirstScreen(m_context);
     close();
 }

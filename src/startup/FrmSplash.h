@@ -4,6 +4,7 @@
 #include "startup/VersionCheck.h"
 
 #include <QWidget>
+
 #include <functional>
 
 struct TerminalContext;

@@ -16,10 +16,10 @@
 #include "input/frm_MSG_004.h"
 #include "input/frm_MSG_End.h"
 #include "input/frm_MSG_Start.h"
-#include "production/frm_S_badqty.h"
-#include "production/frm_S_bigadong2.h"
 #include "machinelink/MachineLink.h"
 #include "machinelink/MachineLinks.h"
+#include "production/frm_S_badqty.h"
+#include "production/frm_S_bigadong2.h"
 #include "production/frm_S_dayReport.h"
 #include "production/frm_S_employee.h"
 #include "production/frm_S_endtime.h"
@@ -58,11 +58,11 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QModbusTcpServer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QModbusTcpServer>
 #include <QPainter>
 #include <QTableWidget>
 #include <QTemporaryDir>

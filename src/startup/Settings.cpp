@@ -40,7 +40,9 @@ AppSettings ReadSettings(const QString& programFolder)
     if (const std::optional<DbEngine> engine = engineNamed(driver))
         connection.engine = *engine;
     else
-        settings.problems << QStringLiteral("알 수 없는 데이터베이스 종류입니다 (Driver=%1). SQLSERVER, POSTGRES, SQLITE 중 하나로 설정하여 주십시요.").arg(driver);
+        settings.problems << QStringLiteral("알 수 없는 데이터베이스 종류입니다 (Driver=%1). SQLSERVER, POSTGRES, "
+                                            "SQLITE 중 하나로 설정하여 주십시요.")
+                                 .arg(driver);
     connection.odbcDriver = ini.value(install, QStringLiteral("OdbcDriver")).value_or(connection.odbcDriver);
     const QString sqliteFile = ini.value(install, QStringLiteral("SqliteFile")).value_or(QStringLiteral("mes.sqlite"));
     connection.sqliteFile = QDir(programFolder).absoluteFilePath(sqliteFile);

@@ -6,19 +6,20 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <optional>
 
 // Settings of one installation that the plant's own settings section leaves open. Each has a safe
 // default; they live in section [INSTALL_SETTING] of conf.ini.
 struct InstallSettings {
-    QString updateServer;       // UpdateServer: no address, no version check
+    QString updateServer; // UpdateServer: no address, no version check
     // UpdateProgram: the update program outside Windows (update.exe there), relative to the program folder
     QString updateProgram = QStringLiteral("update");
-    bool setClock = false;      // SetClock=1: set the PC clock from the database server at start
-    QString terminalIp;         // TerminalIp: overrides the host lookup of the terminal's address
-    QString labelPrinterPort;   // LabelPort: serial port of the box label printer
-    QString standardsShare;     // StandardsShare: file server (computer name) of the inspection standards' pictures
-    QString standardsUser;      // StandardsUser / StandardsPassword: credentials of that share
+    bool setClock = false;    // SetClock=1: set the PC clock from the database server at start
+    QString terminalIp;       // TerminalIp: overrides the host lookup of the terminal's address
+    QString labelPrinterPort; // LabelPort: serial port of the box label printer
+    QString standardsShare;   // StandardsShare: file server (computer name) of the inspection standards' pictures
+    QString standardsUser;    // StandardsUser / StandardsPassword: credentials of that share
     QString standardsPassword;
     QString maintenanceCode = QStringLiteral("ZUMPA"); // MaintenanceCode: empty disables it
     QString imageFolder; // ImageFolder: the product image board's pictures; empty: the platform's default

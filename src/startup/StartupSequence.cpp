@@ -1,5 +1,6 @@
 #include "startup/StartupSequence.h"
 
+#include "data/Clock.h"
 #include "data/Database.h"
 #include "data/DateText.h"
 #include "startup/DownLoadControl.h"
@@ -10,7 +11,7 @@ namespace startup {
 namespace {
 // A silent update server holds the start for at most this long per request.
 constexpr std::chrono::seconds kUpdateServerTimeout{10};
-}
+} // namespace
 
 bool refuseSecondCopy(bool lockAcquired, Notifier& notifier)
 {
@@ -54,15 +55,17 @@ bool connect(Database& db, Notifier& notifier)
     return false;
 }
 
-void syncClock(Database& db, const InstallSettings& install, const ErrorLog& log)
+void syncClock(Database& db, const InstallSettings& install, const ErrorLog& log, ServerClock& clock)
 {
     Rows rows;
     if (!db.OpenQuery({db.dialect().clockQuery(), {}}, rows) || rows.isEmpty())
         return;
-    if (!install.setClock || db.dialect().isEmbedded())
-        return;
     const std::optional<QDate> date = datetext::parseDate(rows.value(0, QStringLiteral("SDATE")).toString());
     const std::optional<QTime> time = datetext::parseClock(rows.value(0, QStringLiteral("STIME")).toString());
+    if (date && time)
+        clock.follow(QDateTime(*date, *time));
+    if (!install.setClock || db.dialect().isEmbedded())
+        return;
     QString error;
     if (!date || !time)
         error = QStringLiteral("서버 시각을 읽을 수 없습니다.");

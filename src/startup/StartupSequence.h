@@ -7,6 +7,7 @@ class Database;
 class DownLoadControl;
 class ErrorLog;
 class Notifier;
+class ServerClock;
 
 // The steps of the program's start before its first screen, each on its own so that the start-up
 // form can run them in order with the one-second pause between reading and connecting.
@@ -33,9 +34,11 @@ void reportServerUnreachable(Notifier& notifier);
 // Step 4: connects; on failure shows the end-of-program box and returns false.
 bool connect(Database& db, Notifier& notifier);
 
-// Step 4 continued: asks the server for its date and time and sets the PC's clock from them when
-// the installation allows it (never for the embedded database, whose clock is the PC's own).
-// A clock that cannot be set is logged and the start goes on.
-void syncClock(Database& db, const InstallSettings& install, const ErrorLog& log);
+// Step 4 continued: asks the server for its date and time, which the terminal's clock follows from
+// now on whatever the PC's clock says (every record is dated by the server's day, as the ledgers'
+// last_date is), and sets the PC's clock from them when the installation allows it (never for the
+// embedded database, whose clock is the PC's own). A clock that cannot be set is logged and the
+// start goes on; a server time that cannot be read leaves the terminal on the PC's clock.
+void syncClock(Database& db, const InstallSettings& install, const ErrorLog& log, ServerClock& clock);
 
 } // namespace startup

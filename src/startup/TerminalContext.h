@@ -20,7 +20,7 @@ struct TerminalContext {
 
     QString programFolder;
     AppSettings settings;
-    SystemClock clock;
+    ServerClock clock;
     MessageBoxNotifier notifier;
     ErrorLog log;
     std::unique_ptr<Database> db;

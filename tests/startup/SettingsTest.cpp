@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QStringEncoder>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,8 +32,8 @@ TEST_F(SettingsTest, DbSettingValuesAreCleanedTheWindowsWay)
         QString dbName, user, password, server;
     } cases[] = {
         {"outer spaces trimmed, '=' kept inside a value",
-         "[DB_SETTING]\r\nDBNAME = PLANT1   \r\nDBUSER=  mes\t\r\nDBPWD=p=w; x \r\nIMIP=10.1.2.3,1433\r\n",
-         "PLANT1", "mes", "p=w; x", "10.1.2.3,1433"},
+         "[DB_SETTING]\r\nDBNAME = PLANT1   \r\nDBUSER=  mes\t\r\nDBPWD=p=w; x \r\nIMIP=10.1.2.3,1433\r\n", "PLANT1",
+         "mes", "p=w; x", "10.1.2.3,1433"},
         {"embedded NUL removed", QByteArray("[DB_SETTING]\nDBNAME=MES") + '\0' + "_VELK2 \n", "MES_VELK2", "", "", ""},
         {"over-long value cut to 254", "[DB_SETTING]\nDBNAME=   " + longValue + "\n", QString(254, u'A'), "", "", ""},
         {"missing DBNAME", "[DB_SETTING]\nDBUSER=sa\n", "MES_VELK", "sa", "", ""},
@@ -43,8 +44,9 @@ TEST_F(SettingsTest, DbSettingValuesAreCleanedTheWindowsWay)
          "[WORK_INFO]\r\nWorkCd=W1\r\nDBUSER=WRONG\r\n",
          "RIGHT", "", "", ""},
         {"UTF-8 with a byte order mark", "\xEF\xBB\xBF[DB_SETTING]\r\nDBNAME=생산DB\r\n", "생산DB", "", "", ""},
-        {"Korean ANSI (CP949)", "[DB_SETTING]\r\nDBNAME=" + QStringEncoder("CP949").encode(QStringLiteral("생산DB")) + "\r\n",
-         "생산DB", "", "", ""},
+        {"Korean ANSI (CP949)",
+         "[DB_SETTING]\r\nDBNAME=" + QStringEncoder("CP949").encode(QStringLiteral("생산DB")) + "\r\n", "생산DB", "",
+         "", ""},
     };
     for (const auto& c : cases) {
         writeConf(c.file);
@@ -70,7 +72,8 @@ TEST_F(SettingsTest, UnusableFileGivesAKoreanProblemAndTheDefaults)
     } cases[] = {
         {"missing file", std::nullopt, QStringLiteral("설정 파일을 읽을 수 없습니다")},
         {"random bytes", garbage, QStringLiteral("[DB_SETTING] 항목이 없습니다")},
-        {"no [DB_SETTING]", QByteArray("[WORK_INFO]\r\nWorkCd=W1\r\nDBNAME=X\r\n"), QStringLiteral("[DB_SETTING] 항목이 없습니다")},
+        {"no [DB_SETTING]", QByteArray("[WORK_INFO]\r\nWorkCd=W1\r\nDBNAME=X\r\n"),
+         QStringLiteral("[DB_SETTING] 항목이 없습니다")},
     };
     for (const auto& c : cases) {
         QFile::remove(QDir(dir.path()).filePath(kSettingsFileName));
@@ -78,7 +81,8 @@ TEST_F(SettingsTest, UnusableFileGivesAKoreanProblemAndTheDefaults)
             writeConf(*c.file);
         const AppSettings settings = read();
         ASSERT_EQ(settings.problems.size(), 1) << c.name;
-        EXPECT_TRUE(settings.problems.first().contains(c.problem)) << c.name << ": " << settings.problems.first().toStdString();
+        EXPECT_TRUE(settings.problems.first().contains(c.problem))
+            << c.name << ": " << settings.problems.first().toStdString();
         EXPECT_EQ(settings.connection.dbName, kDefaultDbName) << c.name;
         EXPECT_EQ(settings.connection.engine, DbEngine::SqlServer) << c.name;
     }
@@ -142,10 +146,8 @@ TEST_F(SettingsTest, DriverNamesAndAnUnknownDriver)
         DbEngine engine;
         bool known;
     } cases[] = {
-        {"SQLSERVER", DbEngine::SqlServer, true},
-        {"PostgreSQL", DbEngine::Postgres, true},
-        {"sqlite", DbEngine::Sqlite, true},
-        {"", DbEngine::SqlServer, true},
+        {"SQLSERVER", DbEngine::SqlServer, true}, {"PostgreSQL", DbEngine::Postgres, true},
+        {"sqlite", DbEngine::Sqlite, true},       {"", DbEngine::SqlServer, true},
         {"ORACLE", DbEngine::SqlServer, false},
     };
     for (const auto& c : cases) {
@@ -156,7 +158,8 @@ TEST_F(SettingsTest, DriverNamesAndAnUnknownDriver)
             EXPECT_TRUE(settings.problems.isEmpty()) << c.driver;
         } else {
             ASSERT_EQ(settings.problems.size(), 1) << c.driver;
-            EXPECT_TRUE(settings.problems.first().contains(QStringLiteral("알 수 없는 데이터베이스 종류입니다 (Driver=ORACLE)")))
+            EXPECT_TRUE(settings.problems.first().contains(
+                QStringLiteral("알 수 없는 데이터베이스 종류입니다 (Driver=ORACLE)")))
                 << settings.problems.first().toStdString();
         }
     }

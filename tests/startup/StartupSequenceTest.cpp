@@ -50,7 +50,8 @@ TEST(Startup, ClockOfTheEmbeddedDatabaseIsNeverSet)
     TestTerminal terminal(database);
     InstallSettings install;
     install.setClock = true;
-    startup::syncClock(terminal.db, install, terminal.log);
+    ServerClock clock;
+    startup::syncClock(terminal.db, install, terminal.log, clock);
     EXPECT_TRUE(terminal.notifier.shown.isEmpty());
     EXPECT_FALSE(QFile::exists(terminal.log.fileFor(terminal.clock.now()))) << "nothing failed, nothing logged";
 }
@@ -65,11 +66,38 @@ TEST(Startup, ClockThatCannotBeSetIsLoggedOnly)
     TestTerminal terminal(database);
     InstallSettings install;
     install.setClock = true;
-    startup::syncClock(terminal.db, install, terminal.log);
+    ServerClock clock;
+    startup::syncClock(terminal.db, install, terminal.log, clock);
     EXPECT_TRUE(terminal.notifier.shown.isEmpty());
     QFile file(terminal.log.fileFor(terminal.clock.now()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("ERR LOCATION : FrmSplash / PC 시각을")));
+}
+
+// The terminal dates by the server's clock whatever the PC's says: two weeks behind, or set while
+// the terminal runs, books nothing into the past (the PC clock is set only where the installation
+// allows it).
+TEST(Startup, TheTerminalsClockFollowsTheServer)
+{
+    ServerClock clock;
+    const QDateTime server = QDateTime::currentDateTime().addDays(14);
+    clock.follow(server);
+    const qint64 ahead = server.msecsTo(clock.now());
+    EXPECT_GE(ahead, 0);
+    EXPECT_LT(ahead, 5000) << "two weeks ahead of the PC, as the server is";
+
+    for (DbEngine engine : availableEngines()) {
+        SCOPED_TRACE(engineTestName(engine));
+        TestDatabase database(engine);
+        TestTerminal terminal(database);
+        clock.follow(QDateTime(QDate(2000, 1, 1), QTime(0, 0))); // a stale reading
+        startup::syncClock(terminal.db, InstallSettings{}, terminal.log, clock);
+        const QVariantList read =
+            terminal.db.QueryFirstRow({terminal.db.dialect().clockQuery(), {}}, QStringLiteral("test"));
+        const QDateTime serverNow(QDate::fromString(read.value(0).toString(), Qt::ISODate),
+                                  QTime::fromString(read.value(1).toString(), QStringLiteral("HH:mm:ss")));
+        EXPECT_LT(std::abs(clock.now().secsTo(serverNow)), 5) << "read again at the start";
+    }
 }
 
 } // namespace
