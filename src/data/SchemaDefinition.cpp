@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "data/SqliteDialect.h"
 
 namespace {
 
@@ -526,6 +527,21 @@ QString createIndex(const TableDef& table, const QStringList& columns, bool uniq
 QList<TableDef> schemaTables(const SqlDialect& dialect)
 {
     return masterTables() + productionTables() + stockTables(dialect) + qualityTables() + orderTables();
+}
+
+int textColumnLength(const QString& table, const QString& column)
+{
+    // Only the lot table's name differs between dialects, and it has no typed text.
+    static const QList<TableDef> tables = schemaTables(SqliteDialect());
+    for (const TableDef& t : tables) {
+        if (t.name.compare(table, Qt::CaseInsensitive) != 0)
+            continue;
+        for (const ColumnDef& c : t.columns) {
+            if (c.kind == ColumnKind::Text && c.name.compare(column, Qt::CaseInsensitive) == 0)
+                return c.length;
+        }
+    }
+    return 0;
 }
 
 QStringList createSchemaStatements(const SqlDialect& dialect)

@@ -31,6 +31,10 @@ struct TableDef {
 // carries the dialect's name.
 QList<TableDef> schemaTables(const SqlDialect& dialect);
 
+// The length of text column `column` of `table` (names as the schema spells them), which a value
+// typed for it must keep within; 0 for a column that is not text or not known.
+int textColumnLength(const QString& table, const QString& column);
+
 // CREATE TABLE and CREATE INDEX statements of every table, except the lot table where it is a
 // session's temporary table that another system makes. Names are rendered lower case and
 // unquoted, so that any spelling in a query matches on every engine.

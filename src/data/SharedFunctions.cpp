@@ -2,6 +2,8 @@
 
 #include "data/Notifier.h"
 
+#include <cmath>
+
 QString CleanText(const QVariant& value)
 {
     // A null number would otherwise read as "0"; the empty text is a real one, so that a value
@@ -17,6 +19,16 @@ std::optional<int> storableCount(const QString& digits)
     if (!whole || count < 0)
         return std::nullopt;
     return count;
+}
+
+bool fitsDecimalColumn(double value)
+{
+    return std::isfinite(value) && std::fabs(value) < 1e14;
+}
+
+QString textTooLong(int length)
+{
+    return QStringLiteral("입력한 값이 너무 깁니다.\n%1자 이하로 입력하여 주십시오.").arg(length);
 }
 
 void ShowNotice(Notifier& notifier, const QString& text)

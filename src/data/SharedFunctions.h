@@ -25,6 +25,14 @@ void ShowNotice(Notifier& notifier, const QString& text);
 // The whole number a keypad's digits stand for, where the database's count columns (whole numbers
 // of 32 bits on every engine) can hold it; nothing for a larger number or no number.
 std::optional<int> storableCount(const QString& digits);
+// Whether a number fits the database's decimal columns (NUMERIC(18,4)): at most 14 digits before the
+// point; what the server rounds after the fourth decimal it takes without an error.
+bool fitsDecimalColumn(double value);
+inline const QString kNumberTooLarge =
+    QStringLiteral("입력한 숫자가 너무 큽니다.\n99,999,999,999,999 이하로 입력하여 주십시오.");
+// What the operator is told of a typed text longer than the `length` characters its column holds.
+QString textTooLong(int length);
+
 // What the operator is told of a number no count column can hold; nothing is written.
 inline const QString kCountTooLarge =
     QStringLiteral("입력한 숫자가 너무 큽니다.\n2,147,483,647 이하로 입력하여 주십시오.");

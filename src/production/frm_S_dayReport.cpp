@@ -980,8 +980,11 @@ void frm_S_dayReport::onLotCellClicked(int gridRow, int column)
     const QString id = m_lotGrid.GetColID(column);
     if (id == lotcolumn::kQuantity && (m_job.good != 0 || m_job.bad != 0)) {
         const std::optional<QString> typed = frmKey2(this).ask();
-        if (typed && !typed->isEmpty())
-            m_lotGrid.setTextWithColID(lotcolumn::kQuantity, row, *typed);
+        if (!typed || typed->isEmpty())
+            return;
+        if (!fitsDecimalColumn(typed->toDouble()))
+            return showInformation(kNumberTooLarge);
+        m_lotGrid.setTextWithColID(lotcolumn::kQuantity, row, *typed);
     } else if (id == lotcolumn::kLotNo && hasJob()) {
         chooseLot(row);
     }

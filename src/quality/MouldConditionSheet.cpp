@@ -130,8 +130,13 @@ QString notANumberRefusal(const MouldConditionValues& values)
 {
     for (const MouldConditionField& field : mouldConditionFields()) {
         const QString text = values.value(field.column);
-        if (!text.isEmpty() && !inspectionNumber(text))
+        if (text.isEmpty())
+            continue;
+        const std::optional<double> number = inspectionNumber(text);
+        if (!number)
             return QStringLiteral("%1 값이 숫자가 아닙니다: %2").arg(field.caption, text);
+        if (!fitsDecimalColumn(*number))
+            return field.caption + u'\n' + kNumberTooLarge;
     }
     return {};
 }

@@ -1,6 +1,8 @@
 #include "quality/frm_S_jajutest.h"
 
 #include "data/DateText.h"
+#include "data/Schema.h"
+#include "data/SchemaDefinition.h"
 #include "data/SharedFunctions.h"
 #include "input/CaptionValueBox.h"
 #include "input/SaveOutcome.h"
@@ -83,6 +85,14 @@ int columnOf(const QString& id)
 bool takesEntry(const QString& id)
 {
     return col::kSamples.contains(id) || id == col::kCheck;
+}
+
+// The most characters the item row's column of a value entered in grid column `id` holds.
+int inspectionEntryLength(const QString& id)
+{
+    namespace T = schema::Q_CHOJUNGJONGTEST_RESULT_SUB;
+    const QString column = id == col::kCheck ? T::process_check : T::sampleColumn(int(col::kSamples.indexOf(id)) + 1);
+    return textColumnLength(T::table, column);
 }
 
 QLabel* hiddenField(const QString& name, QWidget* parent)
@@ -418,8 +428,13 @@ void frm_S_jajutest::onCellClicked(int gridRow, int column)
     const QString id = m_grid.GetColID(column);
     if (!takesEntry(id))
         return;
-    if (const std::optional<QString> value = frmKey2_jaju(this).ask())
-        enterValue(gridRow + 1, id, *value);
+    const std::optional<QString> value = frmKey2_jaju(this).ask();
+    if (!value)
+        return;
+    const int length = inspectionEntryLength(id);
+    if (value->size() > length)
+        return inform(textTooLong(length));
+    enterValue(gridRow + 1, id, *value);
 }
 
 void frm_S_jajutest::enterValue(int row, const QString& columnId, const QString& text)

@@ -1,12 +1,14 @@
 #include "quality/frm_S_test.h"
 
 #include "data/DateText.h"
+#include "data/SharedFunctions.h"
 #include "input/CaptionValueBox.h"
 #include "input/SaveOutcome.h"
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
 #include "input/TouchWindow.h"
 #include "input/frm_MSG_001.h"
+#include "quality/InspectionJudgement.h"
 #include "quality/frmKey2_jaju.h"
 #include "terminal/TerminalServices.h"
 
@@ -177,7 +179,10 @@ void frm_S_test::lsQuery()
 void frm_S_test::enterValue(QLabel& field)
 {
     // A cancelled keypad empties the field; an empty field leaves a stored value as it is.
-    field.setText(frmKey2_jaju(this).ask().value_or(QString()));
+    const QString typed = frmKey2_jaju(this).ask().value_or(QString());
+    if (const std::optional<double> number = inspectionNumber(typed); number && !fitsDecimalColumn(*number))
+        return frm_MSG_001::inform(this, this, kNumberTooLarge);
+    field.setText(typed);
 }
 
 MouldConditionRecord frm_S_test::record() const

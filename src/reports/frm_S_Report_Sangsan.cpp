@@ -1,5 +1,6 @@
 #include "reports/frm_S_Report_Sangsan.h"
 
+#include "data/SharedFunctions.h"
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
 #include "input/frmKey2.h"
@@ -175,6 +176,8 @@ void frm_S_Report_Sangsan::onCellDoubleClicked(int row, int column)
         if (id == prints) {
             // A cancelled keypad empties the count, so that nothing prints by mistake.
             const std::optional<QString> typed = frmKey2(this).ask();
+            if (typed && !typed->isEmpty() && !typedLabelCount(*typed))
+                return frm_MSG_001::inform(this, this, kTooManyLabels);
             m_grid.setTextWithColID(id, row + 1, typed.value_or(QStringLiteral("")));
         } else if (id == perBox) {
             // The terminal has no keyboard: the pack quantity is typed on the keypad too, and the
@@ -182,6 +185,8 @@ void frm_S_Report_Sangsan::onCellDoubleClicked(int row, int column)
             const std::optional<QString> typed = frmKey2(this).ask();
             if (!typed || typed->isEmpty())
                 return;
+            if (!storableCount(*typed))
+                return frm_MSG_001::inform(this, this, kCountTooLarge);
             m_grid.setTextWithColID(id, row + 1, *typed);
             computePrintCounts(row + 1);
         }

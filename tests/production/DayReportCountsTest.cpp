@@ -15,57 +15,7 @@
 
 namespace {
 
-using Answer = std::function<void(QWidget& modal)>;
-
-// Answers the modal windows that the next click opens one after the other (a confirmation, then
-// the information that follows it), in order; fails when fewer opened.
-class ModalSequence {
-public:
-    explicit ModalSequence(std::vector<Answer> answers) : m_answers(std::move(answers))
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { answerNewModal(); });
-        m_timer.start();
-    }
-    ~ModalSequence() { EXPECT_EQ(m_next, m_answers.size()) << "modal windows answered"; }
-
-private:
-    void answerNewModal()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_last || m_next >= m_answers.size())
-            return;
-        m_last = modal;
-        m_answers[m_next++](*modal);
-    }
-
-    std::vector<Answer> m_answers;
-    std::size_t m_next = 0;
-    QPointer<QWidget> m_last;
-    QTimer m_timer;
-};
-
-// Types `digits` on the numeric keypad and confirms; an empty text cancels.
-Answer keypad(const QString& digits)
-{
-    return [digits](QWidget& keys) {
-        EXPECT_EQ(keys.objectName(), QStringLiteral("frmKey2"));
-        QStringList names;
-        for (const QChar digit : digits)
-            names << QStringLiteral("cmd") + digit;
-        names << (digits.isEmpty() ? QStringLiteral("Command14") : QStringLiteral("Command13"));
-        clickButtons(keys, names);
-    };
-}
-
-// Reads the information dialog into `shown` and closes it.
-Answer information(QString& shown)
-{
-    return [&shown](QWidget& box) {
-        shown = box.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text();
-        clickButtons(box, {QStringLiteral("Command14")});
-    };
-}
+using Answer = ModalAnswer;
 
 // Answers the cancel confirmation: "Command14" confirms, "Command1" declines.
 Answer confirmation(const char* button, QString& question)
@@ -122,17 +72,39 @@ protected:
     static inline const QString kNotLinked = QStringLiteral("not linked #ff0000 CN:on ST:off");
 };
 
-// A count no count column can hold is refused with a word, and nothing changes.
-TEST_P(DayReportCounts, ACountPast32BitsIsRefused)
+// A number no column can hold is refused with a word, and nothing changes: the good count (32-bit
+// counts) and a lot's quantity (a decimal of 14 digits before the point).
+TEST_P(DayReportCounts, ANumberNoColumnHoldsIsRefused)
 {
     handOver(demojob::kToday002);
-    QString shown;
-    {
-        ModalSequence answers({keypad(QStringLiteral("99999999999")), information(shown)});
-        clickField("lblOk_Cnt");
+    auto* lots = screen->findChild<QTableWidget*>(QStringLiteral("ss"));
+    ASSERT_GT(lots->rowCount(), 0);
+    constexpr int kLotQuantity = 10; // after the row header and nine lot columns
+    const QString lotQuantity = lots->item(0, kLotQuantity)->text();
+    const struct {
+        const char* name;
+        std::function<void()> touch;
+        const char* typed;
+        QString refusal;
+    } cases[] = {
+        {"good count", [&] { clickField("lblOk_Cnt"); }, "99999999999", kCountTooLarge},
+        {"lot quantity",
+         [&] {
+             QTest::mouseClick(lots->viewport(), Qt::LeftButton, {},
+                               lots->visualItemRect(lots->item(0, kLotQuantity)).center());
+         },
+         "100000000000000", kNumberTooLarge},
+    };
+    for (const auto& c : cases) {
+        QString shown;
+        {
+            ModalAnswers answers({typeOnKeypad(QString::fromUtf8(c.typed)), readInformation(shown)});
+            c.touch();
+        }
+        EXPECT_EQ(shown, c.refusal) << c.name;
+        EXPECT_EQ(counts(), QStringList({"120", "3", "123"})) << c.name;
+        EXPECT_EQ(lots->item(0, kLotQuantity)->text(), lotQuantity) << c.name;
     }
-    EXPECT_EQ(shown, kCountTooLarge);
-    EXPECT_EQ(counts(), QStringList({"120", "3", "123"}));
 }
 
 // A good count below what was saved would book material for units never made: it is refused, and
@@ -142,7 +114,7 @@ TEST_P(DayReportCounts, ACountBelowTheSavedOneIsRefused)
     handOver(demojob::kToday002); // 120 good and 3 defective saved
     QString shown;
     {
-        ModalSequence answers({keypad(QStringLiteral("100")), information(shown)});
+        ModalAnswers answers({typeOnKeypad(QStringLiteral("100")), readInformation(shown)});
         clickField("lblOk_Cnt");
     }
     EXPECT_EQ(shown, QStringLiteral("저장된 수량보다 적게 입력할 수 없습니다.\n(저장된 양품 120)"));
@@ -165,11 +137,11 @@ TEST_P(DayReportCounts, ACountBeyondTheOrderIsAskedFirst)
     };
     for (const auto& s : steps) {
         QString question;
-        std::vector<Answer> answers{keypad(QString::fromUtf8(s.typed))};
+        std::vector<Answer> answers{typeOnKeypad(QString::fromUtf8(s.typed))};
         if (s.answer)
             answers.push_back(confirmation(s.answer, question));
         {
-            ModalSequence sequence(std::move(answers));
+            ModalAnswers sequence(std::move(answers));
             clickField("lblOk_Cnt");
         }
         EXPECT_EQ(question, s.answer ? QStringLiteral("지시수량을 초과합니다. 계속하시겠습니까?") : QString())
@@ -203,7 +175,7 @@ TEST_P(DayReportCounts, TheGoodCountLeadsOnceTypedAndACancelledKeypadLinksAgain)
     } steps[] = {
         {"good count typed",
          [&] {
-             ModalSequence answers({keypad(QStringLiteral("150"))});
+             ModalAnswers answers({typeOnKeypad(QStringLiteral("150"))});
              clickField("lblOk_Cnt");
          },
          {"150", "3", "153"},
@@ -212,7 +184,7 @@ TEST_P(DayReportCounts, TheGoodCountLeadsOnceTypedAndACancelledKeypadLinksAgain)
         {"a beat derives produced from good", [&] { tick(); }, {"150", "3", "153"}, kNotLinked, "54%"},
         {"cancelled keypad",
          [&] {
-             ModalSequence answers({keypad(QString())});
+             ModalAnswers answers({typeOnKeypad(QString())});
              clickField("lblOk_Cnt");
          },
          {"150", "3", "153"},
@@ -221,7 +193,7 @@ TEST_P(DayReportCounts, TheGoodCountLeadsOnceTypedAndACancelledKeypadLinksAgain)
         {"a beat derives good from produced", [&] { tick(); }, {"150", "3", "153"}, kLinked, "54%"},
         {"typed again, with leading zeros",
          [&] {
-             ModalSequence answers({keypad(QStringLiteral("0190"))});
+             ModalAnswers answers({typeOnKeypad(QStringLiteral("0190"))});
              clickField("lblOk_Cnt");
          },
          {"190", "3", "193"},
@@ -300,7 +272,7 @@ TEST_P(DayReportCounts, TimeKeypadsCopyOnlyACheckedTime)
             terminal.notifier.shown.clear();
             bool open = false;
             {
-                ModalSequence answers({[&](QWidget& pad) {
+                ModalAnswers answers({[&](QWidget& pad) {
                     EXPECT_EQ(pad.objectName(), QString::fromUtf8(k.keypad));
                     EXPECT_EQ(pad.findChild<QLabel*>(QStringLiteral("lblOp_seq_sub"))->text(),
                               QString::fromUtf8(demojob::kToday002.opSeqSub));
@@ -341,7 +313,7 @@ TEST_P(DayReportCounts, AWrongTimeKeepsTheKeypadOpenWithItsEntry)
         QString afterSave;
         bool openAfterSave = false;
         {
-            ModalSequence answers({[&](QWidget& pad) {
+            ModalAnswers answers({[&](QWidget& pad) {
                 clickButtons(pad, {"cmdNum_2", "cmdNum_4", "cmdNum_0", "cmdNum_0", "cmdSave"});
                 afterSave = pad.findChild<QLabel*>(QString::fromUtf8(entryName))->text();
                 openAfterSave = pad.isVisible();
@@ -360,7 +332,7 @@ TEST_P(DayReportCounts, AWrongTimeKeepsTheKeypadOpenWithItsEntry)
 TEST_P(DayReportCounts, ElapsedMinutesFollowTheClockAndTheCorrectedTimes)
 {
     const auto typeTime = [&](const char* field, const QStringList& keys) {
-        ModalSequence answers({[&](QWidget& pad) { clickButtons(pad, keys + QStringList{"cmdSave"}); }});
+        ModalAnswers answers({[&](QWidget& pad) { clickButtons(pad, keys + QStringList{"cmdSave"}); }});
         clickField(field);
     };
     handOver(demojob::kToday002);
@@ -394,13 +366,13 @@ TEST_P(DayReportCounts, CrewSizeIsSavedAtOnce)
 {
     handOver(demojob::kToday002);
     {
-        ModalSequence answers({keypad(QStringLiteral("03"))});
+        ModalAnswers answers({typeOnKeypad(QStringLiteral("03"))});
         clickField("lblJakupsu");
     }
     EXPECT_EQ(text("lblJakupsu"), QStringLiteral("3"));
     EXPECT_EQ(stored("employee_su").toInt(), 3);
     {
-        ModalSequence answers({keypad(QString())});
+        ModalAnswers answers({typeOnKeypad(QString())});
         clickField("lblJakupsu");
     }
     EXPECT_EQ(text("lblJakupsu"), QStringLiteral("3"));
@@ -408,7 +380,7 @@ TEST_P(DayReportCounts, CrewSizeIsSavedAtOnce)
     ASSERT_TRUE(exec(QStringLiteral("DROP TABLE P_SANGSAN_MASTER")));
     QString shown;
     {
-        ModalSequence answers({keypad(QStringLiteral("4")), information(shown)});
+        ModalAnswers answers({typeOnKeypad(QStringLiteral("4")), readInformation(shown)});
         clickField("lblJakupsu");
     }
     EXPECT_EQ(shown, QStringLiteral("저장 실패"));
@@ -421,7 +393,7 @@ TEST_P(DayReportCounts, CancelAsksFirstAndTakesOnlyARunningJobAway)
     handOver(demojob::kToday002);
     QString question;
     {
-        ModalSequence answers({confirmation("Command1", question)});
+        ModalAnswers answers({confirmation("Command1", question)});
         QTest::mouseClick(screen->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
     }
     EXPECT_EQ(question, QStringLiteral("진행중인 작업을 취소합니다"));
@@ -432,7 +404,7 @@ TEST_P(DayReportCounts, CancelAsksFirstAndTakesOnlyARunningJobAway)
     ASSERT_TRUE(exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET end_yn = '3' WHERE seq = ?"), {seq}));
     QString shown;
     {
-        ModalSequence answers({confirmation("Command14", question), information(shown)});
+        ModalAnswers answers({confirmation("Command14", question), readInformation(shown)});
         QTest::mouseClick(screen->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
     }
     EXPECT_EQ(shown, QStringLiteral("취소 실패"));
@@ -442,7 +414,7 @@ TEST_P(DayReportCounts, CancelAsksFirstAndTakesOnlyARunningJobAway)
 
     ASSERT_TRUE(exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET end_yn = '2' WHERE seq = ?"), {seq}));
     {
-        ModalSequence answers({confirmation("Command14", question), information(shown)});
+        ModalAnswers answers({confirmation("Command14", question), readInformation(shown)});
         QTest::mouseClick(screen->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
     }
     EXPECT_EQ(shown, QStringLiteral("작업취소가 완료되었습니다."));
@@ -475,7 +447,7 @@ TEST_P(DayReportCounts, ForcedEndEmptiesTheScreenAndEndsOnlyARunningJob)
             ASSERT_TRUE(exec(QString::fromUtf8(c.elsewhere), {seq}));
         QString shown;
         {
-            ModalSequence answers({information(shown)});
+            ModalAnswers answers({readInformation(shown)});
             screen->findChild<QPushButton*>(QStringLiteral("bnt_compulsion"))->click();
         }
         EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.name;
@@ -502,7 +474,7 @@ TEST_P(DayReportCounts, JobSwitchIsForPressWorkOnly)
         QString shown;
         QTimer::singleShot(50, screen.get(), [&] {
             if (QWidget* modal = QApplication::activeModalWidget())
-                information(shown)(*modal);
+                readInformation(shown)(*modal);
         });
         screen->findChild<QPushButton*>(QStringLiteral("CmdChange"))->click();
         QTest::qWait(60);

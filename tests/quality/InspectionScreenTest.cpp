@@ -13,7 +13,7 @@
 
 namespace {
 
-using Answer = std::function<void(QWidget& modal)>;
+using Answer = ModalAnswer;
 
 QString u(const char* text)
 {
@@ -41,15 +41,6 @@ Answer sampleKeypad(const QString& value)
         }
         names << (value.isEmpty() ? QStringLiteral("Command14") : QStringLiteral("Command13"));
         clickButtons(keys, names);
-    };
-}
-
-// Reads the information dialog into `shown` and closes it.
-Answer information(QString& shown)
-{
-    return [&shown](QWidget& box) {
-        shown = box.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text();
-        clickButtons(box, {QStringLiteral("Command14")});
     };
 }
 
@@ -125,6 +116,13 @@ TEST_P(InspectionScreenTest, OpenedFromTheDayReportEnteredJudgedAndSaved)
     enter(1, kFirstPiece, u("OK"));
     enter(1, kFirstPiece + 1, u("")); // cancelled: nothing changes
     EXPECT_EQ(cell(1, kFirstPiece + 1), QString());
+    {
+        QString shown;
+        ModalAnswers answers({sampleKeypad(u("123456789012345678901")), readInformation(shown)});
+        touch(1, kFirstPiece + 1);
+        QTRY_COMPARE(shown, u("입력한 값이 너무 깁니다.\n20자 이하로 입력하여 주십시오."));
+    }
+    EXPECT_EQ(cell(1, kFirstPiece + 1), QString()) << "a sample longer than its column holds is refused";
 
     // The inspector is chosen on the picker; its first employee by name is 강동원.
     {
@@ -138,7 +136,7 @@ TEST_P(InspectionScreenTest, OpenedFromTheDayReportEnteredJudgedAndSaved)
     EXPECT_EQ(field("lblemployee_no"), u("E1006"));
 
     QString shown;
-    click("btn_Savejaju", {information(shown)});
+    click("btn_Savejaju", {readInformation(shown)});
     EXPECT_EQ(shown, u("저장이 완료되었습니다."));
     EXPECT_FALSE(inspection->isVisible());
     EXPECT_EQ(grid->rowCount(), 0) << "set up afresh, empty";
@@ -192,12 +190,12 @@ TEST_P(InspectionScreenTest, SavedFailuresShowBlackUntilJudgedAgainAndTheLastPie
     // Meanwhile the standard was renumbered: the saved inspection no longer matches and stays.
     ASSERT_TRUE(exec(QStringLiteral("UPDATE Q_CHOJUNGJONGTEST_RESULT SET process_test_num = 'QS-SF2001-R0'")));
     QString shown;
-    click("btn_Savejaju", {information(shown)});
+    click("btn_Savejaju", {readInformation(shown)});
     EXPECT_EQ(shown, kInspectionMismatch);
     EXPECT_TRUE(inspection->isVisible());
     EXPECT_EQ(cell(4, kFirstPiece + 1), u("3.16")) << "the entries stay on screen";
     ASSERT_TRUE(exec(QStringLiteral("UPDATE Q_CHOJUNGJONGTEST_RESULT SET process_test_num = 'QS-SF2001'")));
-    click("btn_Savejaju", {information(shown)});
+    click("btn_Savejaju", {readInformation(shown)});
     EXPECT_EQ(shown, u("저장이 완료되었습니다."));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Q_CHOJUNGJONGTEST_RESULT WHERE seq = '20261215002001'"
                     " AND process_num = '20261215001' AND process_test_check = '1' AND process_test_result = '1'"
@@ -257,12 +255,12 @@ TEST_P(InspectionScreenTest, DeleteAsksFirstAndRemovesTheShiftsInspection)
             clickButtons(box, {u(button)});
         };
     };
-    click("btn_deletejaju", {confirmation("Command1"), information(shown)});
+    click("btn_deletejaju", {confirmation("Command1"), readInformation(shown)});
     EXPECT_EQ(question, u("초중종검사를 삭제하시겠습니까?"));
     EXPECT_EQ(shown, u("삭제가 취소되었습니다."));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Q_CHOJUNGJONGTEST_RESULT_SUB"), 7);
 
-    click("btn_deletejaju", {confirmation("Command14"), information(shown)});
+    click("btn_deletejaju", {confirmation("Command14"), readInformation(shown)});
     EXPECT_EQ(shown, u("초중종검사가 삭제되었습니다."));
     EXPECT_FALSE(inspection->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Q_CHOJUNGJONGTEST_RESULT"), 0);

@@ -125,7 +125,7 @@ TEST_P(MouldConditions, ALaterDateInsertsASecondRowAndLaterSavesLeaveTheEarlierR
               (QStringList{kToday + QStringLiteral(" 225"), kTomorrow + QStringLiteral(" 226")}));
 }
 
-TEST_P(MouldConditions, AFieldThatIsNoNumberIsRefusedByNameAndNothingIsWritten)
+TEST_P(MouldConditions, AFieldThatIsNoNumberOrTooLargeIsRefusedByNameAndNothingIsWritten)
 {
     const struct {
         const char* column;
@@ -137,6 +137,8 @@ TEST_P(MouldConditions, AFieldThatIsNoNumberIsRefusedByNameAndNothingIsWritten)
         {"speed5", "1.2.3", "속도 5번째 값이 숫자가 아닙니다: 1.2.3"},
         {"time_n_ya", "1,200", "냉각 시간 야 값이 숫자가 아닙니다: 1,200"},
         {"gadong_ya3", "NG", "가동 시간 야 3 값이 숫자가 아닙니다: NG"},
+        {"mm2", "100000000000000",
+         "계량 거리 2차\n입력한 숫자가 너무 큽니다.\n99,999,999,999,999 이하로 입력하여 주십시오."},
     };
     for (const auto& c : cases) {
         for (const QString& job : {kStoredJob, kNewJob}) {

@@ -1,9 +1,11 @@
+#include "data/SharedFunctions.h"
 #include "fixtures/ConsoleWarnings.h"
 #include "fixtures/DemoPlantFixture.h"
 #include "fixtures/ModalAnswer.h"
 #include "fixtures/XlsxReadBack.h"
 #include "input/TouchButton.h"
 #include "production/frm_S_dayReport.h"
+#include "reports/PrintCounts.h"
 #include "reports/frm_S_Report_Sangsan.h"
 #include "reports/frm_S_Report_badqty.h"
 #include "reports/frm_S_Report_bigadong.h"
@@ -19,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -310,6 +313,20 @@ TEST_P(ReportScreenTest, ResultsPrintCountsOnTheKeypadAndTheActiveRow)
         << "120 good: 50 a box gives 3 labels (the rest makes one more), 40 a box exactly 3";
     doubleClick(1, kSmallPrints, QStringLiteral("12"));
     doubleClick(1, kLargePrints, QStringLiteral("2"));
+    // What the printer cannot make, or the label cannot carry, is refused and changes nothing.
+    for (const auto& [column, typed, refusal] : {std::tuple{kSmallPrints, "100000000", kTooManyLabels},
+                                                 std::tuple{kLargePack, "3000000000", kCountTooLarge}}) {
+        const QString before = grid()->item(1, column)->text();
+        QString shown;
+        {
+            ModalAnswers answers({typeOnKeypad(QString::fromUtf8(typed)), readInformation(shown)});
+            const QPoint at = grid()->visualItemRect(grid()->item(1, column)).center();
+            QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at);
+        }
+        EXPECT_EQ(shown, refusal) << typed;
+        EXPECT_EQ(grid()->item(1, column)->text(), before) << typed;
+    }
 
     const std::optional<ResultRow> row = results.activeRow();
     ASSERT_TRUE(row);
