@@ -166,7 +166,7 @@ struct JobEndScale {
         job.good = 150;
         job.bad = 5;
         job.produced = 155;
-        JobSaveRequest request{true, QStringLiteral("R002"), 95, {}, now, QStringLiteral("E1003"), std::nullopt};
+        JobSaveRequest request{true, QStringLiteral("R002"), {}, now, QStringLiteral("E1003"), std::nullopt};
         for (int c = 0; c < kComponents; ++c)
             for (int l = 0; l < kLotsPerComponent; ++l)
                 request.lots.append({componentCode(c), lotOf(c, l), 37.6});

@@ -7,9 +7,9 @@
 // event handled for the links (every event but the probe's) is the part of a gap the links
 // themselves take.
 #include "data/Clock.h"
+#include "fixtures/SimulatedPress.h"
 #include "machinelink/MachineLink.h"
 #include "machinelink/MachineLinks.h"
-#include "fixtures/SimulatedPress.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -42,12 +42,13 @@ StatementList lsResultSave(const RunningJob& job, const JobSaveRequest& r)
     const QString endYn = r.end ? schema::code::orderFinished : schema::code::orderRunning;
     // The end the operator typed, else the save's moment: the minutes were counted to the same one.
     const QDateTime end = typedEnd(job).value_or(r.now);
+    const qint64 minutes = elapsedMinutes(job, r.now).value_or(0);
     StatementList statements{
         {QStringLiteral("UPDATE P_SANGSAN_MASTER SET Qty = ?, Bad_Qty = ?, EDATE = ?, ETIME = ?, SDATE = ?, STIME = ?,"
                         " MIN = ?, EMPLOYEE_SU = ?, employee_no = ?, Last_date = ?, Last_time = ?, User_id = ?"
                         " WHERE Op_seq_sub = ? AND idx = ? AND Seq = ?"),
          {job.good, job.bad, datetext::date(end.date()), datetext::hourMinute(end.time()), job.orderDate, job.startTime,
-          r.minutes, job.crew.toInt(), job.worker.employeeNo, today, auditTime, r.userId, job.opSeqSub, job.rowIdx,
+          minutes, job.crew.toInt(), job.worker.employeeNo, today, auditTime, r.userId, job.opSeqSub, job.rowIdx,
           job.seq}},
         // Set, not added: the sums over every production row of the order, this one's new counts
         // among them, so that a continued order keeps its earlier jobs' counts.

@@ -15,7 +15,6 @@
 struct JobSaveRequest {
     bool end = true;
     QString equipmentCode;   // the machine chosen on the day report
-    int minutes = 0;         // elapsed working minutes
     QList<ConsumedLot> lots; // the lot grid's rows
     QDateTime now;           // the terminal's clock
     QString userId;
@@ -24,7 +23,8 @@ struct JobSaveRequest {
     std::optional<qint64> pressShots;
 };
 
-// The result statements of a save, in order: the production row's result, the work order's counts
+// The result statements of a save, in order: the production row's result (its end the typed one or
+// the save's moment, its minutes from the start to that end), the work order's counts
 // (the sums over its production rows) and state, and, for a job on a mould, the mould's shots of this save: the press's
 // shots when it is linked (a multi-cavity mould's life is counted in shots), else the units since the last save, so
 // that a production row's shot rows add up to its final count.

@@ -859,7 +859,6 @@ void frm_S_dayReport::saveRunningJob(bool end)
     button->setEnabled(false);
     const JobSaveRequest request{end,
                                  lvEquipment_code,
-                                 int(j.elapsedMinutes.value_or(0)),
                                  consumedLots(),
                                  m_services.clock.now(),
                                  m_services.signIn.gEmployeeNo,

@@ -30,7 +30,6 @@ protected:
     {
         return {end,
                 QStringLiteral("R002"),
-                95,
                 {{QStringLiteral("FG1004"), QStringLiteral("L-2611-01"), 60}},
                 terminal.clock.now(),
                 QStringLiteral("E1003"),
@@ -57,8 +56,8 @@ TEST_P(JobSaveTest, AnEndWritesTheResultTheLedgersAndTheShotsOfThisSave)
     EXPECT_EQ(orderColumn("end_yn").toString(), QStringLiteral("3"));
     EXPECT_EQ(orderColumn("qty").toDouble(), 150);
     EXPECT_EQ(orderColumn("bad_qty").toDouble(), 5);
-    EXPECT_EQ(value(QStringLiteral("SELECT min FROM P_SANGSAN_MASTER WHERE op_seq_sub = '20261215002001'")).toInt(),
-              95);
+    EXPECT_EQ(value(QStringLiteral("SELECT min FROM P_SANGSAN_MASTER WHERE op_seq_sub = '20261215002001'")).toInt(), 80)
+        << "from the start, 08:10, to the save's moment, 09:30";
     EXPECT_EQ(value(QStringLiteral("SELECT qty FROM B_METALLIC_COUNT WHERE op_seq_sub = '20261215002001'")).toInt(), 32)
         << "the 32 units since the last save, not the row's 155";
     EXPECT_EQ(
@@ -199,11 +198,8 @@ TEST_P(JobSaveTest, ATypedEndTimeIsWrittenWithTheMinutesToIt)
         ASSERT_TRUE(job.isLoaded()) << c.job.seq;
         job.endTime = QString::fromUtf8(c.endTime);
         job.endTimeTyped = true;
-        tickJobClock(job, terminal.clock.now());
-        ASSERT_TRUE(job.elapsedMinutes) << c.job.seq;
         JobSaveRequest save = request(true);
         save.equipmentCode = job.equipmentCode;
-        save.minutes = int(*job.elapsedMinutes);
         ASSERT_TRUE(saveJob(terminal.db, job, save, QStringLiteral("test")).result.committed) << c.job.seq;
         const QVariantList row = terminal.db.QueryFirstRow(
             {QStringLiteral("SELECT sdate, stime, edate, etime, min FROM P_SANGSAN_MASTER WHERE op_seq_sub = ?"),

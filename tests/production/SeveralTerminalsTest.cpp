@@ -62,7 +62,7 @@ public:
     }
     JobSaveRequest saveRequest(bool end, const RunningJob& job, QList<ConsumedLot> lots = {})
     {
-        return {end, job.equipmentCode, 60, std::move(lots), a.clock.now(), signIn.gEmployeeNo, std::nullopt};
+        return {end, job.equipmentCode, std::move(lots), a.clock.now(), signIn.gEmployeeNo, std::nullopt};
     }
     DefectSave defects(TestTerminal& t, const RunningJob& job, int qty)
     {

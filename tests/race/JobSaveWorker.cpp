@@ -108,7 +108,7 @@ int main(int argc, char** argv)
         const QList<LotGridRow> allocated =
             allocateLots(grid, productionIncrement(job),
                          lotLookup(readLotStock(db, componentsOf(grid), today, QStringLiteral("race"))));
-        const JobSaveRequest request{end,         job.equipmentCode,       10,          consumedLotsOf(allocated),
+        const JobSaveRequest request{end,         job.equipmentCode,       consumedLotsOf(allocated),
                                      clock.now(), QStringLiteral("E1001"), std::nullopt};
         const JobSaveResult saved = saveJob(db, job, request, QStringLiteral("race"));
         if (saved.result.committed) {
