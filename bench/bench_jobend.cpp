@@ -40,9 +40,14 @@ QString componentCode(int c)
     return QStringLiteral("P%1").arg(c, 5, 10, QLatin1Char('0'));
 }
 
-QString lotOf(int component, int lot)
+// The benchmarks draw from lots of their own, so that no figure depends on which ran before: a lot's
+// stock is the sum of its history, which every end drawing from it makes longer.
+enum class LotSet { JobEnd, Backdated, Bare };
+constexpr int kLotSets = 3;
+
+QString lotOf(LotSet set, int component, int lot)
 {
-    return QStringLiteral("LB-%1-%2").arg(component).arg(lot);
+    return QStringLiteral("LB%1-%2-%3").arg(int(set)).arg(component).arg(lot);
 }
 
 // The demo plant grown to plant scale, with the running jobs the benchmarks end: each a work order
@@ -139,15 +144,24 @@ struct JobEndScale {
                                         "'R002', '%3', 500, 100, 2, '2026-12-15', '08:00', '60', 1, 'E1003'")
                              .arg(seq, opSeqSub, kProduct) +
                          g.from(jobs));
+        // 5 defects entered on each since its last save, which booked 2.
+        generate(db,
+                 g.numbers(jobs) +
+                     QStringLiteral("INSERT INTO P_BADQTY (op_seq, op_seq_sub, processbad_code, bad_qty, process_code, "
+                                    "product_code) SELECT substr(%1, 1, 11), %1, 'BD01', 5, 'PR10', '%2'")
+                         .arg(opSeqSub, kProduct) +
+                     g.from(jobs));
         // The lots the ends draw from, received a year back with stock for every end: a save draws
         // them as the grid asked, as it does when no other terminal drew from them meanwhile.
         StatementList receipts;
-        for (int c = 0; c < kComponents; ++c) {
-            for (int l = 0; l < kLotsPerComponent; ++l) {
-                receipts += ledgerMovementStatements(
-                    db.dialect(), {Ledger::WorkInProcess, true, QStringLiteral("BENCH"), QStringLiteral("BENCH001"),
-                                   componentCode(c), 1000000, QStringLiteral("BENCH"), lotOf(c, l),
-                                   QStringLiteral("2025-12-15"), QStringLiteral("E1002")});
+        for (int set = 0; set < kLotSets; ++set) {
+            for (int c = 0; c < kComponents; ++c) {
+                for (int l = 0; l < kLotsPerComponent; ++l) {
+                    receipts += ledgerMovementStatements(
+                        db.dialect(), {Ledger::WorkInProcess, true, QStringLiteral("BENCH"), QStringLiteral("BENCH001"),
+                                       componentCode(c), 1000000, QStringLiteral("BENCH"), lotOf(LotSet(set), c, l),
+                                       QStringLiteral("2025-12-15"), QStringLiteral("E1002")});
+                }
             }
         }
         if (!db.ExecSqlList(receipts, QStringLiteral("bench")))
@@ -160,16 +174,15 @@ struct JobEndScale {
 
     // The next job, loaded as the day report holds it when the operator ends it: 150 good and 5
     // defective now, 20 lots of the 10 components consumed.
-    std::pair<RunningJob, JobSaveRequest> nextJob(const QDateTime& now)
+    std::pair<RunningJob, JobSaveRequest> nextJob(const QDateTime& now, LotSet lots)
     {
         RunningJob job = loadRunningJob(terminal.db, handOvers.at(next++), QStringLiteral("bench"));
-        job.good = 150;
-        job.bad = 5;
-        job.produced = 155;
+        job.good = 150; // the 5 defective are loaded as entered
+        job.produced = job.good + job.bad;
         JobSaveRequest request{true, QStringLiteral("R002"), {}, now, QStringLiteral("E1003"), std::nullopt};
         for (int c = 0; c < kComponents; ++c)
             for (int l = 0; l < kLotsPerComponent; ++l)
-                request.lots.append({componentCode(c), lotOf(c, l), 37.6});
+                request.lots.append({componentCode(c), lotOf(lots, c, l), 37.6});
         return {job, request};
     }
 
@@ -213,14 +226,14 @@ void reportMedian(benchmark::State& state, QList<double> milliseconds)
     state.counters["p90_ms"] = milliseconds.at(milliseconds.size() * 9 / 10);
 }
 
-void endJobs(benchmark::State& state, int daysBack)
+void endJobs(benchmark::State& state, int daysBack, LotSet lots)
 {
     TestTerminal& t = gScale->terminal;
     const QDateTime now = t.clock.now().addDays(-daysBack);
     QList<double> runs;
     for (auto _ : state) {
         state.PauseTiming();
-        const auto [job, request] = gScale->nextJob(now);
+        const auto [job, request] = gScale->nextJob(now, lots);
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
@@ -234,13 +247,13 @@ void endJobs(benchmark::State& state, int daysBack)
 
 void BM_JobEnd(benchmark::State& state)
 {
-    endJobs(state, 0);
+    endJobs(state, 0, LotSet::JobEnd);
 }
 
 // Booked a month before the latest rows of its products: every component's later rows shift.
 void BM_JobEndBackdated(benchmark::State& state)
 {
-    endJobs(state, 30);
+    endJobs(state, 30, LotSet::Backdated);
 }
 
 // The same rows written plainly in one transaction: the result statements, the rows the stock moves
@@ -252,7 +265,7 @@ void BM_BareTransaction(benchmark::State& state)
     QList<double> runs;
     for (auto _ : state) {
         state.PauseTiming();
-        const auto [job, request] = gScale->nextJob(t.clock.now());
+        const auto [job, request] = gScale->nextJob(t.clock.now(), LotSet::Bare);
         StockMovesInput input{job.productCode,
                               job.seq,
                               job.opSeqSub,
