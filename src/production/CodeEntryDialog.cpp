@@ -70,6 +70,9 @@ CodeEntryDialog::CodeEntryDialog(TerminalServices& services, const QString& name
     root->addLayout(commands);
 
     connect(cmdSave, &QPushButton::clicked, this, [this] {
+        // A list that could not be read would save as if every code had nothing.
+        if (m_grid.lastFillFailed())
+            return showInformation(kListNotRead);
         if (save())
             accept();
     });

@@ -14,6 +14,10 @@ int crewOf(const RunningJob& job)
     return job.crew.trimmed().toInt();
 }
 
+// Downtime typed on the dialog has no start time; a stop period (the stop button, the press) has one
+// and is a row of its own.
+const QString kTyped = QStringLiteral("(stime IS NULL OR stime = '')");
+
 } // namespace
 
 Statement downtimeListQuery(const SqlDialect& d, const RunningJob& job)
@@ -25,18 +29,26 @@ Statement downtimeListQuery(const SqlDialect& d, const RunningJob& job)
                                       {QStringLiteral("CAST(? AS VARCHAR(20))"), col::kProduct},
                                       {QStringLiteral("b_bi.bigadong_code"), col::kCode},
                                       {QStringLiteral("b_bi.bigadong_name"), col::kName},
-                                      {QStringLiteral("COALESCE(p_bi.min, 0)"), col::kMinutes}}) +
+                                      {QStringLiteral("COALESCE(p_bi.min, 0)"), col::kMinutes},
+                                      {QStringLiteral("COALESCE(p_st.min, 0)"), col::kStopMinutes}}) +
                         QStringLiteral(" FROM B_BIGADONG b_bi"
                                        " LEFT JOIN (SELECT bigadong_code, MIN(idx) AS idx, SUM(min) AS min"
-                                       " FROM P_BIGADONG WHERE op_seq_sub = ? GROUP BY bigadong_code) p_bi"
-                                       " ON p_bi.bigadong_code = b_bi.bigadong_code"
+                                       " FROM P_BIGADONG WHERE op_seq_sub = ? AND ") +
+                        kTyped +
+                        QStringLiteral(" GROUP BY bigadong_code) p_bi ON p_bi.bigadong_code = b_bi.bigadong_code"
+                                       " LEFT JOIN (SELECT bigadong_code, SUM(min) AS min"
+                                       " FROM P_BIGADONG WHERE op_seq_sub = ? AND NOT ") +
+                        kTyped +
+                        QStringLiteral(" GROUP BY bigadong_code) p_st ON p_st.bigadong_code = b_bi.bigadong_code"
                                        " ORDER BY b_bi.bigadong_code");
-    return {sql, {job.opSeqSub, job.productCode, job.opSeqSub}};
+    return {sql, {job.opSeqSub, job.productCode, job.opSeqSub, job.opSeqSub}};
 }
 
 Statement storedDowntimeQuery(const QString& opSeqSub)
 {
-    return {QStringLiteral("SELECT idx, bigadong_code FROM P_BIGADONG WHERE op_seq_sub = ? ORDER BY idx"), {opSeqSub}};
+    return {QStringLiteral("SELECT idx, bigadong_code FROM P_BIGADONG WHERE op_seq_sub = ? AND ") + kTyped +
+                QStringLiteral(" ORDER BY idx"),
+            {opSeqSub}};
 }
 
 Statement downtimeInsert(const RunningJob& job, const DowntimeLine& line, const QString& userId, const QDateTime& now)
@@ -149,33 +161,43 @@ TxResult startDowntime(Database& db, const RunningJob& job, const QString& userI
     });
 }
 
+std::optional<qsizetype> endOpenStops(Transaction& tx, const RunningJob& job, QStringList& unreadable)
+{
+    Rows open;
+    if (!tx.query(openDowntimeQuery(job), open))
+        return std::nullopt;
+    for (qsizetype r = 0; r < open.size(); ++r) {
+        const QVariant idx = open.value(r, QStringLiteral("idx"));
+        const QVariant sdate = open.value(r, QStringLiteral("sdate"));
+        const QVariant stime = open.value(r, QStringLiteral("stime"));
+        const std::optional<QString> start = downtimeStart(sdate, stime);
+        if (!start) {
+            unreadable << QStringLiteral("P_BIGADONG idx %1: 시작 \"%2 %3\"")
+                              .arg(idx.toString(), CleanText(sdate), CleanText(stime));
+        }
+        if (!tx.exec(downtimeStopUpdate(tx.dialect(), idx.toLongLong(), start)))
+            return std::nullopt;
+    }
+    return open.size();
+}
+
+void noteUnreadableStarts(Database& db, const QStringList& unreadable, const QString& location)
+{
+    // Another system's row whose start is no date and time ends with 0 minutes rather than failing
+    // the operator's action; the log names it.
+    for (const QString& row : unreadable)
+        db.note(location, row + QStringLiteral("이(가) 날짜와 시각이 아니어서 0분으로 마감했습니다."));
+}
+
 TxResult stopDowntime(Database& db, const RunningJob& job, const QString& location)
 {
     QStringList unreadable;
     const TxResult result = db.RunTransaction(location, [&](Transaction& tx) {
         unreadable.clear();
-        Rows open;
-        if (!tx.query(openDowntimeQuery(job), open))
-            return false;
-        for (qsizetype r = 0; r < open.size(); ++r) {
-            const QVariant idx = open.value(r, QStringLiteral("idx"));
-            const QVariant sdate = open.value(r, QStringLiteral("sdate"));
-            const QVariant stime = open.value(r, QStringLiteral("stime"));
-            const std::optional<QString> start = downtimeStart(sdate, stime);
-            if (!start) {
-                unreadable << QStringLiteral("P_BIGADONG idx %1: 시작 \"%2 %3\"")
-                                  .arg(idx.toString(), CleanText(sdate), CleanText(stime));
-            }
-            if (!tx.exec(downtimeStopUpdate(db.dialect(), idx.toLongLong(), start)))
-                return false;
-        }
-        return tx.exec(machineDowntimeFlag(db.dialect(), job.equipmentCode, false));
+        return endOpenStops(tx, job, unreadable) &&
+               tx.exec(machineDowntimeFlag(db.dialect(), job.equipmentCode, false));
     });
-    // Another system's row whose start is no date and time ends with 0 minutes rather than failing
-    // the operator's run; the log names it.
-    if (result.committed) {
-        for (const QString& row : unreadable)
-            db.note(location, row + QStringLiteral("이(가) 날짜와 시각이 아니어서 0분으로 마감했습니다."));
-    }
+    if (result.committed)
+        noteUnreadableStarts(db, unreadable, location);
     return result;
 }

@@ -21,11 +21,13 @@ inline const QString kProduct = QStringLiteral("제품코드");
 inline const QString kCode = QStringLiteral("비가동코드");
 inline const QString kName = QStringLiteral("비가동명");
 inline const QString kMinutes = QStringLiteral("분");
+inline const QString kStopMinutes = QStringLiteral("정지(분)");
 } // namespace downtimecolumn
 
-// Every downtime code, by code, with the minutes recorded for the job's production row (0 when
-// none). Rows recorded twice for one code (by older terminals) show as one: their minutes added,
-// the first row's number.
+// Every downtime code, by code, with the minutes typed for the job's production row (rows without a
+// start time; 0 when none) and the minutes of its stop periods given that code (rows with their own
+// start time, which stay rows of their own). Typed rows recorded twice for one code (by older
+// terminals) show as one: their minutes added, the first row's number.
 Statement downtimeListQuery(const SqlDialect& dialect, const RunningJob& job);
 
 // One downtime code of the job as the operator leaves it.
@@ -34,7 +36,7 @@ struct DowntimeLine {
     int minutes = 0;
 };
 
-// The downtime rows recorded for a production row: idx and bigadong_code, oldest first.
+// The typed downtime rows (no start time) of a production row: idx and bigadong_code, oldest first.
 Statement storedDowntimeQuery(const QString& opSeqSub);
 // A code's minutes with the job's crew, dated today; no start or end time, an empty remark.
 Statement downtimeInsert(const RunningJob& job, const DowntimeLine& line, const QString& userId, const QDateTime& now);
@@ -43,11 +45,11 @@ Statement downtimeUpdate(const QString& idx, const RunningJob& job, const Downti
                          const QDateTime& now);
 Statement downtimeDelete(const QString& idx);
 
-// Saves the job's downtime in one transaction: for every line, minutes leave exactly one row of
-// that code for the production row (inserted, or the first stored row updated and any other
-// deleted) and 0 leaves none. What is stored is read inside the transaction under a lock on the
-// production row. A stop period's reason, when given, is written in the same transaction. No lines
-// and no reason: nothing to write, committed without a transaction.
+// Saves the job's typed downtime in one transaction: for every line, minutes leave exactly one typed
+// row of that code for the production row (inserted, or the first stored row updated and any other
+// deleted) and 0 leaves none; stop periods keep their rows, times and minutes. What is stored is read inside the
+// transaction under a lock on the production row. A stop period's reason, when given, is written in the same
+// transaction. No lines and no reason: nothing to write, committed without a transaction.
 TxResult saveDowntime(Database& db, const RunningJob& job, const QList<DowntimeLine>& lines, const QString& userId,
                       const QDateTime& now, const QString& location,
                       const std::optional<StopReason>& reason = std::nullopt);
@@ -70,5 +72,12 @@ Statement machineDowntimeFlag(const SqlDialect& dialect, const QString& equipmen
 // The hidden stop button: opens a period and flags the machine stopped, in one transaction.
 TxResult startDowntime(Database& db, const RunningJob& job, const QString& userId, const QDateTime& now,
                        const QString& location);
+// Ends the open periods of the job's machine and production row now, inside the caller's transaction:
+// how many there were, nothing when a statement failed (which ends the transaction). A period whose
+// start is no date and time (another system's row) ends with 0 minutes and is named in `unreadable`.
+std::optional<qsizetype> endOpenStops(Transaction& tx, const RunningJob& job, QStringList& unreadable);
+// Logs the rows endOpenStops ended with 0 minutes, once their transaction committed.
+void noteUnreadableStarts(Database& db, const QStringList& unreadable, const QString& location);
+
 // The hidden run button: ends the open periods and flags the machine running, in one transaction.
 TxResult stopDowntime(Database& db, const RunningJob& job, const QString& location);

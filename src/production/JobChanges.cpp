@@ -2,6 +2,7 @@
 
 #include "data/Schema.h"
 #include "data/SharedFunctions.h"
+#include "production/DowntimeEntry.h"
 #include "production/JobGuard.h"
 #include "production/OneRowPerCode.h"
 #include "workorders/JobStart.h"
@@ -18,19 +19,28 @@ using schema::code::orderRunning;
 TxResult removeRunningJob(Database& db, const RunningJob& job, const QString& endYn, const QString& refusal,
                           const QString& location)
 {
-    return db.RunTransaction(location, [&](Transaction& tx) {
+    QStringList unreadable;
+    const TxResult result = db.RunTransaction(location, [&](Transaction& tx) {
+        unreadable.clear();
         Rows state;
         if (!tx.lock(QStringList{orderLockName(job.seq), productionRowLock(job.opSeqSub)}) ||
             !tx.query(jobStateQuery(job.opSeqSub), state))
             return false;
         if (!jobRunsAsLoaded(state, job))
             return tx.refuse(refusal);
+        // A stop still open ends with the job, and its machine no longer shows it stopped.
+        const std::optional<qsizetype> stopsEnded = endOpenStops(tx, job, unreadable);
+        if (!stopsEnded || (*stopsEnded > 0 && !tx.exec(machineDowntimeFlag(db.dialect(), job.equipmentCode, false))))
+            return false;
         for (const Statement& statement : removeJobStatements(job, endYn)) {
             if (!tx.exec(statement, 1))
                 return false;
         }
         return true;
     });
+    if (result.committed)
+        noteUnreadableStarts(db, unreadable, location);
+    return result;
 }
 
 } // namespace

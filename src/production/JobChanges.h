@@ -8,7 +8,8 @@
 
 // Changes the day report makes to the running job's rows outside a save: the crew size, and taking
 // the job away by a cancel or a forced end. Neither of the two touches the defect, downtime, mould or
-// stock rows already written for the production row.
+// stock rows already written for the production row, except that a stop period still open ends
+// then, and its machine is flagged running again.
 
 // Makes `crew` the crew size (employee_su) of the job's production row.
 Statement jobCrewUpdate(const QString& opSeqSub, int crew);

@@ -18,6 +18,7 @@ const GridColumn kColumns[] = {
     {.id = downtimecolumn::kCode, .width = 10, .halign = 2, .hidden = true},
     {.id = downtimecolumn::kName, .width = 25},
     {.id = downtimecolumn::kMinutes, .width = 15, .type = gridcell::Number, .halign = 1, .locked = false},
+    {.id = downtimecolumn::kStopMinutes, .width = 12, .type = gridcell::Number, .halign = 1},
 };
 
 void addHiddenField(const QString& name, const QString& text, QWidget* parent)

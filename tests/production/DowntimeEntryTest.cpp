@@ -76,9 +76,10 @@ TEST_P(DowntimeEntry, SavesOneRowPerCodeAndKeepsWhatItDoesNotEdit)
         QMap<QString, int> entered;
         QMap<QString, int> stored;
     } steps[] = {
-        {{{"BG01", 30}, {"BG04", 12}}, {{"BG01", 30}, {"BG04", 12}}}, // BG07 back to 0: deleted
-        {{{"BG01", 45}}, {{"BG01", 45}}},
-        {{}, {}},
+        // The demo's BG07 row is a stop period with its own times: a typed 0 leaves it.
+        {{{"BG01", 30}, {"BG04", 12}}, {{"BG01", 30}, {"BG04", 12}, {"BG07", 15}}},
+        {{{"BG01", 45}}, {{"BG01", 45}, {"BG07", 15}}},
+        {{}, {{"BG07", 15}}},
     };
     for (const auto& step : steps) {
         ASSERT_TRUE(save(lines(step.entered)).committed) << terminal.notifier.texts().join(u'|').toStdString();
@@ -268,6 +269,59 @@ TEST_P(DowntimeEntry, AStopPeriodGetsItsReasonWithTheSaveAndKeepsItsTimes)
                     .committed);
     EXPECT_EQ(value(QStringLiteral("SELECT bigadong_code FROM P_BIGADONG WHERE idx = ?"), {second}).toString(),
               QStringLiteral("BG06"));
+}
+
+// Stop periods are rows of their own, whatever reason they were given: typed downtime of the same
+// code neither merges them nor deletes them, not even a period of 0 minutes.
+TEST_P(DowntimeEntry, StopPeriodsKeepTheirOwnRows)
+{
+    QList<qint64> stops;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(startDowntime(terminal.db, job, signIn.gEmployeeNo, terminal.clock.now(), QStringLiteral("test"))
+                        .committed);
+        ASSERT_TRUE(stopDowntime(terminal.db, job, QStringLiteral("test")).committed);
+    }
+    const std::optional<QList<StopPeriod>> periods =
+        loadUncodedStops(terminal.db, job.opSeqSub, QStringLiteral("test"));
+    ASSERT_TRUE(periods && periods->size() == 3);
+    const QList<int> minutes{25, 40, 0};
+    for (int i = 0; i < 3; ++i) {
+        const qint64 idx = periods->at(i).idx;
+        stops << idx;
+        ASSERT_TRUE(exec(QStringLiteral("UPDATE P_BIGADONG SET min = ?, biga_date = '2026-12-14' WHERE idx = ?"),
+                         {minutes[i], idx}));
+        ASSERT_TRUE(saveDowntime(terminal.db, job, {}, signIn.gEmployeeNo, terminal.clock.now(), QStringLiteral("test"),
+                                 StopReason{idx, QStringLiteral("BG02")})
+                        .committed);
+    }
+    const auto periodRows = [&] {
+        QStringList texts;
+        for (const qint64 idx : stops)
+            texts << row(QStringLiteral("SELECT bigadong_code, min, biga_date, stime FROM P_BIGADONG WHERE idx = ?"),
+                         {idx})
+                         .join(u'|');
+        return texts;
+    };
+    const QStringList before = periodRows();
+    EXPECT_EQ(before.size(), 3);
+    for (const int typed : {10, 0}) {
+        SCOPED_TRACE(typed);
+        ASSERT_TRUE(save(lines({{"BG02", typed}})).committed);
+        EXPECT_EQ(periodRows(), before);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM P_BIGADONG WHERE op_seq_sub = ? AND bigadong_code = 'BG02'"
+                                       " AND (stime IS NULL OR stime = '')"),
+                        {job.opSeqSub})
+                      .toInt(),
+                  typed == 0 ? 0 : 1);
+    }
+    Rows listed;
+    ASSERT_TRUE(terminal.db.OpenQuery(downtimeListQuery(terminal.db.dialect(), job), listed));
+    for (qsizetype r = 0; r < listed.size(); ++r) {
+        if (listed.value(r, downtimecolumn::kCode).toString() == QStringLiteral("BG02")) {
+            EXPECT_EQ(listed.value(r, downtimecolumn::kMinutes).toInt(), 0) << "typed";
+            EXPECT_EQ(listed.value(r, downtimecolumn::kStopMinutes).toInt(), 65) << "its stop periods";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DowntimeEntry, ::testing::ValuesIn(availableEngines()),

@@ -244,8 +244,9 @@ TEST_P(DayReportDowntime, TheDialogListsEveryCodeAndSavesTheTypedMinutes)
         EXPECT_EQ(textOf(dialog, "lblProduct_code"), QStringLiteral("SF2001"));
         EXPECT_EQ(textOf(dialog, "lblEmployee_su"), QStringLiteral("1"));
         EXPECT_EQ(gridOf(dialog)->rowCount(), 8);
-        EXPECT_EQ(cell(dialog, rowNamed(dialog, kDowntimeName, QStringLiteral("작업 준비")), kDowntimeMinutes),
-                  QStringLiteral("15"));
+        const int preparation = rowNamed(dialog, kDowntimeName, QStringLiteral("작업 준비"));
+        EXPECT_EQ(cell(dialog, preparation, kDowntimeMinutes), QStringLiteral("0"));
+        EXPECT_EQ(cell(dialog, preparation, kDowntimeMinutes + 1), QStringLiteral("15")) << "a stop period's";
         touchCell(dialog, rowNamed(dialog, kDowntimeName, QStringLiteral("설비 고장")), kDowntimeMinutes,
                   QStringLiteral("25"));
         clickButtons(dialog, {QStringLiteral("cmdSave")});
@@ -316,6 +317,51 @@ TEST_P(DayReportDowntime, AStopWithoutAReasonTakesTheTouchedCode)
     EXPECT_TRUE(minutes.contains(QStringLiteral("BG03"))) << "the stop's reason";
     EXPECT_FALSE(minutes.contains(QString())) << "no stop waits any more";
     withDialog([&](QWidget& dialog) { EXPECT_EQ(textOf(dialog, "lblStopPeriod"), QStringLiteral("<missing>")); });
+}
+
+// A dialog whose list could not be read (the server went away) says so at 저장 and saves nothing:
+// saved, its empty list would mean "no defects" or "no downtime".
+TEST_P(DayReportDowntime, ADialogWhoseListCouldNotBeReadSavesNothing)
+{
+    const struct {
+        const char* dialog;
+        const char* opener;
+        const char* listTable;
+    } cases[] = {
+        {"frm_S_badqty", "lblBad_Cnt", "B_PROCESSBAD1"},
+        {"frm_S_bigadong2", "btnBigadong", "B_BIGADONG"},
+    };
+    const auto rows = [&](const char* table) {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE op_seq_sub = ?").arg(QString::fromUtf8(table)),
+                     {QString::fromUtf8(demojob::kToday002.opSeqSub)})
+            .toInt();
+    };
+    const int defects = rows("P_BADQTY");
+    const int downtime = rows("P_BIGADONG");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        ASSERT_TRUE(exec(QStringLiteral("DROP TABLE %1").arg(QString::fromUtf8(c.listTable))));
+        terminal.notifier.shown.clear();
+        QString shown;
+        bool stayedOpen = false;
+        answerNextModal([&](QWidget& dialog) {
+            EXPECT_EQ(dialog.objectName(), QString::fromUtf8(c.dialog));
+            answerNextModal(readInformation(shown));
+            clickButtons(dialog, {QStringLiteral("cmdSave")});
+            stayedOpen = dialog.isVisible();
+            clickButtons(dialog, {QStringLiteral("Command14")});
+        });
+        if (auto* opener = screen->findChild<QLabel*>(QString::fromUtf8(c.opener)))
+            QTest::mouseClick(opener, Qt::LeftButton);
+        else
+            clickButtons(*screen, {QString::fromUtf8(c.opener)});
+        EXPECT_FALSE(terminal.notifier.shown.isEmpty()) << "the failed read is shown when the dialog opens";
+        EXPECT_EQ(shown, kListNotRead);
+        EXPECT_TRUE(stayedOpen);
+    }
+    EXPECT_EQ(rows("P_BADQTY"), defects);
+    EXPECT_EQ(rows("P_BIGADONG"), downtime);
+    EXPECT_EQ(text("lblBad_Cnt"), QStringLiteral("3"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DayReportDowntime, ::testing::ValuesIn(availableEngines()),

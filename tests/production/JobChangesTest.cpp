@@ -1,6 +1,7 @@
 #include "production/JobChanges.h"
 
 #include "production/DayReportFixture.h"
+#include "production/DowntimeEntry.h"
 
 #include <barrier>
 #include <thread>
@@ -105,6 +106,45 @@ TEST_P(JobChangesTest, TakingARunningJobAwayRemovesItsRowAndSetsItsOrder)
                          {job.seq, job.opSeqSub}));
     }
     EXPECT_TRUE(terminal.notifier.shown.isEmpty());
+}
+
+// A stop still open when the job goes ends with it: no open period is left for a production row
+// that is gone, and the machine no longer shows stopped.
+TEST_P(JobChangesTest, TakingAJobAwayEndsItsOpenStop)
+{
+    for (const Action& action : kActions) {
+        SCOPED_TRACE(action.name);
+        const RunningJob job = loadRunningJob(terminal.db, toJobHandOver(demojob::kToday002), kLocation);
+        ASSERT_TRUE(job.isLoaded());
+        ASSERT_TRUE(
+            startDowntime(terminal.db, job, QStringLiteral("E1001"), terminal.clock.now(), kLocation).committed);
+        ASSERT_EQ(value(QStringLiteral("SELECT bigadong FROM REAL_TIME WHERE equipment_code = 'R002'")).toString(),
+                  QStringLiteral("TRUE"));
+
+        ASSERT_TRUE(action.run(terminal.db, job, kLocation).committed);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM P_BIGADONG WHERE op_seq_sub = ? AND etime IS NULL"
+                                       " AND stime IS NOT NULL"),
+                        {job.opSeqSub})
+                      .toInt(),
+                  0);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM P_BIGADONG WHERE op_seq_sub = ? AND etime IS NOT NULL"
+                                       " AND edate IS NOT NULL AND bigadong_code = ''"),
+                        {job.opSeqSub})
+                      .toInt(),
+                  1)
+            << "the period is kept, ended";
+        EXPECT_EQ(value(QStringLiteral("SELECT bigadong FROM REAL_TIME WHERE equipment_code = 'R002'")).toString(),
+                  QStringLiteral("FALSE"));
+
+        ASSERT_TRUE(
+            exec(QStringLiteral("DELETE FROM P_BIGADONG WHERE op_seq_sub = ? AND bigadong_code = ''"), {job.opSeqSub}));
+        ASSERT_TRUE(exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET end_yn = '2' WHERE seq = ?"), {job.seq}));
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO P_SANGSAN_MASTER (prod_no, seq, op_seq, op_seq_sub, process_code,"
+                                        " equipment_code, product_code, qty, bad_qty, sdate, stime)"
+                                        " VALUES ('20261215002', ?, '20261215002', ?, 'PR10', 'R002', 'SF2001', 120, 3,"
+                                        " '2026-12-15', '08:10')"),
+                         {job.seq, job.opSeqSub}));
+    }
 }
 
 // Another terminal (or the office) changed the job after this screen loaded it: nothing is written

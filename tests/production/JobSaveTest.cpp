@@ -123,8 +123,9 @@ TEST_P(JobSaveTest, AJobChangedElsewhereIsRefusedAndNothingIsWritten)
         EXPECT_EQ(rowsOfThisJob("S_PRODUCT_STORE", "ipgo_no_sub"), 0);
         EXPECT_EQ(rowsOfThisJob("B_METALLIC_COUNT", "op_seq_sub"), 0);
         EXPECT_EQ(orderColumn("qty").toDouble(), 120);
-        if (c.undo)
+        if (c.undo) {
             ASSERT_TRUE(exec(QString::fromUtf8(c.undo)));
+        }
     }
     EXPECT_TRUE(saveJob(terminal.db, counted(), request(false), QStringLiteral("test")).result.committed)
         << "loaded again, the save goes through";
