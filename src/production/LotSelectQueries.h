@@ -47,8 +47,8 @@ struct ScannedLot {
 };
 ScannedLot readLotBarcode(const QString& scanned);
 
-// The lot the operator chose for a row of the lot grid; its stock when it is known.
+// The lot the operator chose for a row of the lot grid, with its stock as of today.
 struct ChosenLot {
     QString lotNo;
-    std::optional<double> stock;
+    double stock = 0;
 };

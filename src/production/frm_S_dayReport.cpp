@@ -998,8 +998,7 @@ void frm_S_dayReport::chooseLot(int row)
     if (!chosen)
         return;
     m_lotGrid.setTextWithColID(lotcolumn::kLotNo, row, chosen->lotNo);
-    if (chosen->stock)
-        m_lotGrid.setTextWithColID(lotcolumn::kLotStock, row, numberText(*chosen->stock));
+    m_lotGrid.setTextWithColID(lotcolumn::kLotStock, row, numberText(chosen->stock));
 }
 
 void frm_S_dayReport::onRowCopy()

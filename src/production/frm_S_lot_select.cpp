@@ -145,11 +145,16 @@ void frm_S_lot_select::onSave()
     if (!current.isValid() || !ss->selectionModel()->isSelected(current))
         return;
     const int row = current.row() + 1;
-    const QString lotNo = m_grid.TextWithColID(lotselectcolumn::kLotNo, row);
+    take(m_grid.TextWithColID(lotselectcolumn::kLotNo, row),
+         m_grid.ValueWithColID(lotselectcolumn::kStock, row).toDouble());
+}
+
+void frm_S_lot_select::take(const QString& lotNo, double stock)
+{
     const QString older = olderLotWithStock(m_services.db, m_productCode, lotNo, m_job.orderDate, kName);
     if (!older.isEmpty() && older != lotNo && !drawAnyway(older))
         return;
-    m_chosen = ChosenLot{lotNo, m_grid.ValueWithColID(lotselectcolumn::kStock, row).toDouble()};
+    m_chosen = ChosenLot{lotNo, stock};
     accept();
 }
 
@@ -166,16 +171,24 @@ bool frm_S_lot_select::drawAnyway(const QString& olderLot)
 void frm_S_lot_select::onBarcode()
 {
     const ScannedLot scanned = readLotBarcode(txtBarcode->text());
-    if (scanned.productCode != m_productCode) {
-        m_services.notifier.message(QStringLiteral("오류"), QStringLiteral("해당제품의 LOT가 아닙니다.."),
-                                    Notifier::Icon::Error);
-        txtBarcode->clear();
+    txtBarcode->clear();
+    const auto refuse = [&](const QString& text) {
+        m_services.notifier.message(QStringLiteral("오류"), text, Notifier::Icon::Error);
+    };
+    if (scanned.productCode != m_productCode)
+        return refuse(QStringLiteral("해당제품의 LOT가 아닙니다.."));
+    Rows read;
+    // A failed read was shown by the data layer; a lot without ledger rows sums to NULL.
+    if (!m_services.db.OpenRows(
+            lotStockOfQuery(m_productCode, scanned.lotNo, m_services.clock.today().toString(Qt::ISODate)), kName, read))
         return;
-    }
-    const QVariant stock = m_services.db.QueryValue(
-        lotStockOfQuery(m_productCode, scanned.lotNo, m_services.clock.today().toString(Qt::ISODate)), kName);
-    m_chosen = ChosenLot{scanned.lotNo, stock.toString().isEmpty() ? std::nullopt : std::optional(stock.toDouble())};
-    accept();
+    const QVariant stock = read.value(0, QStringLiteral("stock"));
+    if (stock.isNull())
+        return refuse(QStringLiteral("등록되지 않은 LOT입니다.\n(") + scanned.lotNo + u')');
+    if (stock.toDouble() <= 0)
+        return refuse(QStringLiteral("재고가 없는 LOT입니다.\n(") + scanned.lotNo + u')');
+    // The same first-in first-out rule as a lot touched in the list.
+    take(scanned.lotNo, stock.toDouble());
 }
 
 std::optional<ChosenLot> frm_S_lot_select::ask()

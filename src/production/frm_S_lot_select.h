@@ -16,8 +16,9 @@ struct TerminalServices;
 
 // The lot selection of one row of the day report's lot grid: lists the lots of the row's component
 // that have stock, warns when an older lot with stock should be drawn first, and answers the lot
-// touched and saved, or the lot of a scanned label. The scanner types into the bar code box as a
-// keyboard and ends with Enter.
+// touched and saved, or the lot of a scanned label, which must be a lot of the component with stock
+// and passes the same warning. The scanner types into the bar code box as a keyboard and ends with
+// Enter.
 class frm_S_lot_select final : public QDialog {
     Q_OBJECT
 public:
@@ -28,8 +29,7 @@ public:
     void lsProductCode(const QString& argProductCode, const QString& argLot_no, const QString& argOpSeqSub,
                        const QString& argEquipment_code);
 
-    // Shows the dialog modally: the chosen lot (with its stock when it was chosen from the list),
-    // nothing when it was closed.
+    // Shows the dialog modally: the chosen lot with its stock, nothing when it was closed.
     std::optional<ChosenLot> ask();
 
 protected:
@@ -40,6 +40,8 @@ private:
     void lsQuery();
     void onSave();
     void onBarcode();
+    // Answers `lotNo` with its stock, after the first-in first-out warning when an older lot has stock.
+    void take(const QString& lotNo, double stock);
     // Whether the operator still wants the lot when an older one has stock.
     bool drawAnyway(const QString& olderLot);
     void setHidden(const QString& name, const QString& text);

@@ -167,20 +167,41 @@ TEST_P(LotGridScreen, DecliningTheWarningKeepsTheSelectionOpenAndTheRowAsItWas)
     EXPECT_EQ(cell(0, LotStock), QStringLiteral("150"));
 }
 
-TEST_P(LotGridScreen, ScannedLabelOfAnotherProductIsRefusedAndOneOfThisComponentTaken)
+// A scanned label is checked as a lot touched in the list: a lot of another product, one the ledger
+// does not know and one without stock are refused with a word and change nothing; a lot of this
+// component passes the first-in first-out warning and comes with its real stock.
+TEST_P(LotGridScreen, AScannedLabelIsCheckedLikeAChosenLot)
 {
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO S_PRODUCT_STORE (product_code, lot_no, ipgo_su, culgo_su, jego_su,"
+                                    " reg_date) VALUES ('RM3001', 'PP261101-09', 40, 40, 0, '2026-11-01')")));
+    const struct {
+        const char* label;
+        const char* refusal;
+    } refused[] = {
+        {"*CL261203-01/RM3004*", "해당제품의 LOT가 아닙니다.."},
+        {"*PP990101-01/RM3001*", "등록되지 않은 LOT입니다.\n(PP990101-01)"},
+        {"*PP261101-09/RM3001*", "재고가 없는 LOT입니다.\n(PP261101-09)"},
+    };
+    QString warned;
     withLotSelection(0, [&](QWidget& dialog) {
         auto* barcode = dialog.findChild<QLineEdit*>(QStringLiteral("txtBarcode"));
-        QTest::keyClicks(barcode, QStringLiteral("*CL261203-01/RM3004*"));
-        QTest::keyClick(barcode, Qt::Key_Return);
-        EXPECT_EQ(terminal.notifier.texts(), QStringList{QStringLiteral("해당제품의 LOT가 아닙니다..")});
-        EXPECT_EQ(terminal.notifier.shown.value(0).title, QStringLiteral("오류"));
-        EXPECT_EQ(barcode->text(), QString());
-        EXPECT_TRUE(dialog.isVisible());
-
+        for (const auto& r : refused) {
+            terminal.notifier.shown.clear();
+            QTest::keyClicks(barcode, QString::fromUtf8(r.label));
+            QTest::keyClick(barcode, Qt::Key_Return);
+            EXPECT_EQ(terminal.notifier.texts(), QStringList{QString::fromUtf8(r.refusal)}) << r.label;
+            EXPECT_EQ(terminal.notifier.shown.value(0).title, QStringLiteral("오류"));
+            EXPECT_EQ(barcode->text(), QString());
+            EXPECT_TRUE(dialog.isVisible());
+        }
+        answerNextModal([&](QWidget& box) {
+            warned = static_cast<QMessageBox&>(box).text();
+            QTest::mouseClick(static_cast<QMessageBox&>(box).button(QMessageBox::Yes), Qt::LeftButton);
+        });
         QTest::keyClicks(barcode, QStringLiteral("*") + kOlderLot + QStringLiteral("/RM3001*"));
         QTest::keyClick(barcode, Qt::Key_Return);
     });
+    EXPECT_TRUE(warned.contains(kPriorityLot)) << "the older lot with stock is named first";
     EXPECT_EQ(cell(0, LotNo), kOlderLot);
     EXPECT_EQ(cell(0, LotStock), QStringLiteral("60"));
 }
