@@ -57,7 +57,3 @@ BoardPage boardPage(int rows, int rowsPerPage, int number);
 
 // The frame caption: "현황판", with "n / m" when the rows take several pages.
 QString orderBoardCaption(const BoardPage& page);
-
-// What the board says while it cannot refresh: that the connection is lost and how old its rows
-// are (the time of the last good refresh, with the date when that was another day).
-QString orderBoardStaleNote(const std::optional<QDateTime>& lastGoodRefresh, QDate today);

@@ -3,6 +3,7 @@
 #include "boards/MouldWatch.h"
 #include "boards/OrderBoard.h"
 #include "data/Clock.h"
+#include "data/ConnectionNote.h"
 #include "data/Database.h"
 #include "input/TouchStyle.h"
 
@@ -194,7 +195,7 @@ void frm_S_ImgSHow_One::showFreshness(bool fresh)
 {
     lblStale->setVisible(!fresh);
     if (!fresh)
-        lblStale->setText(orderBoardStaleNote(m_lastGoodRefresh, m_clock.today()));
+        lblStale->setText(connectionLostNote(m_lastGoodRefresh, m_clock.today()));
     m_refreshCycle->showFreshness(fresh);
 }
 

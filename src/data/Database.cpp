@@ -108,45 +108,59 @@ void Database::close()
 bool Database::ConnectDb()
 {
     BusyPointer busy(m_notifier);
-    const QString failure = openConnection();
-    if (failure.isEmpty())
+    const ConnectFailure failure = openConnection();
+    if (!failure)
         return true;
     m_notifier.setBusy(false);
-    m_notifier.message(kProgramTitle, QStringLiteral("데이타베이스를 OPEN 할수 없습니다.\nCAUSE - ") + failure,
+    m_log.append({kConnectionLostError, failure.detail}, {}, failure.shown);
+    // While an outage was already told, only the log hears of it again.
+    if (m_outageTold)
+        return false;
+    m_outageTold = true;
+    m_notifier.message(kProgramTitle, QStringLiteral("데이타베이스를 OPEN 할수 없습니다.\nCAUSE - ") + failure.shown,
                        Notifier::Icon::Warning);
     return false;
 }
 
 bool Database::reconnectQuietly()
 {
-    return openConnection().isEmpty();
+    return !openConnection();
 }
 
-QString Database::openConnection()
+Database::ConnectFailure Database::openConnection()
 {
     close();
-    QString failure;
+    ConnectFailure failure;
+    // What the driver said goes to the log; the operator reads a sentence in Korean.
+    const auto failed = [&](const QSqlError& error) {
+        failure = {QStringLiteral("서버에 연결할 수 없습니다. 자세한 내용은 오류 기록에 있습니다."),
+                   error.text().trimmed()};
+    };
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(m_dialect->qtDriver(), m_connectionName);
         m_dialect->configure(db, m_settings, m_dbName);
         // An embedded database file that is missing is a wrong setting, not an empty plant.
-        if (m_dialect->isEmbedded() && !QFileInfo::exists(m_settings.sqliteFile))
-            failure = QStringLiteral("파일이 없습니다: ") + m_settings.sqliteFile;
-        else if (!db.open())
-            failure = db.lastError().text().trimmed();
-        else
-            failure = setUpSession(db, m_dialect->sessionSetup());
+        if (m_dialect->isEmbedded() && !QFileInfo::exists(m_settings.sqliteFile)) {
+            failure.shown = failure.detail = QStringLiteral("파일이 없습니다: ") + m_settings.sqliteFile;
+        } else if (!db.open()) {
+            failed(db.lastError());
+        } else if (const QString setUp = setUpSession(db, m_dialect->sessionSetup()); !setUp.isEmpty()) {
+            failure = {QStringLiteral("서버가 접속 설정을 받지 않았습니다. 자세한 내용은 오류 기록에 있습니다."),
+                       setUp};
+        }
     }
-    if (failure.isEmpty()) {
+    if (!failure) {
         m_connectedDbName = m_dbName;
         if (m_dialect->databaseSwitch() == SqlDialect::DatabaseSwitch::Statement) {
             QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
             if (!q.exec(m_dialect->useDatabase(m_dbName)))
-                failure = q.lastError().text().trimmed();
+                failed(q.lastError());
         }
     }
-    if (!failure.isEmpty())
+    if (failure)
         close();
+    else
+        m_outageTold = false;
     return failure;
 }
 
@@ -184,12 +198,26 @@ void Database::noteFailure(DbError& error)
 
 void Database::LogError(const DbError& error, const QString& message, const QString& location)
 {
-    if (!isOpen())
-        PromptReconnect();
-    if (!message.isEmpty())
-        m_notifier.message(kProgramTitle, message, Notifier::Icon::None);
     m_notifier.setBusy(false);
     m_log.append(error, location, message);
+    if (isOpen() && error.number != kConnectionLostError) {
+        if (!message.isEmpty())
+            m_notifier.message(kProgramTitle, message, Notifier::Icon::None);
+        return;
+    }
+    // Lost, and opened again before this report (a read that reconnects): the action is to be
+    // tried again.
+    if (isOpen()) {
+        m_notifier.message(kProgramTitle, QStringLiteral("서버와 다시 연결되었습니다. 다시 시도하여 주십시오."),
+                           Notifier::Icon::Information);
+        return;
+    }
+    // A lost connection is told once, by the reconnect question; the driver's words are in the log,
+    // and the screens show the connection's state until it is back.
+    if (m_outageTold)
+        return;
+    m_outageTold = true;
+    PromptReconnect();
 }
 
 bool Database::useCurrentDatabase()
@@ -342,7 +370,7 @@ bool Database::queryAt(const Statement& query, const QString& location, Rows& ou
     if (runInCurrentDatabase(query, out, error))
         return true;
     if (error.number == kConnectionLostError)
-        ConnectDb();
+        reconnectQuietly();
     LogError(error, error.description, location);
     return false;
 }

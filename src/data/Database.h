@@ -71,8 +71,8 @@ public:
     // Switches to gDbName first; failures are logged with an empty location.
     bool OpenQuery(const Statement& query, Rows& out);
     // As OpenQuery, but a failure is logged at `location`, and a lost connection is opened again
-    // before the failure is shown (the grid fill's query, and every read whose empty result is an
-    // answer).
+    // (quietly) before the failure is reported (the grid fill's query, and every read whose empty
+    // result is an answer).
     bool queryAt(const Statement& query, const QString& location, Rows& out);
     // As queryAt, but a failure is only written to the error log at `location`.
     bool queryLogOnly(const Statement& query, const QString& location, Rows& out);
@@ -88,7 +88,8 @@ public:
 
     // Writes `message` into the error log at `location`, for what went right in a way IT should know.
     void note(const QString& location, const QString& message) const { m_log.append({}, location, message); }
-    // Clean-up, message box, log entry; asks to reconnect when the connection is found closed.
+    // Clean-up, log entry and message box; a lost connection instead asks to reconnect, once per
+    // outage (later failures until a connection opens again are only logged).
     void LogError(const DbError& error, const QString& message, const QString& location);
 
 private:
@@ -100,8 +101,15 @@ private:
     bool RunQuery(const Statement& query, Rows& out, DbError& error);
     // Runs a query in gDbName on the open connection; the failure goes to the caller.
     bool runInCurrentDatabase(const Statement& query, Rows& out, DbError& error);
-    // Opens a new connection from the settings; the reason it failed, or empty.
-    QString openConnection();
+    // Why a connection could not be opened: `shown` for the operator, `detail` (the driver's words)
+    // for the log; both empty when it opened.
+    struct ConnectFailure {
+        QString shown;
+        QString detail;
+        explicit operator bool() const { return !shown.isEmpty(); }
+    };
+    // Opens a new connection from the settings.
+    ConnectFailure openConnection();
     void noteFailure(DbError& error);
     // Runs one statement: rows into `out` when given, the affected row count into `affected`. A
     // statement with bound values runs from a kept prepared form; one without is sent as it stands
@@ -116,6 +124,9 @@ private:
     QString m_dbName;
     QString m_connectedDbName;
     PreparedStatements m_prepared;
+    // The operator was told of the outage going on: until a connection opens again, failures of the
+    // connection are only logged.
+    bool m_outageTold = false;
 };
 
 // What a lock statement answered (SqlDialect::locks): the server's status in its first column,

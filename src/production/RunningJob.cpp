@@ -63,14 +63,17 @@ RunningJob loadRunningJob(Database& db, const JobHandOver& handOver, const QStri
     return job;
 }
 
-void refreshOrderTotals(Database& db, RunningJob& job, const QString& location)
+bool refreshOrderTotals(Database& db, RunningJob& job, const QString& location, bool quiet)
 {
     if (job.seq.isEmpty())
-        return;
+        return true;
     Rows totals;
-    const bool found = db.OpenRows(workOrderTotalsQuery(job.seq), location, totals);
-    job.orderGood = found ? totals.value(0, QStringLiteral("qty")).toDouble() : 0;
-    job.orderBad = found ? totals.value(0, QStringLiteral("bad_qty")).toDouble() : 0;
+    const Statement query = workOrderTotalsQuery(job.seq);
+    if (!(quiet ? db.queryLogOnly(query, location, totals) : db.queryAt(query, location, totals)))
+        return false;
+    job.orderGood = totals.value(0, QStringLiteral("qty")).toDouble();
+    job.orderBad = totals.value(0, QStringLiteral("bad_qty")).toDouble();
+    return true;
 }
 
 bool saveJobWorker(Database& db, const RunningJob& job, const JobWorker& worker, const QString& location)

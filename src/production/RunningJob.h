@@ -84,9 +84,10 @@ inline QString productionSequenceOf(const QString& opSeqSub)
 // row (logged by the data layer).
 RunningJob loadRunningJob(Database& db, const JobHandOver& handOver, const QString& location);
 
-// Reads the good and defective totals over every production row of the job's work order; a job
-// without a work order number is left as it is, a failed query gives 0 and 0.
-void refreshOrderTotals(Database& db, RunningJob& job, const QString& location);
+// Reads the good and defective totals over every production row of the job's work order: false when
+// the read failed, which leaves them as they were (shown and logged, or with `quiet` logged only).
+// A job without a work order number is left as it is.
+bool refreshOrderTotals(Database& db, RunningJob& job, const QString& location, bool quiet = false);
 
 // Makes `worker` the worker of the job's production row; false when the update failed (shown and
 // logged by the data layer).

@@ -1,5 +1,6 @@
 #include "production/frm_S_dayReport.h"
 
+#include "data/ConnectionNote.h"
 #include "data/SharedFunctions.h"
 #include "input/CaptionValueBox.h"
 #include "input/HeaderBar.h"
@@ -168,7 +169,7 @@ frm_S_dayReport::frm_S_dayReport(TerminalServices& services, TerminalNavigator& 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(5000);
-    connect(Timer2, &QTimer::timeout, this, &frm_S_dayReport::refreshWorkOrderTotals);
+    connect(Timer2, &QTimer::timeout, this, &frm_S_dayReport::onTotalsTick);
     m_pressLink = new JobPressLink(services, kLocation, this);
     connect(m_pressLink, &JobPressLink::unitsChanged, this, &frm_S_dayReport::onPressUnits);
     connect(m_pressLink, &JobPressLink::statusChanged, this, &frm_S_dayReport::drawLinkState);
@@ -204,14 +205,26 @@ void frm_S_dayReport::buildLayout()
 
 QWidget* frm_S_dayReport::buildTitleBand()
 {
-    auto* title = new QLabel(this);
+    auto* band = new QWidget(this);
+    paintBand(*band, kTitleBand);
+    auto* row = new QHBoxLayout(band);
+    row->setContentsMargins(0, 0, 8, 0);
+    auto* title = new QLabel(band);
     title->setObjectName(QStringLiteral("lblWC_name"));
     title->setFont(touchstyle::font(QStringLiteral("HY견고딕"), 24, true));
     title->setAlignment(Qt::AlignCenter);
     title->setMinimumHeight(56);
     paintBand(*title, kTitleBand);
     m_fields.insert(title->objectName(), title);
-    return title;
+    row->addWidget(title, 1);
+    // The connection's state while the totals cannot be refreshed.
+    lblStale = new QLabel(band);
+    lblStale->setObjectName(QStringLiteral("lblStale"));
+    lblStale->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 14, true));
+    lblStale->setStyleSheet(QStringLiteral("color: #FFFFFF; background: #B00000; padding: 4px 10px;"));
+    lblStale->hide();
+    row->addWidget(lblStale);
+    return band;
 }
 
 QWidget* frm_S_dayReport::buildMainPanel()
@@ -532,8 +545,28 @@ void frm_S_dayReport::showTitle()
 
 void frm_S_dayReport::refreshWorkOrderTotals()
 {
-    refreshOrderTotals(m_services.db, m_job, kLocation);
+    showConnection(refreshOrderTotals(m_services.db, m_job, kLocation));
     drawOrderTotals();
+}
+
+void frm_S_dayReport::onTotalsTick()
+{
+    // Nobody answers a box a timer raised: the refresh fails quietly, and tries the connection
+    // again at every tick while it is gone.
+    Database& db = m_services.db;
+    if (!db.isOpen())
+        db.reconnectQuietly();
+    showConnection(refreshOrderTotals(db, m_job, kLocation, true));
+    drawOrderTotals();
+}
+
+void frm_S_dayReport::showConnection(bool fresh)
+{
+    if (fresh)
+        m_lastGoodRefresh = m_services.clock.now();
+    lblStale->setVisible(!fresh);
+    if (!fresh)
+        lblStale->setText(connectionLostNote(m_lastGoodRefresh, m_services.clock.today()));
 }
 
 void frm_S_dayReport::onEquipmentClicked(int index)

@@ -6,6 +6,7 @@
 #include "production/RunningJob.h"
 #include "production/StockMoves.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -93,8 +94,12 @@ private:
     // The share of the mould's check limit used and the day it is reached, coloured by how near.
     void drawMouldForecast();
     void showTitle();
-    // The Timer2 tick: good and defective totals over all production rows of the work order.
+    // The work order's totals for an operator's action (a failure is shown) and by the timer (a
+    // failure is logged only); either way a failed read keeps the figures and the title band says
+    // since when.
     void refreshWorkOrderTotals();
+    void onTotalsTick();
+    void showConnection(bool fresh);
 
     // The lot grid as rows, in grid order.
     QList<LotGridRow> lotRows() const;
@@ -165,6 +170,8 @@ private:
     QTimer* Timer2 = nullptr;
     QFrame* Shape4 = nullptr;
     QLabel* lblLinkState = nullptr;
+    QLabel* lblStale = nullptr;
+    std::optional<QDateTime> m_lastGoodRefresh;
     JobPressLink* m_pressLink = nullptr;
     bool m_stopReasonDue = false;
     // The production since the last save that the lot grid was last allocated for.

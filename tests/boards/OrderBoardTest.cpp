@@ -2,6 +2,7 @@
 
 #include "boards/MouldWatch.h"
 #include "boards/frm_S_ImgSHow_One.h"
+#include "data/ConnectionNote.h"
 #include "data/SchemaDefinition.h"
 #include "data/SqlServerDialect.h"
 #include "fixtures/ConsoleWarnings.h"
@@ -62,11 +63,11 @@ TEST(OrderBoardPages, PagesOfTheRowsAndTheFirstWhenThereIsNoSuchPage)
 TEST(OrderBoardStaleNote, SaysHowOldTheRowsAre)
 {
     const QDate today(2026, 12, 15);
-    EXPECT_EQ(orderBoardStaleNote(QDateTime(today, QTime(9, 41, 10)), today),
+    EXPECT_EQ(connectionLostNote(QDateTime(today, QTime(9, 41, 10)), today),
               QStringLiteral("데이터베이스 연결 끊김 - 마지막 갱신 09:41:10"));
-    EXPECT_EQ(orderBoardStaleNote(QDateTime(today.addDays(-1), QTime(23, 0)), today),
+    EXPECT_EQ(connectionLostNote(QDateTime(today.addDays(-1), QTime(23, 0)), today),
               QStringLiteral("데이터베이스 연결 끊김 - 마지막 갱신 2026-12-14 23:00:00"));
-    EXPECT_EQ(orderBoardStaleNote(std::nullopt, today), QStringLiteral("데이터베이스 연결 끊김 - 조회된 자료 없음"));
+    EXPECT_EQ(connectionLostNote(std::nullopt, today), QStringLiteral("데이터베이스 연결 끊김 - 조회된 자료 없음"));
 }
 
 TEST(OrderBoardQuery, ParsesAsTsql)
