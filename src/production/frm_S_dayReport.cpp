@@ -386,6 +386,7 @@ void frm_S_dayReport::lsGridInit()
 
 void frm_S_dayReport::load(const JobHandOver& job)
 {
+    keepTypedCount();
     lvSerchSQL = job.processCode;
     lvEquipment_code = job.equipmentCode;
     m_job.seq = job.seq;
@@ -459,9 +460,28 @@ void frm_S_dayReport::lsQuery()
     drawJob();
     m_pressLink->attach(m_job);
     setProducedLeads(m_job.isLoaded());
+    restoreTypedCount();
     lsBottomQuery();
     lsTuip_Sum();
     showTitle();
+}
+
+void frm_S_dayReport::keepTypedCount()
+{
+    if (m_job.isLoaded() && !m_job.producedLeads && m_job.good != m_job.savedGood)
+        m_typedCounts.insert(m_job.opSeqSub, {m_job.savedGood, m_job.good});
+}
+
+void frm_S_dayReport::restoreTypedCount()
+{
+    const std::optional<TypedCount> typed =
+        m_typedCounts.contains(m_job.opSeqSub) ? std::optional(m_typedCounts.take(m_job.opSeqSub)) : std::nullopt;
+    // Only onto the count it was typed over: a save since (here or elsewhere) booked what it booked.
+    if (!typed || !m_job.isLoaded() || typed->savedGood != m_job.savedGood)
+        return;
+    enterGoodCount(m_job, typed->good);
+    applyLink();
+    drawCounts();
 }
 
 void frm_S_dayReport::drawJob()
@@ -574,6 +594,7 @@ void frm_S_dayReport::onEquipmentClicked(int index)
     for (TouchButton* button : m_equipmentButtons)
         button->setChosen(button == m_equipmentButtons[index]);
     lvEquipment_code = m_equipmentButtons[index]->tag();
+    keepTypedCount();
     lsQuery();
 }
 

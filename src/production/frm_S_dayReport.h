@@ -99,6 +99,11 @@ private:
     // since when.
     void refreshWorkOrderTotals();
     void onTotalsTick();
+    // A good count typed and not yet saved outlives a reload of its job (the list and back, a
+    // machine button): kept when the job leaves the screen, given back when it returns onto the same
+    // saved count.
+    void keepTypedCount();
+    void restoreTypedCount();
     void showConnection(bool fresh);
 
     // The lot grid as rows, in grid order.
@@ -172,6 +177,11 @@ private:
     QLabel* lblLinkState = nullptr;
     QLabel* lblStale = nullptr;
     std::optional<QDateTime> m_lastGoodRefresh;
+    struct TypedCount {
+        double savedGood = 0; // the count it was typed over
+        double good = 0;
+    };
+    QHash<QString, TypedCount> m_typedCounts; // by production row number
     JobPressLink* m_pressLink = nullptr;
     bool m_stopReasonDue = false;
     // The production since the last save that the lot grid was last allocated for.

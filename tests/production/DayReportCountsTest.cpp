@@ -107,6 +107,28 @@ TEST_P(DayReportCounts, ANumberNoColumnHoldsIsRefused)
     }
 }
 
+// A good count typed and not saved outlives going to another job and back (the list, a machine
+// button); a save of the job meanwhile makes it go, since that save booked what it booked.
+TEST_P(DayReportCounts, ATypedCountOutlivesAReloadOfItsJob)
+{
+    const auto typeGood = [&](const char* digits) {
+        ModalAnswers answers({typeOnKeypad(QString::fromUtf8(digits))});
+        clickField("lblOk_Cnt");
+    };
+    handOver(demojob::kToday002); // 120 good and 3 defective saved
+    typeGood("150");
+    handOver(demojob::kToday003);
+    handOver(demojob::kToday002);
+    EXPECT_EQ(counts(), QStringList({"150", "3", "153"}));
+
+    typeGood("160");
+    handOver(demojob::kToday003);
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE P_SANGSAN_MASTER SET qty = 130 WHERE op_seq_sub = ?"),
+                     {QString::fromUtf8(demojob::kToday002.opSeqSub)}));
+    handOver(demojob::kToday002);
+    EXPECT_EQ(counts(), QStringList({"130", "3", "133"}));
+}
+
 // A good count below what was saved would book material for units never made: it is refused, and
 // the count stays.
 TEST_P(DayReportCounts, ACountBelowTheSavedOneIsRefused)
