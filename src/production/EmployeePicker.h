@@ -13,8 +13,13 @@ inline const QString kName = QStringLiteral("작업자명");
 } // namespace employeecolumn
 
 // The employees whose name and number contain the given texts, taken literally (an empty text
-// does not narrow), by name.
+// does not narrow), by name. A name text with initial consonants (ㄱ…ㅎ) does not narrow here:
+// employeesNamed does, on the rows.
 Statement employeeSearchQuery(const SqlDialect& dialect, const QString& namePart, const QString& numberPart);
+
+// The rows of employeeSearchQuery whose name holds `namePart` by initial consonants
+// (matchesInitials); all of them for a name text without any.
+Rows employeesNamed(const Rows& rows, const QString& namePart);
 
 // Makes an employee the worker of a running job's production row.
 Statement jobWorkerUpdate(const QString& opSeqSub, const QString& employeeNo);

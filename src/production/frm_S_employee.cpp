@@ -5,6 +5,7 @@
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
 #include "input/TouchWindow.h"
+#include "input/frmKey2_Initials.h"
 #include "input/frm_MSG_001.h"
 #include "production/EmployeePicker.h"
 #include "terminal/TerminalServices.h"
@@ -62,6 +63,9 @@ frm_S_employee::frm_S_employee(TerminalServices& services, const RunningJob& job
     openKeyboardOnTouch(*txtemployee_no);
     TouchButton* query =
         faceButton(QStringLiteral("cmd_query_0"), QStringLiteral("조회"), touchstyle::kFunctionFace, this);
+    // A Korean name by touch: its initial consonants on their own keypad.
+    TouchButton* initials =
+        faceButton(QStringLiteral("cmdInitials"), QStringLiteral("초성"), touchstyle::kFunctionFace, this);
     query->setMinimumHeight(2 * touchstyle::kMinTouchTarget + 6);
     // The job the picker works for, kept in the named fields the operator does not see.
     addHiddenField(QStringLiteral("lblProcess_code"), job.processCode, this);
@@ -73,7 +77,8 @@ frm_S_employee::frm_S_employee(TerminalServices& services, const RunningJob& job
     search->addWidget(txtemployee_name, 0, 1);
     search->addWidget(touchstyle::captionBox(QStringLiteral("사     번"), this, 140), 1, 0);
     search->addWidget(txtemployee_no, 1, 1);
-    search->addWidget(query, 0, 2, 2, 1);
+    search->addWidget(initials, 0, 2);
+    search->addWidget(query, 0, 3, 2, 1);
     search->setColumnStretch(1, 1);
 
     ss = new QTableWidget(this);
@@ -94,6 +99,12 @@ frm_S_employee::frm_S_employee(TerminalServices& services, const RunningJob& job
     root->addLayout(commands);
 
     connect(query, &QPushButton::clicked, this, &frm_S_employee::lsQuery);
+    connect(initials, &QPushButton::clicked, this, [this] {
+        if (const std::optional<QString> typed = frmKey2_Initials(this).ask()) {
+            txtemployee_name->setText(*typed);
+            lsQuery();
+        }
+    });
     connect(save, &QPushButton::clicked, this, &frm_S_employee::onSave);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -110,8 +121,11 @@ void frm_S_employee::lsGridInit()
 
 void frm_S_employee::lsQuery()
 {
-    m_grid.SetbindRS(employeeSearchQuery(m_services.db.dialect(), txtemployee_name->text(), txtemployee_no->text()),
-                     kName);
+    Rows found;
+    if (m_services.db.queryAt(
+            employeeSearchQuery(m_services.db.dialect(), txtemployee_name->text(), txtemployee_no->text()), kName,
+            found))
+        m_grid.fill(employeesNamed(found, txtemployee_name->text()));
 }
 
 void frm_S_employee::showEvent(QShowEvent* event)

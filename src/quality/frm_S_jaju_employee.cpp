@@ -3,6 +3,7 @@
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
 #include "input/TouchWindow.h"
+#include "input/frmKey2_Initials.h"
 #include "production/EmployeePicker.h"
 #include "terminal/TerminalServices.h"
 
@@ -46,8 +47,12 @@ frm_S_jaju_employee::frm_S_jaju_employee(TerminalServices& services, QWidget* pa
         commandButton(QStringLiteral("cmdSave"), QStringLiteral("확인"), touchstyle::kConfirmFace, this);
     TouchButton* cancel =
         commandButton(QStringLiteral("Command14"), QStringLiteral("취소"), touchstyle::kCancelFace, this);
+    // A Korean name by touch: its initial consonants narrow the list.
+    TouchButton* initials =
+        commandButton(QStringLiteral("cmdInitials"), QStringLiteral("초성"), touchstyle::kFunctionFace, this);
 
     auto* commands = new QHBoxLayout;
+    commands->addWidget(initials);
     commands->addStretch(1);
     commands->addWidget(confirm);
     commands->addWidget(cancel);
@@ -60,12 +65,23 @@ frm_S_jaju_employee::frm_S_jaju_employee(TerminalServices& services, QWidget* pa
 
     connect(confirm, &QPushButton::clicked, this, &frm_S_jaju_employee::onConfirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(initials, &QPushButton::clicked, this, [this] {
+        if (const std::optional<QString> typed = frmKey2_Initials(this).ask())
+            showEmployees(*typed);
+    });
 
     m_grid.setSpr(ss);
     m_grid.SetInit(0, int(std::size(kColumns)), 40, 0, 16, true, true, false, QStringLiteral("1"), true);
     m_grid.setColumns(kColumns);
-    // Every employee: the picker's search texts are always empty.
-    if (m_grid.SetbindRS(employeeSearchQuery(services.db.dialect(), {}, {}), kName) > 0)
+    // Every employee; the consonant keypad narrows what is shown.
+    if (services.db.queryAt(employeeSearchQuery(services.db.dialect(), {}, {}), kName, m_employees))
+        showEmployees({});
+}
+
+void frm_S_jaju_employee::showEmployees(const QString& initials)
+{
+    m_grid.fill(employeesNamed(m_employees, initials));
+    if (m_grid.MaxRows() > 0)
         m_grid.setActiveCell(2, 1);
 }
 

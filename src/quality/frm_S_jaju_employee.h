@@ -25,9 +25,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The employees whose names hold `initials` (all for none), the first one current.
+    void showEmployees(const QString& initials);
     void onConfirm();
 
     std::optional<JobWorker> m_chosen;
     QTableWidget* ss = nullptr;
     clsSpread m_grid;
+    Rows m_employees; // every employee, as read when the picker opened
 };

@@ -11,6 +11,7 @@
 #include "input/frmKey2.h"
 #include "input/frmKey2_English.h"
 #include "input/frmKey2_EnglishandNum.h"
+#include "input/frmKey2_Initials.h"
 #include "input/frm_MSG_001.h"
 #include "input/frm_MSG_002.h"
 #include "input/frm_MSG_004.h"
@@ -462,6 +463,9 @@ int runScreenshotMode(const QString& folder)
         frmKey2_English letters(KeyEcho::Masked);
         press(letters, {QStringLiteral("cmda"), QStringLiteral("cmdb")});
         shooter.shoot(letters, QStringLiteral("frmKey2_English"));
+        frmKey2_Initials initials;
+        press(initials, {QStringLiteral("cmdInitial1"), QStringLiteral("cmdInitial10"), QStringLiteral("cmdInitial7")});
+        shooter.shoot(initials, QStringLiteral("frmKey2_Initials"));
     }
     {
         frm_MSG_001 information;

@@ -1,5 +1,6 @@
 #include "production/EmployeePicker.h"
 
+#include "data/HangulInitials.h"
 #include "data/SqlServerDialect.h"
 #include "fixtures/ModalAnswer.h"
 #include "fixtures/TsqlCheck.h"
@@ -105,6 +106,38 @@ TEST_P(EmployeePicker, ListsEveryEmployeeByNameAndNarrowsByAnyPartOfNameOrNumber
             EXPECT_EQ(column(picker, 3), c.found) << c.name << " / " << c.number;
         }
         EXPECT_EQ(column(picker, 2).first(), QStringLiteral("E1006")) << "강동원's number beside his name";
+    });
+}
+
+// A Korean name is found by touch: the initial consonants on their own keypad narrow the list as a
+// typed name does (ㅊㅅ is 김철수 and 한상철, 최지훈 only with the ㅈ after it).
+TEST_P(EmployeePicker, InitialConsonantsFindANameByTouch)
+{
+    withPicker([&](QWidget& picker) {
+        const QStringList keys = hangulInitialKeys();
+        const auto typeInitials = [&](const QString& initials) {
+            answerNextModal([&](QWidget& pad) {
+                EXPECT_EQ(pad.objectName(), QStringLiteral("frmKey2_Initials"));
+                QStringList presses;
+                for (const QChar c : initials)
+                    presses << QStringLiteral("cmdInitial%1").arg(keys.indexOf(QString(c)) + 1);
+                clickButtons(pad, presses << QStringLiteral("Command13"));
+            });
+            clickButtons(picker, {QStringLiteral("cmdInitials")});
+        };
+        const struct {
+            const char* initials;
+            QStringList found;
+        } cases[] = {
+            {"ㄱㅊㅅ", {"김철수"}}, {"ㅊㅈ", {"최지훈"}}, {"ㅅ", {"김철수", "박민수", "윤서연", "정수진", "한상철"}},
+            {"ㅎㅅㅊ", {"한상철"}}, {"ㄲ", {}},
+        };
+        for (const auto& c : cases) {
+            typeInitials(QString::fromUtf8(c.initials));
+            EXPECT_EQ(picker.findChild<QLineEdit*>(QStringLiteral("txtemployee_name"))->text(),
+                      QString::fromUtf8(c.initials));
+            EXPECT_EQ(column(picker, 3), c.found) << c.initials;
+        }
     });
 }
 
