@@ -17,7 +17,7 @@ frmKey2_Initials::frmKey2_Initials(QWidget* parent)
 
     constexpr int kPerRow = 5;
     const QSize keySize(1700, 1350);
-    const QFont letterFont = touchstyle::font(QStringLiteral("맑은 고딕"), 32, true);
+    const QFont letterFont = touchstyle::font(QStringLiteral("맑은 고딕"), 40, true);
     const QFont functionFont = touchstyle::font(QStringLiteral("굴림"), 22, true);
 
     // Fourteen plain consonants and backspace in three rows, the doubled ones in the fourth.
@@ -32,8 +32,10 @@ frmKey2_Initials::frmKey2_Initials(QWidget* parent)
     }
     keys->addWidget(backspaceKey(keySize, letterFont), 2, 4);
     keys->addWidget(clearKey(keySize, functionFont), 4, 0);
-    keys->addWidget(confirmKey(QSize(keySize.width() * 2, keySize.height()), functionFont), 4, 1, 1, 2);
-    keys->addWidget(cancelKey(QSize(keySize.width() * 2, keySize.height()), functionFont), 4, 3, 1, 2);
+    // Two columns and the spacing between them.
+    const QSize wideKey(keySize.width() * 2 + 12 * touchstyle::kTwipsPerPixel, keySize.height());
+    keys->addWidget(confirmKey(wideKey, functionFont), 4, 1, 1, 2);
+    keys->addWidget(cancelKey(wideKey, functionFont), 4, 3, 1, 2);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(20, 20, 20, 20);

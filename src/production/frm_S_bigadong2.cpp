@@ -16,9 +16,9 @@ const GridColumn kColumns[] = {
     {.id = downtimecolumn::kOpSeqSub, .width = 15, .hidden = true},
     {.id = downtimecolumn::kProduct, .width = 8, .hidden = true},
     {.id = downtimecolumn::kCode, .width = 10, .halign = 2, .hidden = true},
-    {.id = downtimecolumn::kName, .width = 25},
+    {.id = downtimecolumn::kName, .width = 22},
     {.id = downtimecolumn::kMinutes, .width = 15, .type = gridcell::Number, .halign = 1, .locked = false},
-    {.id = downtimecolumn::kStopMinutes, .width = 12, .type = gridcell::Number, .halign = 1},
+    {.id = downtimecolumn::kStopMinutes, .width = 16, .type = gridcell::Number, .halign = 1},
 };
 
 void addHiddenField(const QString& name, const QString& text, QWidget* parent)

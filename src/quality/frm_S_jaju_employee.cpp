@@ -24,7 +24,8 @@ const GridColumn kColumns[] = {
 TouchButton* commandButton(const QString& name, const QString& text, const QColor& face, QWidget* parent)
 {
     TouchButton* button = faceButton(name, text, face, parent);
-    button->setFixedSize(touchstyle::fromTwips(2220), touchstyle::fromTwips(1500));
+    // Three side by side within the picker's width.
+    button->setFixedSize(touchstyle::fromTwips(1740), touchstyle::fromTwips(1500));
     button->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 22, true));
     return button;
 }
@@ -52,6 +53,7 @@ frm_S_jaju_employee::frm_S_jaju_employee(TerminalServices& services, QWidget* pa
         commandButton(QStringLiteral("cmdInitials"), QStringLiteral("초성"), touchstyle::kFunctionFace, this);
 
     auto* commands = new QHBoxLayout;
+    commands->setSpacing(8);
     commands->addWidget(initials);
     commands->addStretch(1);
     commands->addWidget(confirm);
