@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 KeyEntryDialog::KeyEntryDialog(QString& answer, KeyEntry::StaleAnswer staleAnswer, KeyEcho echo, QSize sizeInTwips,
                                const QColor& background, QWidget* parent)
@@ -115,4 +116,15 @@ void KeyEntryDialog::retype(const QString& text)
 void KeyEntryDialog::refreshDisplay()
 {
     Text2->setText(m_entry.shown());
+}
+
+void KeyEntryDialog::layOutUnderDisplay(QLayout* keys, int margin, int displayTwips)
+{
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(margin, margin, margin, margin);
+    display()->setFixedWidth(touchstyle::fromTwips(displayTwips));
+    root->addWidget(display(), 0, Qt::AlignHCenter);
+    root->addStretch(1);
+    root->addLayout(keys);
+    root->addStretch(1);
 }

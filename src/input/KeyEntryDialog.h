@@ -47,6 +47,10 @@ protected:
     QPushButton* decimalPointKey(QSize sizeInTwips, const QFont& font);
     QPushButton* blankKey(const QString& name, QSize sizeInTwips);
 
+    // The keypads' layout: the display `displayTwips` wide, centred above the keys, both centred in
+    // the window's height.
+    void layOutUnderDisplay(QLayout* keys, int margin, int displayTwips);
+
 private:
     void refreshDisplay();
 

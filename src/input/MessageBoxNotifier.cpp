@@ -59,8 +59,8 @@ bool MessageBoxNotifier::askRetry(const QString& title, const QString& text)
 {
     const bool wasBusy = m_busy;
     setBusy(false);
-    const bool retry = makeMessageBox(title, text, Icon::Question, QMessageBox::Retry | QMessageBox::Cancel)->exec()
-                       == QMessageBox::Retry;
+    const bool retry = makeMessageBox(title, text, Icon::Question, QMessageBox::Retry | QMessageBox::Cancel)->exec() ==
+                       QMessageBox::Retry;
     setBusy(wasBusy);
     return retry;
 }

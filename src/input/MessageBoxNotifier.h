@@ -3,6 +3,7 @@
 #include "data/Notifier.h"
 
 #include <QMessageBox>
+
 #include <memory>
 
 // A message box of the terminal's look: on top of every window, large touch buttons.

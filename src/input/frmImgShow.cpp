@@ -14,7 +14,10 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kWindowTwips = 10000;
 constexpr int kOffsetTwips = 1000;
 
-constexpr int pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+constexpr int pixels(int twips)
+{
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
 
 } // namespace
 
@@ -35,7 +38,10 @@ frmImgShow::frmImgShow(QWidget* parent)
     move(available.topLeft() + QPoint(pixels(kOffsetTwips), pixels(kOffsetTwips)));
 }
 
-void frmImgShow::setPicture(const QPixmap& picture) { picImage->setPixmap(picture); }
+void frmImgShow::setPicture(const QPixmap& picture)
+{
+    picImage->setPixmap(picture);
+}
 
 void frmImgShow::mousePressEvent(QMouseEvent* event)
 {
@@ -60,7 +66,10 @@ void frmImgShow::mouseReleaseEvent(QMouseEvent* event)
         m_dragging = false;
 }
 
-void frmImgShow::mouseDoubleClickEvent(QMouseEvent*) { close(); }
+void frmImgShow::mouseDoubleClickEvent(QMouseEvent*)
+{
+    close();
+}
 
 void ShowImage(const QPixmap& picture)
 {

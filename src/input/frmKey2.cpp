@@ -33,11 +33,5 @@ frmKey2::frmKey2(QWidget* parent)
     keys->addWidget(cancelKey(keySize, functionFont), 3, 2);
     keys->addWidget(blankKey(QStringLiteral("Command19"), keySize), 3, 3);
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(20, 20, 20, 20);
-    display()->setFixedWidth(touchstyle::fromTwips(9015));
-    root->addWidget(display(), 0, Qt::AlignHCenter);
-    root->addStretch(1);
-    root->addLayout(keys);
-    root->addStretch(1);
+    layOutUnderDisplay(keys, 20, 9015);
 }

@@ -37,11 +37,5 @@ frmKey2_Initials::frmKey2_Initials(QWidget* parent)
     keys->addWidget(confirmKey(wideKey, functionFont), 4, 1, 1, 2);
     keys->addWidget(cancelKey(wideKey, functionFont), 4, 3, 1, 2);
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(20, 20, 20, 20);
-    display()->setFixedWidth(touchstyle::fromTwips(9015));
-    root->addWidget(display(), 0, Qt::AlignHCenter);
-    root->addStretch(1);
-    root->addLayout(keys);
-    root->addStretch(1);
+    layOutUnderDisplay(keys, 20, 9015);
 }

@@ -49,13 +49,7 @@ frmKey2_jaju::frmKey2_jaju(QWidget* parent)
                     3, 2);
     keys->addWidget(cancelKey(kKey, functionFont), 3, 3);
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(16, 16, 16, 16);
-    display()->setFixedWidth(touchstyle::fromTwips(9015));
-    root->addWidget(display(), 0, Qt::AlignHCenter);
-    root->addStretch(1);
-    root->addLayout(keys);
-    root->addStretch(1);
+    layOutUnderDisplay(keys, 16, 9015);
 }
 
 QPushButton* frmKey2_jaju::inspectionKey(const QString& name, const QString& caption, const QColor& face,

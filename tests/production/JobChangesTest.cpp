@@ -48,6 +48,17 @@ const struct Action {
 
 class JobChangesTest : public DemoPlantFixture {
 protected:
+    // Today's job 002 taken away, running again: its order in progress with its production row, as a
+    // new start leaves it.
+    void runToday002Again(const RunningJob& job)
+    {
+        ASSERT_TRUE(exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET end_yn = '2' WHERE seq = ?"), {job.seq}));
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO P_SANGSAN_MASTER (prod_no, seq, op_seq, op_seq_sub, process_code,"
+                                        " equipment_code, product_code, qty, bad_qty, sdate, stime)"
+                                        " VALUES ('20261215002', ?, '20261215002', ?, 'PR10', 'R002', 'SF2001', 120, 3,"
+                                        " '2026-12-15', '08:10')"),
+                         {job.seq, job.opSeqSub}));
+    }
     // A running job of its own: order `seq` in progress with one production row of 40 good.
     RunningJob insertRunningJob(const QString& seq)
     {
@@ -98,12 +109,7 @@ TEST_P(JobChangesTest, TakingARunningJobAwayRemovesItsRowAndSetsItsOrder)
             << "the other running jobs stay";
 
         // Running again: the order back in progress with a production row, as a new start leaves it.
-        ASSERT_TRUE(exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET end_yn = '2' WHERE seq = ?"), {job.seq}));
-        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO P_SANGSAN_MASTER (prod_no, seq, op_seq, op_seq_sub, process_code,"
-                                        " equipment_code, product_code, qty, bad_qty, sdate, stime)"
-                                        " VALUES ('20261215002', ?, '20261215002', ?, 'PR10', 'R002', 'SF2001', 120, 3,"
-                                        " '2026-12-15', '08:10')"),
-                         {job.seq, job.opSeqSub}));
+        ASSERT_NO_FATAL_FAILURE(runToday002Again(job));
     }
     EXPECT_TRUE(terminal.notifier.shown.isEmpty());
 }
@@ -138,12 +144,7 @@ TEST_P(JobChangesTest, TakingAJobAwayEndsItsOpenStop)
 
         ASSERT_TRUE(
             exec(QStringLiteral("DELETE FROM P_BIGADONG WHERE op_seq_sub = ? AND bigadong_code = ''"), {job.opSeqSub}));
-        ASSERT_TRUE(exec(QStringLiteral("UPDATE B_JAKUPJISI_MASTER SET end_yn = '2' WHERE seq = ?"), {job.seq}));
-        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO P_SANGSAN_MASTER (prod_no, seq, op_seq, op_seq_sub, process_code,"
-                                        " equipment_code, product_code, qty, bad_qty, sdate, stime)"
-                                        " VALUES ('20261215002', ?, '20261215002', ?, 'PR10', 'R002', 'SF2001', 120, 3,"
-                                        " '2026-12-15', '08:10')"),
-                         {job.seq, job.opSeqSub}));
+        ASSERT_NO_FATAL_FAILURE(runToday002Again(job));
     }
 }
 

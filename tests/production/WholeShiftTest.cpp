@@ -279,34 +279,20 @@ const Scenario& scenario(const char* name)
                          [&](const Scenario& s) { return std::string_view(s.name) == name; });
 }
 
-TEST_P(WholeShift, NoReload)
-{
-    check(scenario("NoReload"));
-}
-TEST_P(WholeShift, ReloadAfterADefectEntry)
-{
-    check(scenario("ReloadAfterADefectEntry"));
-}
-TEST_P(WholeShift, MiddleSaveThenEnd)
-{
-    check(scenario("MiddleSaveThenEnd"));
-}
-TEST_P(WholeShift, EndTimeCorrected)
-{
-    check(scenario("EndTimeCorrected"));
-}
-TEST_P(WholeShift, NightJobWithAMiddleSave)
-{
-    check(scenario("NightJobWithAMiddleSave"));
-}
-TEST_P(WholeShift, NightJobOverMidnight)
-{
-    check(scenario("NightJobOverMidnight"));
-}
-TEST_P(WholeShift, ContinueThenEnd)
-{
-    check(scenario("ContinueThenEnd"));
-}
+// One test per scenario of the table, by its name.
+#define WHOLE_SHIFT(scenarioName)                                                                                      \
+    TEST_P(WholeShift, scenarioName)                                                                                   \
+    {                                                                                                                  \
+        check(scenario(#scenarioName));                                                                                \
+    }
+WHOLE_SHIFT(NoReload)
+WHOLE_SHIFT(ReloadAfterADefectEntry)
+WHOLE_SHIFT(MiddleSaveThenEnd)
+WHOLE_SHIFT(EndTimeCorrected)
+WHOLE_SHIFT(NightJobWithAMiddleSave)
+WHOLE_SHIFT(NightJobOverMidnight)
+WHOLE_SHIFT(ContinueThenEnd)
+#undef WHOLE_SHIFT
 
 INSTANTIATE_TEST_SUITE_P(Engines, WholeShift, ::testing::ValuesIn(availableEngines()),
                          [](const auto& info) { return engineTestName(info.param); });
