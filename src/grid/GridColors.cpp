@@ -6,7 +6,9 @@ namespace gridcolor {
 
 namespace {
 constexpr quint32 kSystemColourFlag = 0x80000000;
-const QColor kSystemGrey{96, 96, 96};
+// Locked text reads as clearly as the rest (about 15:1 on white); the yellow face marks what takes
+// entry.
+const QColor kSystemGrey{40, 40, 40};
 } // namespace
 
 QColor toQColor(quint32 bgr)

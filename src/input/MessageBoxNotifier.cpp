@@ -34,9 +34,9 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& title, const QString&
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
     // The terminal runs without Qt's translations: the standard buttons get their Korean captions here.
     const std::pair<QMessageBox::StandardButton, QString> captions[] = {
-        {QMessageBox::Ok, QStringLiteral("확인")},
-        {QMessageBox::Retry, QStringLiteral("재시도")},
-        {QMessageBox::Cancel, QStringLiteral("취소")},
+        {QMessageBox::Ok, QStringLiteral("확인")},     {QMessageBox::Retry, QStringLiteral("재시도")},
+        {QMessageBox::Cancel, QStringLiteral("취소")}, {QMessageBox::Yes, QStringLiteral("예")},
+        {QMessageBox::No, QStringLiteral("아니오")},
     };
     for (const auto& [standard, caption] : captions) {
         if (QAbstractButton* button = box->button(standard))

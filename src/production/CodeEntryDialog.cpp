@@ -98,7 +98,7 @@ void CodeEntryDialog::onCellClicked(int row, int column)
 {
     // The table's column 0 is the grid's row-header column: table columns are the grid's.
     if (m_grid.GetColID(column) != m_keypadColumn) {
-        otherCellTouched(row + 1);
+        otherCellTouched(row + 1, m_grid.GetColID(column));
         return;
     }
     const std::optional<QString> typed = frmKey2(this).ask();

@@ -33,8 +33,8 @@ protected:
     virtual bool save() = 0;
     // After the keypad has written a cell.
     virtual void numberEntered() {}
-    // A touch on a grid row (1-based) outside the keypad column.
-    virtual void otherCellTouched(int /*row*/) {}
+    // A touch on a grid row (1-based) outside the keypad column, in the column of `columnId`.
+    virtual void otherCellTouched(int /*row*/, const QString& /*columnId*/) {}
     // The information dialog, placed by the screen behind.
     void showInformation(const QString& text);
 

@@ -21,14 +21,15 @@ Statement lotSelectQuery(const SqlDialect& d, const QString& component, const QS
                           {QStringLiteral("B_MA.product_code"), col::kProductCode},
                           {QStringLiteral("SUBSTRING(A.lot_no, 1, 2)"), col::kLotClass1},
                           {QStringLiteral("CASE WHEN SUBSTRING(A.lot_no, 3, 1) BETWEEN '0' AND '9' THEN 1 ELSE 0 END"),
-                           col::kLotClass2}}) +
+                           col::kLotClass2},
+                          {QStringLiteral("A.first_date"), col::kReceived}}) +
             QStringLiteral(
                 " FROM B_PRODUCT_MASTER B_MA"
                 " INNER JOIN B_CAR ON B_CAR.car_code = B_MA.car_code"
                 " LEFT JOIN (SELECT S_PS.product_code, S_PS.lot_no,"
                 " CAST(SUM(COALESCE(S_PS.ipgo_su, 0)) AS DECIMAL(18, 2)) AS ipgo_su,"
                 " CAST(SUM(COALESCE(S_PS.culgo_su, 0)) AS DECIMAL(18, 2)) AS culgo_su,"
-                " MAX(S_PS.reg_date) AS reg_date"
+                " MAX(S_PS.reg_date) AS reg_date, MIN(S_PS.reg_date) AS first_date"
                 " FROM S_PRODUCT_STORE S_PS WHERE S_PS.product_code = ? AND S_PS.reg_date <= ?"
                 " GROUP BY S_PS.product_code, S_PS.lot_no) A ON A.product_code = B_MA.product_code"
                 " LEFT JOIN M_MATERIAL_IPHA M_MI ON M_MI.product_code = A.product_code AND M_MI.lot_no = A.lot_no"

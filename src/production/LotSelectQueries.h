@@ -17,9 +17,11 @@ inline const QString kStock = QStringLiteral("수량");
 inline const QString kProductCode = QStringLiteral("제품코드");
 inline const QString kLotClass1 = QStringLiteral("LOT구분1"); // the lot number's first two characters
 inline const QString kLotClass2 = QStringLiteral("LOT구분2"); // 1 when its third character is a digit
+inline const QString kReceived = QStringLiteral("입고일자");  // its first ledger row's date
 } // namespace lotselectcolumn
 
-// The lots of a component in use that have stock up to `today`, with their stock to two decimals,
+// The lots of a component in use that have stock up to `today`, with their stock to two decimals
+// and the date they came in,
 // by the lot number's first two characters, then by whether a digit follows them, then by number.
 Statement lotSelectQuery(const SqlDialect& dialect, const QString& component, const QString& today);
 

@@ -1,7 +1,9 @@
 #include "production/frm_S_badqty.h"
 
+#include "data/SchemaDefinition.h"
 #include "input/CaptionValueBox.h"
 #include "input/SaveOutcome.h"
+#include "input/frmKey2_EnglishandNum.h"
 #include "terminal/TerminalServices.h"
 
 #include <QHBoxLayout>
@@ -10,6 +12,7 @@
 namespace {
 
 const QString kName = QStringLiteral("frm_S_badqty");
+const QColor kAddedInk(0, 0, 176);
 
 const GridColumn kColumns[] = {
     {.id = defectcolumn::kIdx, .width = 0, .hidden = true},
@@ -70,10 +73,20 @@ void frm_S_badqty::showWorkingCounts()
         assigned += line.qty;
     const int toAssign = int(m_job.bad) - assigned;
     txtBad_Total_cnt->setText(QString::number(assigned));
-    txtBad_cnt->setText(QString::number(toAssign));
+    // More entered than the day report counted is the usual entry of new defects, not an error.
+    txtBad_cnt->setText(toAssign < 0 ? QStringLiteral("+%1 추가").arg(-toAssign) : QString::number(toAssign));
     QPalette palette = txtBad_cnt->palette();
-    palette.setColor(QPalette::WindowText, toAssign < 0 ? Qt::red : Qt::black);
+    palette.setColor(QPalette::WindowText, toAssign < 0 ? kAddedInk : Qt::black);
     txtBad_cnt->setPalette(palette);
+}
+
+void frm_S_badqty::otherCellTouched(int row, const QString& columnId)
+{
+    if (columnId != defectcolumn::kRemark)
+        return;
+    if (const std::optional<QString> typed = frmKey2_EnglishandNum(KeyEcho::Plain, this).ask())
+        m_grid.setTextWithColID(defectcolumn::kRemark, row,
+                                typed->left(textColumnLength(QStringLiteral("P_BADQTY"), QStringLiteral("bigo"))));
 }
 
 bool frm_S_badqty::save()

@@ -10,9 +10,9 @@ class QLabel;
 
 // The defect dialog of the running job: every defect code of the job's process with the quantity
 // recorded for its production row, typed on the keypad, and a remark. Saving writes the codes'
-// rows and the production row's new defective count. Above the grid it shows how many of the
-// job's defective pieces are still to be given a code ("미입력 불량", red below zero) and how many
-// have one ("입력 불량").
+// rows. Above the grid it shows how many of the job's defective pieces are still to be given a code
+// ("미입력 불량"), or how many the entry adds to them ("+n 추가"), and how many have one ("입력 불량").
+// A touch on a remark opens the on-screen keyboard.
 class frm_S_badqty final : public CodeEntryDialog {
     Q_OBJECT
 public:
@@ -28,6 +28,7 @@ private:
     void showWorkingCounts();
     bool save() override;
     void numberEntered() override { showWorkingCounts(); }
+    void otherCellTouched(int row, const QString& columnId) override;
 
     const RunningJob& m_job;
     std::optional<int> m_savedTotal;

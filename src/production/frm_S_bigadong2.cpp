@@ -69,7 +69,7 @@ QList<DowntimeLine> frm_S_bigadong2::lines() const
     return lines;
 }
 
-void frm_S_bigadong2::otherCellTouched(int row)
+void frm_S_bigadong2::otherCellTouched(int row, const QString& /*columnId*/)
 {
     if (!m_period)
         return;

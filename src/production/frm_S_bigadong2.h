@@ -28,7 +28,7 @@ private:
     void lsBigaList();
     QList<DowntimeLine> lines() const;
     bool save() override;
-    void otherCellTouched(int row) override;
+    void otherCellTouched(int row, const QString& columnId) override;
     void showPeriod();
 
     const RunningJob& m_job;

@@ -5,6 +5,7 @@
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
 #include "input/TouchWindow.h"
+#include "input/frm_MSG_001.h"
 #include "terminal/TerminalServices.h"
 
 #include <QGuiApplication>
@@ -27,6 +28,7 @@ const GridColumn kColumns[] = {
     {.id = lotselectcolumn::kProductCode, .width = 15, .hidden = true},
     {.id = lotselectcolumn::kLotClass1, .width = 15, .hidden = true},
     {.id = lotselectcolumn::kLotClass2, .width = 15, .hidden = true},
+    {.id = lotselectcolumn::kReceived, .width = 15, .halign = 2},
 };
 
 // The room the dialog is centred in: the screen behind it (the day report covers the screen), else
@@ -56,6 +58,11 @@ frm_S_lot_select::frm_S_lot_select(TerminalServices& services, const RunningJob&
 
     auto* title = touchstyle::captionBox(kCaption, this, 160);
     title->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 20, true));
+    // The lot the grid row draws from now, so that the operator sees what a choice replaces.
+    lblCurrentLot = new QLabel(this);
+    lblCurrentLot->setObjectName(QStringLiteral("lblCurrentLot"));
+    lblCurrentLot->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 18, true));
+    lblCurrentLot->setStyleSheet(QStringLiteral("color: #000000; background: #FFFFFF; padding: 4px 8px;"));
     ss = new QTableWidget(this);
     ss->setObjectName(QStringLiteral("ss"));
 
@@ -78,7 +85,11 @@ frm_S_lot_select::frm_S_lot_select(TerminalServices& services, const RunningJob&
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(12, 12, 12, 12);
     root->setSpacing(10);
-    root->addWidget(title);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(8);
+    top->addWidget(title);
+    top->addWidget(lblCurrentLot, 1);
+    root->addLayout(top);
     root->addWidget(ss, 1);
     root->addLayout(scan);
     root->addLayout(commands);
@@ -112,6 +123,7 @@ void frm_S_lot_select::lsProductCode(const QString& argProductCode, const QStrin
     setHidden(QStringLiteral("lblProduct_code"), argProductCode);
     setHidden(QStringLiteral("lbl_lot_no"), argLot_no);
     setHidden(QStringLiteral("lblequipment_code"), argEquipment_code);
+    lblCurrentLot->setText(QStringLiteral("현재 LOT: ") + (argLot_no.isEmpty() ? QStringLiteral("없음") : argLot_no));
     lsQuery();
 }
 
@@ -143,7 +155,7 @@ void frm_S_lot_select::onSave()
     // Only a row the operator has touched counts.
     const QModelIndex current = ss->currentIndex();
     if (!current.isValid() || !ss->selectionModel()->isSelected(current))
-        return;
+        return frm_MSG_001::inform(parentWidget(), this, QStringLiteral("목록에서 투입할 LOT를 먼저 선택하세요."));
     const int row = current.row() + 1;
     take(m_grid.TextWithColID(lotselectcolumn::kLotNo, row),
          m_grid.ValueWithColID(lotselectcolumn::kStock, row).toDouble());

@@ -56,5 +56,6 @@ private:
     QHash<QString, QLabel*> m_hiddenFields;
     QTableWidget* ss = nullptr;
     QLineEdit* txtBarcode = nullptr;
+    QLabel* lblCurrentLot = nullptr;
     clsSpread m_grid;
 };

@@ -457,7 +457,7 @@ TEST(GridColours, BgrValuesBecomeQtColours)
     const Case cases[] = {
         {gridcolor::kHeaderBack, QColor(217, 222, 253)}, {gridcolor::kEditable, QColor(255, 255, 192)},
         {gridcolor::kPicker, QColor(213, 254, 175)},     {0x8080FF, QColor(255, 128, 128)},
-        {gridcolor::kLockedText, QColor(96, 96, 96)},
+        {gridcolor::kLockedText, QColor(40, 40, 40)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(gridcolor::toQColor(c.bgr), c.color) << c.bgr;

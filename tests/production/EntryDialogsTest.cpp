@@ -101,9 +101,17 @@ TEST_P(DefectDialog, ListsTheProcessCodesAndSavesTheTypedQuantities)
         touchCell(dialog, silver, kDefectQty, std::nullopt);
         EXPECT_EQ(cell(dialog, silver, kDefectQty), QStringLiteral("3")) << "a cancelled keypad changes nothing";
         EXPECT_EQ(textOf(dialog, "txtBad_Total_cnt"), QStringLiteral("15"));
-        EXPECT_EQ(textOf(dialog, "txtBad_cnt"), QStringLiteral("-12"));
+        EXPECT_EQ(textOf(dialog, "txtBad_cnt"), QStringLiteral("+12 추가")) << "new defects, not a shortfall";
         EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("txtBad_cnt"))->palette().color(QPalette::WindowText),
-                  QColor(Qt::red));
+                  QColor(0, 0, 176));
+
+        // A remark is typed on the on-screen keyboard.
+        answerNextModal([](QWidget& keyboard) {
+            EXPECT_EQ(keyboard.objectName(), QStringLiteral("frmKey2_EnglishandNum"));
+            clickButtons(keyboard, {QStringLiteral("cmdg"), QStringLiteral("cmd1"), QStringLiteral("Command13")});
+        });
+        touchCell(dialog, shortShot, kDefectQty + 1, std::nullopt, false);
+        EXPECT_EQ(cell(dialog, shortShot, kDefectQty + 1), QStringLiteral("G1"));
 
         clickButtons(dialog, {QStringLiteral("cmdSave")});
         EXPECT_FALSE(dialog.isVisible());

@@ -137,9 +137,17 @@ TEST_P(LotGridScreen, LotChosenDespiteTheFirstInFirstOutWarningFillsTheRow)
     withLotSelection(0, [&](QWidget& dialog) {
         EXPECT_EQ(columnTexts(*gridOf(dialog), 1), (QStringList{kOlderLot, kNewestLot, kPriorityLot}));
         EXPECT_EQ(columnTexts(*gridOf(dialog), 2), (QStringList{"60.00", "748.00", "150.00"}));
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lblCurrentLot"))->text(),
+                  QStringLiteral("현재 LOT: ") + kPriorityLot);
+        QString told;
+        answerNextModal(readInformation(told));
+        clickButtons(dialog, {QStringLiteral("cmdSave")});
+        EXPECT_EQ(told, QStringLiteral("목록에서 투입할 LOT를 먼저 선택하세요.")) << "저장 without a touched lot";
         EXPECT_TRUE(dialog.findChild<QLineEdit*>(QStringLiteral("txtBarcode"))->isVisible());
         saveLot(dialog, kNewestLot, [&](QMessageBox& warning) {
             warned = warning.windowTitle() + u'|' + warning.text();
+            EXPECT_EQ(warning.button(QMessageBox::Yes)->text(), QStringLiteral("예"));
+            EXPECT_EQ(warning.button(QMessageBox::No)->text(), QStringLiteral("아니오"));
             QTest::mouseClick(warning.button(QMessageBox::Yes), Qt::LeftButton);
         });
     });
