@@ -56,7 +56,7 @@ frm_S_lot_select::frm_S_lot_select(TerminalServices& services, const RunningJob&
     frame.moveCenter(room.center());
     move(frame.topLeft());
 
-    auto* title = touchstyle::captionBox(kCaption, this, 160);
+    auto* title = touchstyle::captionBox(kCaption, this, 200);
     title->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 20, true));
     // The lot the grid row draws from now, so that the operator sees what a choice replaces.
     lblCurrentLot = new QLabel(this);
