@@ -1,6 +1,7 @@
 #include "input/MessageBoxNotifier.h"
 
 #include "input/TouchStyle.h"
+#include "input/frm_MSG_001.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -51,7 +52,12 @@ void MessageBoxNotifier::message(const QString& title, const QString& text, Icon
     // A box is an answer to something the user did: never show it under an hour-glass.
     const bool wasBusy = m_busy;
     setBusy(false);
-    makeMessageBox(title, text, icon, QMessageBox::Ok)->exec();
+    // A notice (a sign-in's greeting, a reconnect) looks like every other information the terminal
+    // gives: the touch dialog over the screen in front. Warnings and errors keep their icon.
+    if (icon == Icon::Information)
+        frm_MSG_001::inform(QApplication::activeWindow(), nullptr, text);
+    else
+        makeMessageBox(title, text, icon, QMessageBox::Ok)->exec();
     setBusy(wasBusy);
 }
 

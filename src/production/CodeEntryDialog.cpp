@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 TouchButton* commandButton(const QString& name, const QString& text, const QColor& face, QWidget* parent)
@@ -101,13 +103,27 @@ void CodeEntryDialog::onCellClicked(int row, int column)
         otherCellTouched(row + 1, m_grid.GetColID(column));
         return;
     }
-    const std::optional<QString> typed = frmKey2(this).ask();
+    frmKey2 keypad(this);
+    keypad.move(besideRow(keypad.size(), ss->visualRect(ss->model()->index(row, column))));
+    const std::optional<QString> typed = keypad.ask();
     if (!typed || typed->isEmpty())
         return;
     if (!storableCount(*typed))
         return showInformation(kCountTooLarge);
     m_grid.setValueWithColID(m_keypadColumn, row + 1, *typed);
     numberEntered();
+}
+
+QPoint CodeEntryDialog::besideRow(QSize keypad, const QRect& cellInGrid) const
+{
+    const QRect cell(ss->viewport()->mapToGlobal(cellInGrid.topLeft()), cellInGrid.size());
+    const QRect room = roomFor(parentWidget() ? parentWidget()->window() : nullptr);
+    // Right-aligned over the dialog, below the touched row where it fits, else above it: the row's
+    // code name and the cell being entered stay in sight.
+    const int x = std::max(room.left(), mapToGlobal(QPoint(width(), 0)).x() - keypad.width());
+    const int below = cell.bottom() + 8;
+    const int y = below + keypad.height() <= room.bottom() ? below : cell.top() - 8 - keypad.height();
+    return {x, std::clamp(y, room.top(), std::max(room.top(), room.bottom() - keypad.height()))};
 }
 
 void CodeEntryDialog::showInformation(const QString& text)

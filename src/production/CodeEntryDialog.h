@@ -46,6 +46,8 @@ protected:
 
 private:
     void onCellClicked(int row, int column);
+    // Where the keypad for a cell goes (global): beside the row being entered, not over it.
+    QPoint besideRow(QSize keypad, const QRect& cellInGrid) const;
 
     QString m_keypadColumn;
     QVBoxLayout* m_top = nullptr;

@@ -1,11 +1,14 @@
+#include "input/MessageBoxNotifier.h"
 #include "input/frm_MSG_001.h"
 #include "input/frm_MSG_002.h"
 #include "input/frm_MSG_004.h"
 #include "input/frm_MSG_End.h"
 #include "input/frm_MSG_Start.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -98,6 +101,31 @@ TEST(InformationDialog, OkClosesAndTheNextDialogShowsTheDefaultTextAgain)
         EXPECT_FALSE(info.isVisible());
     }
     EXPECT_EQ(frm_MSG_001().message(), "======================");
+}
+
+// The program's notices (the sign-in's greeting among them) come in the touch dialog's look; a
+// warning keeps its message box and icon, with Korean buttons.
+TEST(ProgramNotifier, NoticesComeAsTheTouchDialogAndWarningsAsBoxes)
+{
+    MessageBoxNotifier notifier;
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        seen = modal->objectName() + u'|' + modal->findChild<QLabel*>(QStringLiteral("Lb_msg"))->text();
+        click(*modal, "Command14");
+    });
+    notifier.message(QStringLiteral("알림"), QStringLiteral("김철수님 확인되었습니다."), Notifier::Icon::Information);
+    EXPECT_EQ(seen, QStringLiteral("frm_MSG_001|김철수님 확인되었습니다."));
+
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = box->button(QMessageBox::Ok)->text();
+        box->accept();
+    });
+    notifier.message(QStringLiteral("에러"), QStringLiteral("서버에 접속할 수 없습니다."), Notifier::Icon::Error);
+    EXPECT_EQ(seen, QStringLiteral("확인"));
 }
 
 struct Answer {

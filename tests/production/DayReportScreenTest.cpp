@@ -109,6 +109,23 @@ TEST_F(DayReportLayout, LotGridHeadersShowWholeAtEitherScreenSize)
     }
 }
 
+// A long lot number (priority stock, reworked), as the lot selection puts it into the row, shows
+// whole in the lot grid on both screen sizes.
+TEST_P(DayReportTest, ALongLotNumberShowsWholeAtEitherScreenSize)
+{
+    screen->show();
+    handOver(demojob::kToday002);
+    auto* lots = screen->findChild<QTableWidget*>(QStringLiteral("ss"));
+    ASSERT_GT(lots->rowCount(), 0);
+    constexpr int kLotNo = 8;
+    lots->item(0, kLotNo)->setText(QStringLiteral("선진행재고-PP261121-01-REWORK"));
+    for (const QSize size : {QSize(1280, 1024), QSize(1920, 1080)}) {
+        screen->setFixedSize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(clippedGridTexts(*lots), QStringList()) << size.width() << "x" << size.height();
+    }
+}
+
 TEST_P(DayReportTest, HandOverFillsEveryFieldFromTheRunningRow)
 {
     handOver(demojob::kToday002);

@@ -327,6 +327,34 @@ TEST_P(DayReportDowntime, AStopWithoutAReasonTakesTheTouchedCode)
     withDialog([&](QWidget& dialog) { EXPECT_EQ(textOf(dialog, "lblStopPeriod"), QStringLiteral("<missing>")); });
 }
 
+// The keypad of a defect quantity opens beside the row being entered: the row's code name and the
+// touched cell stay in sight, for a row near the top as for one near the bottom.
+TEST_P(DayReportDowntime, TheKeypadOpensBesideTheRowBeingEntered)
+{
+    screen->resize(1280, 1024);
+    answerNextModal([&](QWidget& dialog) {
+        QTableWidget* grid = gridOf(dialog);
+        for (const int row : {0, grid->rowCount() - 1}) {
+            const auto globalRect = [&](int column) {
+                const QRect cell = grid->visualItemRect(grid->item(row, column));
+                return QRect(grid->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+            };
+            QRect keypad;
+            answerNextModal([&](QWidget& keys) {
+                keypad = keys.frameGeometry();
+                clickButtons(keys, {QStringLiteral("Command14")});
+            });
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualItemRect(grid->item(row, kDefectQty)).center());
+            ASSERT_FALSE(keypad.isNull()) << row;
+            EXPECT_FALSE(keypad.intersects(globalRect(kDefectName))) << "row " << row << ": its name";
+            EXPECT_FALSE(keypad.intersects(globalRect(kDefectQty))) << "row " << row << ": its quantity";
+        }
+        clickButtons(dialog, {QStringLiteral("Command14")});
+    });
+    QTest::mouseClick(screen->findChild<QLabel*>(QStringLiteral("lblBad_Cnt")), Qt::LeftButton);
+}
+
 // A dialog whose list could not be read (the server went away) says so at 저장 and saves nothing:
 // saved, its empty list would mean "no defects" or "no downtime".
 TEST_P(DayReportDowntime, ADialogWhoseListCouldNotBeReadSavesNothing)
