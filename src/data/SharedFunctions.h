@@ -33,6 +33,10 @@ inline const QString kNumberTooLarge =
 // What the operator is told of a typed text longer than the `length` characters its column holds.
 QString textTooLong(int length);
 
+// What the operator is told when a screen's list could not be read (the database error was shown
+// then): nothing is saved, since the list would save as if it held nothing.
+inline const QString kListNotRead = QStringLiteral("목록을 읽지 못해 저장할 수 없습니다.\n닫은 뒤 다시 열어 주십시오.");
+
 // What the operator is told of a number no count column can hold; nothing is written.
 inline const QString kCountTooLarge =
     QStringLiteral("입력한 숫자가 너무 큽니다.\n2,147,483,647 이하로 입력하여 주십시오.");

@@ -10,10 +10,6 @@ class QTableWidget;
 class QVBoxLayout;
 struct TerminalServices;
 
-// What the operator is told when a dialog's list could not be read (the database error was shown
-// when it opened): nothing is saved.
-inline const QString kListNotRead = QStringLiteral("목록을 읽지 못해 저장할 수 없습니다.\n닫은 뒤 다시 열어 주십시오.");
-
 // What the defect and downtime dialogs of the day report share: a borderless window over part of
 // the screen behind, the code grid `ss` with one column typed on the numeric keypad, and the save
 // (`cmdSave`) and close (`Command14`) buttons. Close leaves without saving; save refuses while the

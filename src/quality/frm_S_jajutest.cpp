@@ -518,6 +518,9 @@ InspectionEntry frm_S_jajutest::entry() const
 
 void frm_S_jajutest::onSave()
 {
+    // Items that could not be read are not this job's: the grid still holds what it showed before.
+    if (m_grid.lastFillFailed())
+        return inform(kListNotRead);
     if (m_grid.MaxRows() == 0)
         return;
     const InspectionSaveResult saved =

@@ -1,3 +1,4 @@
+#include "data/SharedFunctions.h"
 #include "fixtures/ModalAnswer.h"
 #include "grid/GridCell.h"
 #include "production/DayReportFixture.h"
@@ -201,6 +202,17 @@ TEST_P(InspectionScreenTest, SavedFailuresShowBlackUntilJudgedAgainAndTheLastPie
                     " AND process_num = '20261215001' AND process_test_check = '1' AND process_test_result = '1'"
                     " AND process_pass_su = 400"),
               1);
+}
+
+// Items that could not be read (the server went away) are not saved: 저장 says so and writes nothing.
+TEST_P(InspectionScreenTest, ItemsThatCouldNotBeReadAreNotSaved)
+{
+    ASSERT_TRUE(exec(u("DROP TABLE Q_CHOJUNGJONGTEST_RESULT_SUB")));
+    openInspection(demojob::kToday003);
+    QString shown;
+    click("btn_Savejaju", {readInformation(shown)});
+    EXPECT_EQ(shown, kListNotRead);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Q_CHOJUNGJONGTEST_RESULT WHERE seq = '20261215003001'"), 0);
 }
 
 TEST_P(InspectionScreenTest, ThePictureOfTheStandardAndItsConnectionError)
