@@ -111,7 +111,7 @@ std::optional<BoxLabelValues> loadBoxLabel(Database& db, const ResultRow& row, B
     values.resultNumber = row.opSeqSub;
     values.quantityPerBox = kind == BoxKind::Large ? row.largeBoxQuantity : row.smallBoxQuantity;
     values.printCount = kind == BoxKind::Large ? row.largeBoxPrints : row.smallBoxPrints;
-    values.deliveryLot = CleanText(db.QueryValue(productionLotQuery(row.opSeqSub), location)).left(7);
+    values.deliveryLot = CleanText(db.QueryValue(productionLotQuery(row.opSeqSub), location)).trimmed();
     values.productName = orNullWord(CleanText(product.at(0)));
     values.partNumber = orNullWord(CleanText(product.at(1)));
     values.shippingPartNumber = orNullWord(CleanText(product.at(2)));

@@ -20,7 +20,7 @@ struct BoxLabelValues {
     QString resultNumber; // the production row number, the bar code's data
     QString quantityPerBox;
     QString printCount;  // how many labels the printer makes
-    QString deliveryLot; // the first seven characters of the production row's lot
+    QString deliveryLot; // the production row's lot, whole ("20261231/A": the order date and shift)
     QString productName; // product master names: "NULL" where the master has none
     QString partNumber;
     QString shippingPartNumber;

@@ -212,6 +212,11 @@ ResultRow frm_S_Report_Sangsan::rowAt(int row) const
 {
     const auto text = [&](const QString& id) { return m_grid.TextWithColID(id, row); };
     const auto number = [&](const QString& id) { return m_grid.ValueWithColID(id, row).toDouble(); };
+    // The box counts as numbers ("1200"), not as the grid shows them ("1,200"); empty stays empty.
+    const auto count = [&](const QString& id) {
+        const QVariant value = m_grid.ValueWithColID(id, row);
+        return value.toString().trimmed().isEmpty() ? QString() : QString::number(qint64(value.toDouble()));
+    };
     ResultRow result;
     result.orderNo = text(col::kOrderNo);
     result.opSeqSub = text(col::kOpSeqSub);
@@ -226,10 +231,10 @@ ResultRow frm_S_Report_Sangsan::rowAt(int row) const
     result.produced = number(col::kProduced);
     result.good = number(col::kGood);
     result.bad = number(col::kBad);
-    result.smallBoxQuantity = text(col::kSmallBoxQuantity);
-    result.smallBoxPrints = text(col::kSmallBoxPrints);
-    result.largeBoxQuantity = text(col::kLargeBoxQuantity);
-    result.largeBoxPrints = text(col::kLargeBoxPrints);
+    result.smallBoxQuantity = count(col::kSmallBoxQuantity);
+    result.smallBoxPrints = count(col::kSmallBoxPrints);
+    result.largeBoxQuantity = count(col::kLargeBoxQuantity);
+    result.largeBoxPrints = count(col::kLargeBoxPrints);
     result.employeeNo = text(col::kEmployeeNo);
     result.employeeName = text(col::kEmployeeName);
     result.carName = text(col::kCarName);

@@ -1,9 +1,9 @@
 #include "reports/BoxLabelPrint.h"
 
-#include "reports/DemoResultRows.h"
 #include "PtyPair.h"
 #include "fixtures/DemoPlantFixture.h"
 #include "fixtures/QtPrinters.h"
+#include "reports/DemoResultRows.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +92,7 @@ protected:
 
 // The bytes on the line, exactly, for both kinds: the names from the product master with their
 // escapes and the "NULL" rule, the fonts by length (9 and 10 characters), the delivery lot from the
-// production row (first seven characters; none while the job runs), counts from the row.
+// production row (whole: the order date and the shift's letter), counts from the row.
 TEST_P(BoxLabelPrintTest, SendsTheLabelOverTheSerialLine)
 {
     addProduct(QStringLiteral("LB9001"), nullText(), QStringLiteral("BUMPER^~\\"), QStringLiteral("86511-AA0"));
@@ -111,14 +111,14 @@ TEST_P(BoxLabelPrintTest, SendsTheLabelOverTheSerialLine)
          BoxKind::Large,
          {QStringLiteral("20261215001001"), QStringLiteral("87721-S1000"),
           QStringLiteral("^FT230,255^A0N,70,50^FH\\^FD87721-S1000^FS"),
-          QStringLiteral("^FT210,450^A0N,80,35^FH\\^FD휠 아치 몰딩 (LH)^FS"), QStringLiteral("2026121"),
+          QStringLiteral("^FT210,450^A0N,80,35^FH\\^FD휠 아치 몰딩 (LH)^FS"), QStringLiteral("20261215/A"),
           QStringLiteral("120"), QStringLiteral("5")}},
         {"demo row, small box",
          finishedMouldingRow(),
          BoxKind::Small,
          {QStringLiteral("20261215001001"), QStringLiteral("87721-S1000"),
           QStringLiteral("^FT230,255^A0N,70,50^FH\\^FD87721-S1000^FS"),
-          QStringLiteral("^FT210,450^A0N,80,35^FH\\^FD휠 아치 몰딩 (LH)^FS"), QStringLiteral("2026121"),
+          QStringLiteral("^FT210,450^A0N,80,35^FH\\^FD휠 아치 몰딩 (LH)^FS"), QStringLiteral("20261215/A"),
           QStringLiteral("30"), QStringLiteral("20")}},
         {"null part number, nine characters, escapes",
          [] {
@@ -129,7 +129,7 @@ TEST_P(BoxLabelPrintTest, SendsTheLabelOverTheSerialLine)
          BoxKind::Large,
          {QStringLiteral("20261215001001"), QStringLiteral("NULL"),
           QStringLiteral("^FT290,255^A0N,80,60^FH\\^FD86511-AA0^FS"),
-          QStringLiteral("^FT385,450^A0N,80,45^FH\\^FDBUMPER\\5E\\7E\\5C^FS"), QStringLiteral("2026121"),
+          QStringLiteral("^FT385,450^A0N,80,45^FH\\^FDBUMPER\\5E\\7E\\5C^FS"), QStringLiteral("20261215/A"),
           QStringLiteral("120"), QStringLiteral("5")}},
         {"ten characters with escapes, small box",
          [] {
@@ -140,19 +140,18 @@ TEST_P(BoxLabelPrintTest, SendsTheLabelOverTheSerialLine)
          BoxKind::Small,
          {QStringLiteral("20261215001001"), QStringLiteral("A\\7EB\\5CC"),
           QStringLiteral("^FT230,255^A0N,70,50^FH\\^FD86511\\5EAA00^FS"),
-          QStringLiteral("^FT210,450^A0N,80,35^FH\\^FDBUMPER\\5ECOV^FS"), QStringLiteral("2026121"),
+          QStringLiteral("^FT210,450^A0N,80,35^FH\\^FDBUMPER\\5ECOV^FS"), QStringLiteral("20261215/A"),
           QStringLiteral("30"), QStringLiteral("20")}},
-        {"null name and empty shipping part number, running job without a lot",
+        {"null name and empty shipping part number",
          [] {
-             ResultRow row = runningBumperRow();
+             ResultRow row = finishedMouldingRow();
              row.productCode = QStringLiteral("LB9003");
-             row.largeBoxPrints = QStringLiteral("1");
              return row;
          }(),
          BoxKind::Large,
-         {QStringLiteral("20261215002001"), QStringLiteral("86520-AA000"),
+         {QStringLiteral("20261215001001"), QStringLiteral("86520-AA000"),
           QStringLiteral("^FT290,255^A0N,80,60^FH\\^FDNULL^FS"), QStringLiteral("^FT385,450^A0N,80,45^FH\\^FDNULL^FS"),
-          QStringLiteral(""), QStringLiteral("120"), QStringLiteral("1")}},
+          QStringLiteral("20261215/A"), QStringLiteral("120"), QStringLiteral("5")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,20 +162,26 @@ TEST_P(BoxLabelPrintTest, SendsTheLabelOverTheSerialLine)
     }
 }
 
-// A print count of exactly "0" is refused before anything reaches the port; the same row prints
-// with a count of "00" or an empty one (the printer then makes its default of one).
-TEST_P(BoxLabelPrintTest, CountZeroIsRefusedAndNothingIsSent)
+// A print count of 0, or none (a cancelled keypad), and a running job without a lot are refused
+// before anything reaches the port.
+TEST_P(BoxLabelPrintTest, NoCountOrNoLotIsRefusedAndNothingIsSent)
 {
     const struct {
         BoxKind kind;
+        QString count;
+        bool running;
         QString text;
     } cases[] = {
-        {BoxKind::Small, QStringLiteral("소포장출력수가 0 입니다.\n출력할 수 없습니다.")},
-        {BoxKind::Large, QStringLiteral("대포장출력수가 0 입니다.\n출력할 수 없습니다.")},
+        {BoxKind::Small, QStringLiteral("0"), false, QStringLiteral("소포장출력수가 0 입니다.\n출력할 수 없습니다.")},
+        {BoxKind::Large, QStringLiteral("0"), false, QStringLiteral("대포장출력수가 0 입니다.\n출력할 수 없습니다.")},
+        {BoxKind::Large, QStringLiteral("00"), false, QStringLiteral("대포장출력수가 0 입니다.\n출력할 수 없습니다.")},
+        {BoxKind::Small, QString(), false, QStringLiteral("소포장출력수가 0 입니다.\n출력할 수 없습니다.")},
+        {BoxKind::Large, QStringLiteral("1"), true, QStringLiteral("LOT NO가 없습니다.")},
     };
     for (const auto& c : cases) {
-        ResultRow row = finishedMouldingRow();
-        row.smallBoxPrints = row.largeBoxPrints = QStringLiteral("0");
+        SCOPED_TRACE(c.text.toStdString() + " / \"" + c.count.toStdString() + '"');
+        ResultRow row = c.running ? runningBumperRow() : finishedMouldingRow();
+        row.smallBoxPrints = row.largeBoxPrints = c.count;
         terminal.notifier.shown.clear();
         printBoxLabel(services, row, c.kind, nullptr);
         ASSERT_EQ(terminal.notifier.shown.size(), 1);
@@ -185,12 +190,6 @@ TEST_P(BoxLabelPrintTest, CountZeroIsRefusedAndNothingIsSent)
         EXPECT_EQ(terminal.notifier.shown.at(0).icon, Notifier::Icon::Error);
         EXPECT_EQ(pty.read(1, 300), QByteArray());
     }
-    ResultRow row = finishedMouldingRow();
-    row.largeBoxPrints = QStringLiteral("");
-    terminal.notifier.shown.clear();
-    printBoxLabel(services, row, BoxKind::Large, nullptr);
-    EXPECT_TRUE(pty.read(1 << 20, 1500).endsWith("^PQ,0,1,Y^XZ"));
-    EXPECT_TRUE(terminal.notifier.shown.isEmpty());
 }
 
 // A port that cannot be opened, and a product the master does not hold, end the job with the

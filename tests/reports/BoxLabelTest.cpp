@@ -9,7 +9,7 @@ namespace {
 BoxLabelValues bumperLabel()
 {
     return {QStringLiteral("20261215001001"), QStringLiteral("30"),         QStringLiteral("20"),
-            QStringLiteral("2026121"),        QStringLiteral("BUMPER COV"), QStringLiteral("87721-S1000"),
+            QStringLiteral("20261215/A"),     QStringLiteral("BUMPER COV"), QStringLiteral("87721-S1000"),
             QStringLiteral("87721-S1000")};
 }
 

@@ -1,7 +1,7 @@
-#include "reports/DemoResultRows.h"
 #include "PtyPair.h"
 #include "fixtures/DemoPlantFixture.h"
 #include "fixtures/QtPrinters.h"
+#include "reports/DemoResultRows.h"
 #include "reports/PartTagPrint.h"
 #include "reports/frm_S_LabelPreview.h"
 

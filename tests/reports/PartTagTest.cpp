@@ -1,8 +1,8 @@
 #include "reports/PartTag.h"
 
-#include "reports/DemoResultRows.h"
 #include "fixtures/DemoPlantFixture.h"
 #include "fixtures/QtPrinters.h"
+#include "reports/DemoResultRows.h"
 #include "reports/PartTagPage.h"
 
 #include <QProcess>

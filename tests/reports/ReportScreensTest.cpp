@@ -340,6 +340,8 @@ TEST_P(ReportScreenTest, ResultsPrintCountsOnTheKeypadAndTheActiveRow)
     EXPECT_EQ(row->largeBoxPrints, QStringLiteral("2"));
     EXPECT_EQ(row->employeeName, QStringLiteral("박민수"));
     EXPECT_EQ(row->carName, QStringLiteral("아반떼"));
+    doubleClick(1, kSmallPrints, QStringLiteral("1200"));
+    EXPECT_EQ(results.activeRow()->smallBoxPrints, QStringLiteral("1200")) << "a number, not the grid's text";
 
     // Another day's rows once find-all runs again; the picked date alone does not query.
     screen->findChild<QDateEdit*>(QStringLiteral("dtpSt_date"))->setDate(QDate(2026, 12, 14));
