@@ -19,7 +19,7 @@ const GridColumn kColumns[] = {
     {.id = col::kProductName, .width = 25},
     {.id = col::kDefectCode, .width = 13},
     {.id = col::kDefectName, .width = 30},
-    {.id = col::kQuantity, .header = QStringLiteral("불량 수량"), .width = 10, .halign = 1},
+    {.id = col::kQuantity, .header = QStringLiteral("불량 수량"), .width = 10, .type = gridcell::Number, .halign = 1},
     {.id = col::kLastTime, .width = 6, .hidden = true},
     {.id = col::kEmployeeNo, .width = 8, .hidden = true},
     {.id = col::kUserId, .width = 15, .hidden = true},

@@ -20,7 +20,7 @@ const GridColumn kColumns[] = {
     {.id = col::kProcessCode, .width = 6, .hidden = true},
     {.id = col::kDowntimeCode, .width = 15},
     {.id = col::kDowntimeName, .width = 20},
-    {.id = col::kMinutes, .header = QStringLiteral("경과시간(분)"), .width = 20, .halign = 1},
+    {.id = col::kMinutes, .header = QStringLiteral("경과시간(분)"), .width = 20, .type = gridcell::Number, .halign = 1},
 };
 
 } // namespace

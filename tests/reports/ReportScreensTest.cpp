@@ -233,10 +233,11 @@ TEST_P(ReportScreenTest, ExcelButtonExportsTheGridAsShown)
         const char* name;
         Opener open;
         const char* title;
+        const char* numberHeader; // a column a spreadsheet must be able to sum
     } cases[] = {
-        {"results", opener<frm_S_Report_Sangsan>(), "실적내역"},
-        {"defects", opener<frm_S_Report_badqty>(), "불량내역"},
-        {"downtime", opener<frm_S_Report_bigadong>(), "비가동내역"},
+        {"results", opener<frm_S_Report_Sangsan>(), "실적내역", "양품 수량"},
+        {"defects", opener<frm_S_Report_badqty>(), "불량내역", "불량 수량"},
+        {"downtime", opener<frm_S_Report_bigadong>(), "비가동내역", "경과시간(분)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,6 +268,16 @@ TEST_P(ReportScreenTest, ExcelButtonExportsTheGridAsShown)
                   grid()->item(0, firstShown)->text());
         EXPECT_EQ(cells[QStringLiteral("A%1").arg(rowCount + 1)].toObject()[QStringLiteral("value")].toString(),
                   grid()->item(rowCount - 1, firstShown)->text());
+        QString numberColumn;
+        for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
+            if (cell.key().endsWith(u'1') && cell.key().size() == 2 &&
+                cell.value().toObject()[QStringLiteral("value")].toString().replace(u'\n', u' ') ==
+                    QString::fromUtf8(c.numberHeader))
+                numberColumn = cell.key().left(1);
+        }
+        ASSERT_FALSE(numberColumn.isEmpty()) << c.numberHeader;
+        EXPECT_EQ(cells[numberColumn + u'2'].toObject()[QStringLiteral("type")].toString(), QStringLiteral("number"))
+            << c.numberHeader << ": a number, so that SUM adds it";
     }
 }
 
