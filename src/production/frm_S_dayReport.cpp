@@ -170,7 +170,7 @@ frm_S_dayReport::frm_S_dayReport(TerminalServices& services, TerminalNavigator& 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(5000);
-    connect(Timer2, &QTimer::timeout, this, &frm_S_dayReport::onTotalsTick);
+    connect(Timer2, &QTimer::timeout, this, [this] { refreshWorkOrderTotals(true); });
     m_pressLink = new JobPressLink(services, kLocation, this);
     connect(m_pressLink, &JobPressLink::unitsChanged, this, &frm_S_dayReport::onPressUnits);
     connect(m_pressLink, &JobPressLink::statusChanged, this, &frm_S_dayReport::drawLinkState);
@@ -475,12 +475,15 @@ void frm_S_dayReport::keepTypedCount()
 
 void frm_S_dayReport::restoreTypedCount()
 {
-    const std::optional<TypedCount> typed =
-        m_typedCounts.contains(m_job.opSeqSub) ? std::optional(m_typedCounts.take(m_job.opSeqSub)) : std::nullopt;
-    // Only onto the count it was typed over: a save since (here or elsewhere) booked what it booked.
-    if (!typed || !m_job.isLoaded() || typed->savedGood != m_job.savedGood)
+    const auto typed = m_typedCounts.constFind(m_job.opSeqSub);
+    if (typed == m_typedCounts.cend())
         return;
-    enterGoodCount(m_job, typed->good);
+    const TypedCount kept = *typed;
+    m_typedCounts.erase(typed);
+    // Only onto the count it was typed over: a save since (here or elsewhere) booked what it booked.
+    if (!m_job.isLoaded() || kept.savedGood != m_job.savedGood)
+        return;
+    enterGoodCount(m_job, kept.good);
     applyLink();
     drawCounts();
 }
@@ -564,20 +567,14 @@ void frm_S_dayReport::showTitle()
     setText(QStringLiteral("lblWC_name"), m_workCenterTitle);
 }
 
-void frm_S_dayReport::refreshWorkOrderTotals()
+void frm_S_dayReport::refreshWorkOrderTotals(bool byTimer)
 {
-    showConnection(refreshOrderTotals(m_services.db, m_job, kLocation));
-    drawOrderTotals();
-}
-
-void frm_S_dayReport::onTotalsTick()
-{
-    // Nobody answers a box a timer raised: the refresh fails quietly, and tries the connection
+    // Nobody answers a box a timer raised: its refresh fails quietly, and tries the connection
     // again at every tick while it is gone.
     Database& db = m_services.db;
-    if (!db.isOpen())
+    if (byTimer && !db.isOpen())
         db.reconnectQuietly();
-    showConnection(refreshOrderTotals(db, m_job, kLocation, true));
+    showConnection(refreshOrderTotals(db, m_job, kLocation, byTimer));
     drawOrderTotals();
 }
 

@@ -97,8 +97,7 @@ private:
     // The work order's totals for an operator's action (a failure is shown) and by the timer (a
     // failure is logged only); either way a failed read keeps the figures and the title band says
     // since when.
-    void refreshWorkOrderTotals();
-    void onTotalsTick();
+    void refreshWorkOrderTotals(bool byTimer = false);
     // A good count typed and not yet saved outlives a reload of its job (the list and back, a
     // machine button): kept when the job leaves the screen, given back when it returns onto the same
     // saved count.
