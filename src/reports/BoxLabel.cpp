@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/SharedFunctions.h"
+#include "reports/BoxLabelLayout.h"
 #include "reports/ProductionRecordQueries.h"
 #include "reports/ResultRow.h"
 
@@ -16,9 +17,27 @@ QString orNullWord(const QString& text)
     return text.isEmpty() ? QStringLiteral("NULL") : text;
 }
 
-QString textField(const QString& origin, const QString& value)
+QStringList zplPieces(const LabelElement& element)
 {
-    return origin + kTextField + zplFieldText(value) + kFieldEnd;
+    if (const auto* box = std::get_if<LabelBox>(&element))
+        return {QStringLiteral("^FO%1,%2^GB%3,%4,%5^FS")
+                    .arg(box->x)
+                    .arg(box->y)
+                    .arg(box->width)
+                    .arg(box->height)
+                    .arg(box->thickness)};
+    if (const auto* code = std::get_if<LabelBarcode>(&element))
+        return {QStringLiteral("^BY%1,3,%2^FT%3,%4^BCN,,N,N")
+                    .arg(kBarcodeModuleDots)
+                    .arg(kBarcodeHeightDots)
+                    .arg(code->x)
+                    .arg(code->baseline),
+                QStringLiteral("^FD>;") + code->data + kFieldEnd};
+    const auto& text = std::get<LabelText>(element);
+    if (text.graphic)
+        return {zplGraphicField(*text.graphic)};
+    return {QStringLiteral("^FT%1,%2^A0N,%3,%4").arg(text.x).arg(text.baseline).arg(text.height).arg(text.width) +
+            kTextField + zplFieldText(text.value) + kFieldEnd};
 }
 
 } // namespace
@@ -38,9 +57,7 @@ QString zplFieldText(const QString& value)
 
 QStringList boxLabelPieces(const BoxLabelValues& values, BoxKind kind)
 {
-    const bool longShippingPart = values.shippingPartNumber.size() >= kLongLabelText;
-    const bool longName = values.productName.size() >= kLongLabelText;
-    return {
+    QStringList pieces{
         QChar(16) + QStringLiteral("CT~~CD,~CC^~CT~"),
         QStringLiteral("^XA~TA000~JSN^LT0^MNW^MTT^PON^PMN^LH0,0^JMA^PR2,2~SD15^JUS^LRN^CI0^XZ"),
         QStringLiteral("^XA"),
@@ -48,35 +65,11 @@ QStringList boxLabelPieces(const BoxLabelValues& values, BoxKind kind)
         QStringLiteral("^PW799"),
         QStringLiteral("^LL0759"),
         QStringLiteral("^LS0"),
-        QStringLiteral("^FO22,30^GB765,715,8^FS"),
-        textField(QStringLiteral("^FT44,99^A0N,73,72"), QStringLiteral("ORV CORP")),
-        QStringLiteral("^FO25,112^GB755,0,3^FS"),
-        QStringLiteral("^FO25,467^GB755,0,3^FS"),
-        QStringLiteral("^FO25,522^GB755,0,3^FS"),
-        QStringLiteral("^FO25,678^GB550,0,3^FS"),
-        QStringLiteral("^FO25,181^GB755,0,3^FS"),
-        textField(QStringLiteral("^FT55,367^A0N,34,33"), QStringLiteral("NO")),
-        textField(QStringLiteral("^FT35,723^A0N,34,33"), QStringLiteral("QTY / BOX")),
-        textField(QStringLiteral("^FT602,511^A0N,34,33"), QStringLiteral("JUDGMENT")),
-        textField(QStringLiteral("^FT165,511^A0N,34,33"), QStringLiteral("DELIVERY LOT NO")),
-        textField(QStringLiteral("^FT39,316^A0N,34,33"), QStringLiteral("PART")),
-        textField(QStringLiteral("^FT35,163^A0N,34,33"), QStringLiteral("CONTROL NUMBER")),
-        QStringLiteral("^FO123,184^GB0,286,3^FS"),
-        QStringLiteral("^FO303,115^GB0,67,3^FS"),
-        QStringLiteral("^FO183,682^GB0,59,3^FS"),
-        QStringLiteral("^FO575,470^GB0,267,3^FS"),
-        kind == BoxKind::Large ? QStringLiteral("^BY4,3,92^FT230,380^BCN,,N,N")
-                               : QStringLiteral("^BY4,3,92^FT270,380^BCN,,N,N"),
-        QStringLiteral("^FD>;") + values.resultNumber + kFieldEnd,
-        textField(QStringLiteral("^FT325,165^A0N,50,35"), values.partNumber),
-        textField(longShippingPart ? QStringLiteral("^FT230,255^A0N,70,50") : QStringLiteral("^FT290,255^A0N,80,60"),
-                  values.shippingPartNumber),
-        textField(longName ? QStringLiteral("^FT210,450^A0N,80,35") : QStringLiteral("^FT385,450^A0N,80,45"),
-                  values.productName),
-        textField(QStringLiteral("^FT95,630^A0N,90,50"), values.deliveryLot),
-        textField(QStringLiteral("^FT335,720^A0N,35,35"), values.quantityPerBox),
-        QStringLiteral("^PQ") + values.printCount + QStringLiteral(",0,1,Y^XZ"),
     };
+    for (const LabelElement& element : boxLabelLayout(values, kind))
+        pieces += zplPieces(element);
+    pieces += QStringLiteral("^PQ") + values.printCount + QStringLiteral(",0,1,Y^XZ");
+    return pieces;
 }
 
 QList<QByteArray> boxLabelWrites(const BoxLabelValues& values, BoxKind kind)

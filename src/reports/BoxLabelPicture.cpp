@@ -1,6 +1,7 @@
 #include "reports/BoxLabelPicture.h"
 
 #include "reports/Barcode.h"
+#include "reports/BoxLabelLayout.h"
 
 #include <QPainter>
 
@@ -34,6 +35,14 @@ void fieldText(QPainter& painter, int x, int y, int height, int width, const QSt
     painter.restore();
 }
 
+// The very dots the printer gets; its white dots leave what is under them, as on the printer.
+void printedDots(QPainter& painter, const LabelGraphic& graphic)
+{
+    QImage dots = graphic.bits;
+    dots.setColorTable({qRgba(0, 0, 0, 0), qRgb(0, 0, 0)});
+    painter.drawImage(graphic.origin, dots);
+}
+
 } // namespace
 
 void drawBoxLabel(QPainter& painter, const QRectF& target, const BoxLabelValues& values, BoxKind kind)
@@ -44,38 +53,22 @@ void drawBoxLabel(QPainter& painter, const QRectF& target, const BoxLabelValues&
     painter.scale(scale, scale);
     painter.fillRect(QRect(0, 0, kLabelWidthDots, kLabelLengthDots), Qt::white);
     painter.setPen(Qt::black);
-
-    graphicBox(painter, 22, 30, 765, 715, 8);
-    fieldText(painter, 44, 99, 73, 72, QStringLiteral("ORV CORP"));
-    for (int y : {112, 467, 522, 181})
-        graphicBox(painter, 25, y, 755, 0, 3);
-    graphicBox(painter, 25, 678, 550, 0, 3);
-    fieldText(painter, 55, 367, 34, 33, QStringLiteral("NO"));
-    fieldText(painter, 35, 723, 34, 33, QStringLiteral("QTY / BOX"));
-    fieldText(painter, 602, 511, 34, 33, QStringLiteral("JUDGMENT"));
-    fieldText(painter, 165, 511, 34, 33, QStringLiteral("DELIVERY LOT NO"));
-    fieldText(painter, 39, 316, 34, 33, QStringLiteral("PART"));
-    fieldText(painter, 35, 163, 34, 33, QStringLiteral("CONTROL NUMBER"));
-    graphicBox(painter, 123, 184, 0, 286, 3);
-    graphicBox(painter, 303, 115, 0, 67, 3);
-    graphicBox(painter, 183, 682, 0, 59, 3);
-    graphicBox(painter, 575, 470, 0, 267, 3);
-
-    // Module width 4 dots, 92 dots high, the baseline at y 380.
-    const BarcodeBars code = encodeBarcode(BarcodeKind::Code128, values.resultNumber);
-    const int barcodeX = kind == BoxKind::Large ? 230 : 270;
-    drawBars(painter, QRectF(barcodeX, 380 - 92, 4 * code.modules, 92), code);
-
-    fieldText(painter, 325, 165, 50, 35, values.partNumber);
-    if (values.shippingPartNumber.size() >= kLongLabelText)
-        fieldText(painter, 230, 255, 70, 50, values.shippingPartNumber);
-    else
-        fieldText(painter, 290, 255, 80, 60, values.shippingPartNumber);
-    if (values.productName.size() >= kLongLabelText)
-        fieldText(painter, 210, 450, 80, 35, values.productName);
-    else
-        fieldText(painter, 385, 450, 80, 45, values.productName);
-    fieldText(painter, 95, 630, 90, 50, values.deliveryLot);
-    fieldText(painter, 335, 720, 35, 35, values.quantityPerBox);
+    for (const LabelElement& element : boxLabelLayout(values, kind)) {
+        if (const auto* box = std::get_if<LabelBox>(&element)) {
+            graphicBox(painter, box->x, box->y, box->width, box->height, box->thickness);
+        } else if (const auto* code = std::get_if<LabelBarcode>(&element)) {
+            const BarcodeBars bars = encodeBarcode(BarcodeKind::Code128, code->data);
+            drawBars(painter,
+                     QRectF(code->x, code->baseline - kBarcodeHeightDots, kBarcodeModuleDots * bars.modules,
+                            kBarcodeHeightDots),
+                     bars);
+        } else {
+            const auto& text = std::get<LabelText>(element);
+            if (text.graphic)
+                printedDots(painter, *text.graphic);
+            else
+                fieldText(painter, text.x, text.baseline, text.height, text.width, text.value);
+        }
+    }
     painter.restore();
 }

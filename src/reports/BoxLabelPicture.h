@@ -10,6 +10,7 @@ class QPainter;
 inline constexpr int kLabelWidthDots = 799;
 inline constexpr int kLabelLengthDots = 759;
 
-// Draws the box label as the printer makes it from the same values: the frame, rules, captions,
-// texts and the Code 128 bar code, scaled from the printer's dots into `target` (aspect kept).
+// Draws the box label from the layout the printer's ZPL is made from: the frame, rules, captions,
+// the Code 128 bar code, the printer-font texts as that font looks and the texts sent as pictures
+// with the very dots sent; scaled from the printer's dots into `target` (aspect kept).
 void drawBoxLabel(QPainter& painter, const QRectF& target, const BoxLabelValues& values, BoxKind kind);

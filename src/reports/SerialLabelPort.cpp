@@ -3,8 +3,14 @@
 #include <QSerialPort>
 
 namespace {
-// A label is about 1.5 KB: at 9600 baud well under two seconds.
-constexpr int kWriteTimeoutMs = 5000;
+// At 9600 baud a byte (with start and stop bits) takes about 1.04 ms; a label of texts is about
+// 1.5 KB, one with Hangul pictures a few KB more.
+constexpr int kWriteMarginMs = 5000;
+
+int writeTimeoutMs(const QByteArray& block)
+{
+    return kWriteMarginMs + int(block.size() * 10 * 1000LL / 9600);
+}
 } // namespace
 
 SerialJob sendOverSerial(const QString& portName, const QList<QByteArray>& writes)
@@ -19,7 +25,7 @@ SerialJob sendOverSerial(const QString& portName, const QList<QByteArray>& write
     if (!port.open(QIODevice::WriteOnly))
         return SerialJob::NotOpened;
     for (const QByteArray& block : writes) {
-        if (port.write(block) != block.size() || !port.waitForBytesWritten(kWriteTimeoutMs)) {
+        if (port.write(block) != block.size() || !port.waitForBytesWritten(writeTimeoutMs(block))) {
             port.close();
             return SerialJob::WriteFailed;
         }

@@ -1,6 +1,7 @@
 #include "reports/BoxLabelPrint.h"
 
 #include "PtyPair.h"
+#include "ZplGraphicReader.h"
 #include "fixtures/DemoPlantFixture.h"
 #include "fixtures/QtPrinters.h"
 #include "reports/DemoResultRows.h"
@@ -45,6 +46,21 @@ const QStringList kLabelPieces{
     QStringLiteral("^FT335,720^A0N,35,35^FH\\^FD{perBox}^FS"),
     QStringLiteral("^PQ{count},0,1,Y^XZ"),
 };
+
+// A text font 0 cannot print goes as a graphic field: the test checks that one is there, at its
+// place, and takes the rest of the line exactly.
+const QString kPictureAt210 = QStringLiteral("^FO210,");
+
+QByteArray withPictureMarked(QByteArray line, int* pictures)
+{
+    const qsizetype start = line.indexOf("^GFA,");
+    if (start < 0)
+        return line;
+    const qsizetype origin = line.lastIndexOf("^FO", start);
+    const qsizetype end = line.indexOf("^FS", start) + 3;
+    *pictures += readGraphicFields(QString::fromLatin1(line.mid(origin, end - origin))).size();
+    return line.left(line.indexOf(',', origin) + 1) + line.mid(end);
+}
 
 struct ExpectedFields {
     QString number, part, shipping, name, lot, perBox, count;
@@ -91,7 +107,7 @@ protected:
 } // namespace
 
 // The bytes on the line, exactly, for both kinds: the names from the product master with their
-// escapes and the "NULL" rule, the fonts by length (9 and 10 characters), the delivery lot from the
+// escapes and the "NULL" rule (a Hangul name as a picture), the fonts by length (9 and 10 characters), the delivery lot from the
 // production row (whole: the order date and the shift's letter), counts from the row.
 TEST_P(BoxLabelPrintTest, SendsTheLabelOverTheSerialLine)
 {
@@ -111,14 +127,14 @@ TEST_P(BoxLabelPrintTest, SendsTheLabelOverTheSerialLine)
          BoxKind::Large,
          {QStringLiteral("20261215001001"), QStringLiteral("87721-S1000"),
           QStringLiteral("^FT230,255^A0N,70,50^FH\\^FD87721-S1000^FS"),
-          QStringLiteral("^FT210,450^A0N,80,35^FH\\^FD휠 아치 몰딩 (LH)^FS"), QStringLiteral("20261215/A"),
+          kPictureAt210, QStringLiteral("20261215/A"),
           QStringLiteral("120"), QStringLiteral("5")}},
         {"demo row, small box",
          finishedMouldingRow(),
          BoxKind::Small,
          {QStringLiteral("20261215001001"), QStringLiteral("87721-S1000"),
           QStringLiteral("^FT230,255^A0N,70,50^FH\\^FD87721-S1000^FS"),
-          QStringLiteral("^FT210,450^A0N,80,35^FH\\^FD휠 아치 몰딩 (LH)^FS"), QStringLiteral("20261215/A"),
+          kPictureAt210, QStringLiteral("20261215/A"),
           QStringLiteral("30"), QStringLiteral("20")}},
         {"null part number, nine characters, escapes",
          [] {
@@ -157,7 +173,9 @@ TEST_P(BoxLabelPrintTest, SendsTheLabelOverTheSerialLine)
         SCOPED_TRACE(c.name);
         const QByteArray expected = expectedBytes(c.kind, c.expected);
         printBoxLabel(services, c.row, c.kind, nullptr);
-        EXPECT_EQ(pty.read(expected.size()), expected);
+        int pictures = 0;
+        EXPECT_EQ(withPictureMarked(pty.read(expected.size()), &pictures), expected);
+        EXPECT_EQ(pictures, c.expected.name == kPictureAt210 ? 1 : 0);
         EXPECT_TRUE(terminal.notifier.shown.isEmpty()) << terminal.notifier.texts().join(u'|').toStdString();
     }
 }
