@@ -160,6 +160,11 @@ QList<LinkSettings> readLinkSettings(const IniFile& ini, QStringList& problems)
                                    QStringLiteral("HR:주소 또는 IR:주소, 없으면 비워 둠"));
         link.pollMs = read.number(QStringLiteral("PollMs"), link.pollMs, kMinPollMs, 3600000,
                                   QStringLiteral("%1 이상의 밀리초").arg(kMinPollMs));
+        if (read.text(QStringLiteral("TimeoutMs")))
+            link.timeoutMs = read.number(QStringLiteral("TimeoutMs"), 1000, kMinPollMs, 60000,
+                                         QStringLiteral("%1~60000 밀리초").arg(kMinPollMs));
+        link.maxShotsPerMinute = read.number(QStringLiteral("MaxShotsPerMinute"), 0, 1, 6000,
+                                             QStringLiteral("1~6000, 없으면 비워 둠 (작업의 사이클로 정함)"));
         link.stopSeconds = read.number(QStringLiteral("StopSeconds"), link.stopSeconds, kMinStopSeconds, 86400,
                                        QStringLiteral("%1 이상의 초").arg(kMinStopSeconds));
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 
 class IniFile;
@@ -33,7 +34,13 @@ struct LinkSettings {
     // A register holding the mould's cavities; none: the job's own (condition sheet, else 1).
     std::optional<ModbusPoint> cavities;
     int pollMs = 1000;
+    // How long a request may wait for its answer; none: the poll interval, at most a second.
+    std::optional<int> timeoutMs;
     int stopSeconds = 120;
+    // The most shots a minute the press can make; 0: learned from the job's cycles.
+    int maxShotsPerMinute = 0;
+
+    int requestTimeoutMs() const { return timeoutMs.value_or(std::min(pollMs, 1000)); }
 };
 
 // Every machine link of the file; a section it cannot read is left out and its reason (Korean, with

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <chrono>
 
 // Every write flushes the file to the disk; with many presses each moulding fast, those flushes
@@ -18,7 +19,30 @@ const QString shots = QStringLiteral("shots");
 const QString savedShots = QStringLiteral("savedShots");
 const QString lastReading = QStringLiteral("lastReading");
 const QString lastReadingAt = QStringLiteral("lastReadingAt");
+const QString units = QStringLiteral("units");
+const QString fastestCycleMs = QStringLiteral("fastestCycleMs");
+const QString cyclesSeen = QStringLiteral("cyclesSeen");
 } // namespace key
+
+QString linkStateCopyOf(const QString& path)
+{
+    return path + QStringLiteral(".copy");
+}
+
+namespace {
+
+QString writeOne(const QString& path, const QByteArray& text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    file.write(text);
+    if (!file.commit())
+        return file.errorString();
+    return QString();
+}
+
+} // namespace
 
 LinkStateRead readLinkState(const QString& path)
 {
@@ -56,8 +80,12 @@ LinkStateRead readLinkState(const QString& path)
             read.problem = QStringLiteral("impossible last reading");
             return read;
         }
-        state.lastReading = CounterReading{quint32(value), at};
+        state.counter.trusted = CounterReading{quint32(value), at};
     }
+    if (object.value(key::units).isDouble())
+        state.units = object.value(key::units).toDouble();
+    state.counter.rate.fastestCycleMs = std::max<qint64>(0, object.value(key::fastestCycleMs).toInteger(0));
+    state.counter.rate.cyclesSeen = std::max(0, object.value(key::cyclesSeen).toInt(0));
     read.outcome = LinkStateRead::Outcome::Read;
     return read;
 }
@@ -70,19 +98,19 @@ QString writeLinkState(const QString& path, const LinkJobState& state)
         {key::shots, state.shots},
         {key::savedShots, state.savedShots},
     };
-    if (state.lastReading) {
-        object.insert(key::lastReading, qint64(state.lastReading->value));
+    if (state.units)
+        object.insert(key::units, *state.units);
+    object.insert(key::fastestCycleMs, state.counter.rate.fastestCycleMs);
+    object.insert(key::cyclesSeen, state.counter.rate.cyclesSeen);
+    if (state.counter.trusted) {
+        object.insert(key::lastReading, qint64(state.counter.trusted->value));
         // With its offset from UTC, so that a change of daylight saving time between runs keeps the gap.
-        const QDateTime at = state.lastReading->at;
+        const QDateTime at = state.counter.trusted->at;
         object.insert(key::lastReadingAt, at.toOffsetFromUtc(at.offsetFromUtc()).toString(Qt::ISODateWithMs));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    const QString failure = writeOne(linkStateCopyOf(path), text);
+    return failure.isEmpty() ? writeOne(path, text) : failure;
 }
 
 LinkStateWriter::LinkStateWriter(QString path, std::function<void(const QString&)> onFailure)
@@ -142,7 +170,8 @@ void LinkStateWriter::run()
         QString failure;
         if (state)
             failure = writeLinkState(m_path, *state);
-        else if (QFile::exists(m_path) && !QFile::remove(m_path))
+        else if ((QFile::exists(m_path) && !QFile::remove(m_path)) ||
+                 (QFile::exists(linkStateCopyOf(m_path)) && !QFile::remove(linkStateCopyOf(m_path))))
             failure = QStringLiteral("cannot remove");
         if (!failure.isEmpty())
             m_onFailure(failure);

@@ -14,10 +14,16 @@
 struct LinkJobState {
     QString opSeqSub; // the job's production row; empty: no job
     double unitsBefore = 0;
-    qint64 shots = 0;                          // counted for the job
-    qint64 savedShots = 0;                     // of them already written to the mould's count
-    std::optional<CounterReading> lastReading; // the last trusted reading; none before the first
+    qint64 shots = 0;      // counted for the job
+    qint64 savedShots = 0; // of them already written to the mould's count
+    // The units of those shots, each stretch of shots times the cavities in force while it was
+    // moulded; none from a file of an older version (the shots times today's cavities then).
+    std::optional<double> units;
+    CounterMemory counter; // its trusted reading and the press's learned cycle are kept
 };
+
+// The copy kept beside the state file, written before it: what a damaged state file is rebuilt from.
+QString linkStateCopyOf(const QString& path);
 
 // What reading a state file gave: nothing there, a job's state, or a file that does not parse (its
 // reason in `problem`).
@@ -29,8 +35,8 @@ struct LinkStateRead {
 };
 
 LinkStateRead readLinkState(const QString& path);
-// Writes the whole file or leaves the old one (written aside, then renamed over it). An empty
-// text on success, else why it failed.
+// Writes the whole file or leaves the old one (written aside, then renamed over it), the copy first.
+// An empty text on success, else why it failed.
 QString writeLinkState(const QString& path, const LinkJobState& state);
 
 // Keeps one machine's state file on a thread of its own, so that the disk's flush of every write

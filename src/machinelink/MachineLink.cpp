@@ -34,9 +34,7 @@ QModbusDataUnit::RegisterType registerTypeOf(ModbusPoint::Table table)
     return QModbusDataUnit::Invalid;
 }
 
-} // namespace
-
-QString linkStatusText(const LinkStatus& status)
+QString linkStateWord(const LinkStatus& status)
 {
     switch (status.kind) {
     case LinkStatus::Kind::Connected:
@@ -50,6 +48,14 @@ QString linkStatusText(const LinkStatus& status)
         break;
     }
     return QStringLiteral("설비 연결: 꺼짐");
+}
+
+} // namespace
+
+QString linkStatusText(const LinkStatus& status)
+{
+    const QString state = linkStateWord(status);
+    return status.notice.isEmpty() ? state : state + u'\n' + status.notice;
 }
 
 // The values one poll asks for, filled in as the answers come.
@@ -99,7 +105,8 @@ struct MachineLink::Private {
 
     LinkStatus status;
     std::optional<CounterReading> latest; // the last reading, job or not
-    std::optional<int> cavities;
+    std::optional<int> cavities; // the press's register, as last read
+    int jobCavities = 1;         // the condition sheet's
     LinkJobState job; // begun, or kept from the last run until the job is begun again
     bool jobBegun = false;
 
@@ -108,7 +115,7 @@ struct MachineLink::Private {
     QDateTime flagDownSince;
 
     QString location() const { return QStringLiteral("MachineLink ") + settings.equipmentCode; }
-    int requestTimeoutMs() const { return std::min(settings.pollMs, 1000); }
+    int requestTimeoutMs() const { return settings.requestTimeoutMs(); }
     int connectTimeoutMs() const { return 3 * requestTimeoutMs(); }
 
     void loadState();
@@ -126,6 +133,8 @@ struct MachineLink::Private {
     void finishRound();
     void applyReading(quint32 counter, std::optional<bool> running, std::optional<int> cavityCount);
     void countShots(const CounterReading& reading, std::optional<bool> running);
+    int cavitiesInForce() const { return cavities.value_or(jobCavities); }
+    void tell(const QString& notice);
     void detectStop(bool shot, std::optional<bool> running, const QDateTime& now);
     void setStatus(LinkStatus::Kind kind);
 };
@@ -137,16 +146,33 @@ void MachineLink::Private::loadState()
     const LinkStateRead read = readLinkState(stateFile);
     if (read.outcome == LinkStateRead::Outcome::Read) {
         job = read.state;
-        return;
-    }
-    if (read.outcome == LinkStateRead::Outcome::Bad) {
+    } else if (read.outcome == LinkStateRead::Outcome::Bad) {
         const QString aside = stateFile + QStringLiteral(".bad");
         QFile::remove(aside);
         const bool moved = QFile::rename(stateFile, aside);
         log.append({}, location(),
-                   QStringLiteral("설비 연결 상태 파일을 읽을 수 없어 새로 셉니다 (%1): %2 → %3")
+                   QStringLiteral("설비 연결 상태 파일을 읽을 수 없습니다 (%1): %2 → %3")
                        .arg(read.problem, stateFile, moved ? aside : QStringLiteral("옮기지 못함")));
+        // The copy is written just before the file: from its reading the press's counter gives back
+        // every shot since. Without it the job starts again from what its saves wrote.
+        const LinkStateRead copy = readLinkState(linkStateCopyOf(stateFile));
+        if (copy.outcome == LinkStateRead::Outcome::Read) {
+            job = copy.state;
+            tell(QStringLiteral("상태 파일이 손상되어 사본에서 복구했습니다"));
+        } else {
+            tell(QStringLiteral("상태 파일이 손상되어 마지막 저장 이후의 샷을 잃었습니다 (저장된 수량부터 셉니다)"));
+        }
     }
+    // A job kept from the last run goes on counting, whether or not its machine is on screen.
+    jobBegun = !job.opSeqSub.isEmpty();
+    lastShotAt = clock.now();
+}
+
+void MachineLink::Private::tell(const QString& notice)
+{
+    status.notice = clock.now().toString(QStringLiteral("hh:mm ")) + notice;
+    log.append({}, location(), notice);
+    Q_EMIT q.statusChanged();
 }
 
 void MachineLink::Private::saveState()
@@ -316,18 +342,20 @@ void MachineLink::Private::applyReading(quint32 counter, std::optional<bool> run
 
 void MachineLink::Private::countShots(const CounterReading& reading, std::optional<bool> running)
 {
-    const qint64 shots = shotsBetween(job.lastReading, reading, settings.counterBits);
-    const bool moved = !job.lastReading || job.lastReading->value != reading.value;
-    job.lastReading = reading;
-    job.shots += shots;
+    const std::optional<CounterReading> before = job.counter.trusted;
+    const CountStep step = countReading(job.counter, reading, settings.counterBits);
+    job.shots += step.shots;
+    job.units = job.units.value_or(0) + double(step.shots) * cavitiesInForce();
+    if (!step.notice.isEmpty())
+        tell(step.notice);
     // The file keeps the reading of the last change; rewriting it at every unchanged poll buys nothing.
-    if (moved)
+    if (!before || before->value != job.counter.trusted->value)
         saveCount();
-    if (shots > 0) {
+    if (step.shots > 0) {
         lastShotAt = reading.at;
         Q_EMIT q.shotsChanged();
     }
-    detectStop(shots > 0, running, reading.at);
+    detectStop(step.shots > 0, running, reading.at);
 }
 
 void MachineLink::Private::detectStop(bool shot, std::optional<bool> running, const QDateTime& now)
@@ -401,21 +429,31 @@ void MachineLink::stop()
     d->setStatus(LinkStatus::Kind::Off);
 }
 
-void MachineLink::beginJob(const QString& opSeqSub, double unitsBefore)
+void MachineLink::beginJob(const QString& opSeqSub, double unitsBefore, int jobCavities)
 {
-    if (opSeqSub != d->job.opSeqSub) {
+    d->jobCavities = std::max(1, jobCavities);
+    const bool sameJob = opSeqSub == d->job.opSeqSub;
+    if (!sameJob) {
         d->job = LinkJobState{};
         d->job.opSeqSub = opSeqSub;
         d->job.unitsBefore = unitsBefore;
+        d->job.units = 0;
         // A reading of a link that answers now is the base; an old one could hide shots of no job.
         if (d->status.kind == LinkStatus::Kind::Connected)
-            d->job.lastReading = d->latest;
+            d->job.counter.trusted = d->latest;
+    }
+    d->job.counter.rate.maxShotsPerMinute = d->settings.maxShotsPerMinute;
+    if (!d->job.units) // kept by an older version: its shots were all counted at one cavity count
+        d->job.units = double(d->job.shots) * d->cavitiesInForce();
+    if (!sameJob)
         d->saveState();
+    // The stop clock runs on for the job it was running for.
+    if (!sameJob || !d->jobBegun) {
+        d->stopped = false;
+        d->flagDownSince = QDateTime();
+        d->lastShotAt = d->clock.now();
     }
     d->jobBegun = true;
-    d->stopped = false;
-    d->flagDownSince = QDateTime();
-    d->lastShotAt = d->clock.now();
     Q_EMIT shotsChanged();
 }
 
@@ -441,6 +479,11 @@ qint64 MachineLink::jobShots() const
 double MachineLink::unitsBefore() const
 {
     return d->job.unitsBefore;
+}
+
+double MachineLink::jobUnits() const
+{
+    return d->job.units.value_or(double(d->job.shots) * d->cavitiesInForce());
 }
 
 std::optional<int> MachineLink::cavities() const

@@ -17,14 +17,17 @@ struct LinkStatus {
     enum class Kind { Off, Connected, Stale };
     Kind kind = Kind::Off;
     QDateTime lastAnswer; // of the last good reading; invalid before the first
+    // The last thing the counter did not take as it came (a reading refused, a reset, a state file
+    // rebuilt), with its time; empty when there was none.
+    QString notice;
 };
 // "설비 연결: 정상", "설비 연결: hh:mm:ss 이후 응답 없음", "설비 연결: 꺼짐"; a link that has not
-// answered once since it started: "설비 연결: 응답 없음".
+// answered once since it started: "설비 연결: 응답 없음". A notice follows on a line of its own.
 QString linkStatusText(const LinkStatus& status);
 
 // One press polled over Modbus TCP without ever blocking the caller: counts the shots of the running
-// job through counter wraps, counter resets, lost connections and terminal restarts, and tells when
-// the press has stood still longer than its threshold and when it runs again.
+// job through counter wraps, counter resets, bad readings, lost connections and terminal restarts,
+// and tells when the press has stood still longer than its threshold and when it runs again.
 //
 // The job's counting state (its production row, the counter reading it last trusted, the shots
 // counted and the shots already saved) is kept in the state file after every change, so that a
@@ -41,14 +44,18 @@ public:
     void stop();
 
     // Counts for this production row from now on; the same row as in the state file resumes its
-    // count (a terminal restart). `unitsBefore` are the units the row held when counting began.
-    void beginJob(const QString& opSeqSub, double unitsBefore);
+    // count (a terminal restart, another machine shown meanwhile) and its stop clock. `unitsBefore`
+    // are the units the row held when counting began; `jobCavities` those its condition sheet gives,
+    // taken for the shots to come while the press's own register gives none.
+    void beginJob(const QString& opSeqSub, double unitsBefore, int jobCavities = 1);
     // Forgets the job (after it ended or was cancelled) and its state.
     void endJob();
     QString jobOpSeqSub() const;
 
     qint64 jobShots() const; // shots counted for the job
     double unitsBefore() const;
+    // The units of the job's shots: each stretch of shots times the cavities in force meanwhile.
+    double jobUnits() const;
     std::optional<int> cavities() const; // from the press's register, when set up and read
     // Shots counted and not yet written to the mould's count; markSaved(n) after a committed save
     // that wrote n of them.

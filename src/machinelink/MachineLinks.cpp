@@ -45,6 +45,14 @@ MachineLink* MachineLinks::find(const QString& equipmentCode) const
     return found == m_links.end() ? nullptr : found->second;
 }
 
+QList<MachineLink*> MachineLinks::all() const
+{
+    QList<MachineLink*> links;
+    for (const auto& [code, link] : m_links)
+        links << link;
+    return links;
+}
+
 void MachineLinks::startAll()
 {
     // Spread over the shortest poll interval, so that the polls of many presses do not come in

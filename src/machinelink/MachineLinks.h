@@ -21,6 +21,7 @@ public:
 
     // The machine's link; nullptr when it has none.
     MachineLink* find(const QString& equipmentCode) const;
+    QList<MachineLink*> all() const;
     void startAll();
 
 private:

@@ -99,16 +99,22 @@ TxResult saveDowntime(Database& db, const RunningJob& job, const QList<DowntimeL
     });
 }
 
-Statement downtimeStartInsert(const SqlDialect& d, const RunningJob& job, const QString& userId, const QDateTime& now)
+Statement downtimeStartInsert(const SqlDialect& d, const RunningJob& job, const QString& userId, const QDateTime& now,
+                              const std::optional<QDateTime>& startedAt)
 {
-    // The period's times come from the server, which also counts its minutes at the end.
-    return {QStringLiteral("INSERT INTO P_BIGADONG (prod_no, seq, op_seq, op_seq_sub, equipment_code, bigadong_code,"
-                           " biga_date, sdate, stime, employee_su, bigo, last_date, last_time, user_id)"
-                           " VALUES (?, ?, ?, ?, ?, ?, ?, ") +
-                d.serverDate() + QStringLiteral(", ") + d.serverHourMinute() + QStringLiteral(", ?, ?, ?, ?, ?)"),
-            {kEmptyText, kEmptyText, productionSequenceOf(job.opSeqSub), job.opSeqSub, orEmpty(job.equipmentCode),
-             kEmptyText, orEmpty(job.orderDate), 0, kEmptyText, datetext::date(now.date()), datetext::audit(now.time()),
-             orEmpty(userId)}};
+    // The period's times come from the server, which also counts its minutes at the end; a start
+    // the press gave follows the server's clock too.
+    Statement insert{QStringLiteral("INSERT INTO P_BIGADONG (prod_no, seq, op_seq, op_seq_sub, equipment_code,"
+                                    " bigadong_code, biga_date, sdate, stime, employee_su, bigo, last_date, last_time,"
+                                    " user_id) VALUES (?, ?, ?, ?, ?, ?, ?, ") +
+                         (startedAt ? QStringLiteral("?, ?") : d.serverDate() + QStringLiteral(", ") + d.serverHourMinute()) +
+                         QStringLiteral(", ?, ?, ?, ?, ?)"),
+                     {kEmptyText, kEmptyText, productionSequenceOf(job.opSeqSub), job.opSeqSub,
+                      orEmpty(job.equipmentCode), kEmptyText, orEmpty(job.orderDate)}};
+    if (startedAt)
+        insert.values << datetext::date(startedAt->date()) << startedAt->toString(QStringLiteral("HH:mm"));
+    insert.values << 0 << kEmptyText << datetext::date(now.date()) << datetext::audit(now.time()) << orEmpty(userId);
+    return insert;
 }
 
 Statement openDowntimeQuery(const RunningJob& job)
@@ -153,10 +159,10 @@ Statement machineDowntimeFlag(const SqlDialect& d, const QString& equipmentCode,
 }
 
 TxResult startDowntime(Database& db, const RunningJob& job, const QString& userId, const QDateTime& now,
-                       const QString& location)
+                       const QString& location, const std::optional<QDateTime>& startedAt)
 {
     return db.RunTransaction(location, [&](Transaction& tx) {
-        return lockRunningJob(tx, job) && tx.exec(downtimeStartInsert(db.dialect(), job, userId, now)) &&
+        return lockRunningJob(tx, job) && tx.exec(downtimeStartInsert(db.dialect(), job, userId, now, startedAt)) &&
                tx.exec(machineDowntimeFlag(db.dialect(), job.equipmentCode, true));
     });
 }

@@ -54,10 +54,11 @@ TxResult saveDowntime(Database& db, const RunningJob& job, const QList<DowntimeL
                       const QDateTime& now, const QString& location,
                       const std::optional<StopReason>& reason = std::nullopt);
 
-// A timed downtime period of the job's machine that starts now by the server's clock: no code yet,
-// dated with the work order date.
+// A timed downtime period of the job's machine that starts now by the server's clock, or at
+// `startedAt` (a press that stood still since its last shot): no code yet, dated with the work order
+// date.
 Statement downtimeStartInsert(const SqlDialect& dialect, const RunningJob& job, const QString& userId,
-                              const QDateTime& now);
+                              const QDateTime& now, const std::optional<QDateTime>& startedAt = std::nullopt);
 // The open periods (a start and no end) of the job's machine and production row: idx, sdate, stime.
 Statement openDowntimeQuery(const RunningJob& job);
 // The moment an open period began, "yyyy-mm-ddTHH:MM:SS" as every engine reads it, from its start
@@ -69,9 +70,10 @@ Statement downtimeStopUpdate(const SqlDialect& dialect, qint64 idx, const std::o
 // The machine's live downtime flag ('TRUE' while stopped) and the server's time of the change.
 Statement machineDowntimeFlag(const SqlDialect& dialect, const QString& equipmentCode, bool stopped);
 
-// The hidden stop button: opens a period and flags the machine stopped, in one transaction.
+// The hidden stop button (or the press link, from `startedAt`): opens a period and flags the machine
+// stopped, in one transaction.
 TxResult startDowntime(Database& db, const RunningJob& job, const QString& userId, const QDateTime& now,
-                       const QString& location);
+                       const QString& location, const std::optional<QDateTime>& startedAt = std::nullopt);
 // Ends the open periods of the job's machine and production row now, inside the caller's transaction:
 // how many there were, nothing when a statement failed (which ends the transaction). A period whose
 // start is no date and time (another system's row) ends with 0 minutes and is named in `unreadable`.

@@ -2,8 +2,8 @@
 
 #include "machinelink/MachineLink.h"
 #include "machinelink/MachineLinks.h"
-#include "production/DowntimeEntry.h"
 #include "production/PressCount.h"
+#include "production/PressStops.h"
 #include "terminal/TerminalServices.h"
 
 JobPressLink::JobPressLink(TerminalServices& services, QString location, QObject* parent)
@@ -15,19 +15,35 @@ void JobPressLink::attach(const RunningJob& job)
 {
     if (m_link)
         m_link->disconnect(this);
+    if (m_services.pressStops)
+        m_services.pressStops->disconnect(this);
     m_link = nullptr;
     m_job = job;
     if (job.isLoaded() && m_services.machineLinks)
         m_link = m_services.machineLinks->find(job.equipmentCode);
     if (m_link) {
         m_sheetCavities = loadJobCavities(m_services.db, job, m_location);
-        m_link->beginJob(job.opSeqSub, job.produced);
+        m_link->beginJob(job.opSeqSub, job.produced, m_sheetCavities);
         connect(m_link, &MachineLink::shotsChanged, this, &JobPressLink::unitsChanged);
         connect(m_link, &MachineLink::statusChanged, this, &JobPressLink::statusChanged);
-        connect(m_link, &MachineLink::stopped, this, &JobPressLink::onStopped);
-        connect(m_link, &MachineLink::running, this, &JobPressLink::onRunning);
+        followStops();
     }
     Q_EMIT statusChanged();
+}
+
+void JobPressLink::followStops()
+{
+    if (!m_services.pressStops)
+        return;
+    const QString code = m_job.equipmentCode;
+    connect(m_services.pressStops, &PressStops::stopOpened, this, [this, code](const QString& machine) {
+        if (machine == code)
+            Q_EMIT stopOpened();
+    });
+    connect(m_services.pressStops, &PressStops::stopEnded, this, [this, code](const QString& machine) {
+        if (machine == code)
+            Q_EMIT stopEnded();
+    });
 }
 
 void JobPressLink::jobEnded()
@@ -46,7 +62,7 @@ double JobPressLink::producedUnits() const
 {
     if (!m_link)
         return 0;
-    return linkedUnits(m_link->unitsBefore(), m_link->jobShots(), m_link->cavities(), m_sheetCavities);
+    return m_link->unitsBefore() + m_link->jobUnits();
 }
 
 std::optional<qint64> JobPressLink::unsavedShots() const
@@ -67,19 +83,4 @@ QString JobPressLink::statusText(bool counting) const
     if (!m_link)
         return {};
     return linkStatusText(counting ? m_link->status() : LinkStatus{});
-}
-
-void JobPressLink::onStopped()
-{
-    // The stop button's period and machine flag, by the press instead of the operator.
-    const TxResult started =
-        startDowntime(m_services.db, m_job, m_services.signIn.gEmployeeNo, m_services.clock.now(), m_location);
-    if (started.committed)
-        Q_EMIT stopOpened();
-}
-
-void JobPressLink::onRunning()
-{
-    if (stopDowntime(m_services.db, m_job, m_location).committed)
-        Q_EMIT stopEnded();
 }

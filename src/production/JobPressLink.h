@@ -11,9 +11,9 @@
 class MachineLink;
 struct TerminalServices;
 
-// The running job's side of its machine's press link: the produced units from the press's shots, a
-// downtime period opened when the press stands still past its threshold and ended when it runs
-// again, and the shots to write to the mould at a save. A machine without a link gives nothing of
+// The running job's side of its machine's press link: the produced units from the press's shots, the
+// stop periods its stand-stills opened and ended (written by PressStops for every press), and the
+// shots to write to the mould at a save. A machine without a link gives nothing of
 // this: not linked, no units, no shots.
 class JobPressLink final : public QObject {
     Q_OBJECT
@@ -40,13 +40,12 @@ public:
 Q_SIGNALS:
     void unitsChanged();
     void statusChanged();
-    // A downtime period was opened for a stop (its reason is to be asked), or ended.
+    // A downtime period was opened for a stop of the job's press (its reason is to be asked), or ended.
     void stopOpened();
     void stopEnded();
 
 private:
-    void onStopped();
-    void onRunning();
+    void followStops();
 
     TerminalServices& m_services;
     QString m_location;

@@ -22,9 +22,3 @@ int loadJobCavities(Database& db, const RunningJob& job, const QString& location
     }
     return 1;
 }
-
-double linkedUnits(double unitsBefore, qint64 shots, std::optional<int> pressCavities, int sheetCavities)
-{
-    const int cavities = pressCavities && *pressCavities > 0 ? *pressCavities : sheetCavities;
-    return unitsBefore + double(shots) * cavities;
-}

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <optional>
 
 struct RunningJob;
 
@@ -15,7 +14,3 @@ Statement jobCavitiesQuery(const QString& opSeqSub, bool nightShift);
 // The cavities of the job's mould as its newest condition sheet records them for the job's shift;
 // 1 when no sheet gives a positive number (or the read failed, logged by the data layer).
 int loadJobCavities(Database& db, const RunningJob& job, const QString& location);
-
-// The job's produced units on a linked press: the units the production row held when counting began
-// and every shot since, times the cavities (the press's own register first, else the sheet's).
-double linkedUnits(double unitsBefore, qint64 shots, std::optional<int> pressCavities, int sheetCavities);

@@ -3,6 +3,7 @@
 #include "analysis/frm_S_Analysis.h"
 #include "input/ConfirmDialog.h"
 #include "input/frm_MSG_002.h"
+#include "production/PressStops.h"
 #include "production/frm_S_dayReport.h"
 #include "reports/frm_S_Report_Sangsan.h"
 #include "reports/frm_S_Report_badqty.h"
@@ -12,6 +13,8 @@
 OperatorTerminal::OperatorTerminal(TerminalServices services, QObject* parent)
     : QObject(parent), m_services(std::move(services))
 {
+    m_pressStops = std::make_unique<PressStops>(m_services);
+    m_services.pressStops = m_pressStops.get();
     m_list = std::make_unique<frm_S_jakupjisi_list>(m_services, *this);
 }
 

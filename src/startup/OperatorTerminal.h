@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+class PressStops;
 class ReportFrame;
 class frm_S_Analysis;
 class frm_S_dayReport;
@@ -39,6 +40,7 @@ Q_SIGNALS:
 
 private:
     TerminalServices m_services;
+    std::unique_ptr<PressStops> m_pressStops; // before the screens, which follow what it writes
     std::unique_ptr<frm_S_jakupjisi_list> m_list;
     std::unique_ptr<frm_S_dayReport> m_dayReport;
     std::array<std::unique_ptr<ReportFrame>, 3> m_reports;

@@ -9,6 +9,7 @@
 #include "terminal/StandardsShare.h"
 
 class MachineLinks;
+class PressStops;
 
 // What every screen of the operator terminal works with: the connection, the message boxes, the
 // clock, who is signed in, and this terminal's own address (by which every machine list is filtered).
@@ -27,6 +28,8 @@ struct TerminalServices {
     DocumentDesk documents{};
     // The presses linked to this terminal's machines; none when the installation links none.
     MachineLinks* machineLinks = nullptr;
+    // What the presses' stand-stills wrote, for the day report to ask their reasons; none without links.
+    PressStops* pressStops = nullptr;
 
     // The terminal's address, looked up each time a query needs it (the address is not kept).
     QString localIp() const { return GetLocalIp(terminalIpSetting, notifier); }

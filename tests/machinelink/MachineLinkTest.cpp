@@ -89,8 +89,8 @@ TEST_F(PressLinkTest, CountsTheShotsOfTheBegunJobOnlyAndKeepsThemInTheStateFile)
     EXPECT_EQ(stored.state.unitsBefore, 40);
     EXPECT_EQ(stored.state.shots, 7);
     EXPECT_EQ(stored.state.savedShots, 5);
-    ASSERT_TRUE(stored.state.lastReading);
-    EXPECT_EQ(stored.state.lastReading->value, 517u);
+    ASSERT_TRUE(stored.state.counter.trusted);
+    EXPECT_EQ(stored.state.counter.trusted->value, 517u);
 
     link.endJob();
     EXPECT_TRUE(waitFor([&] { return !QFile::exists(stateFile()); }));
@@ -107,24 +107,33 @@ TEST_F(PressLinkTest, ReadsEachCounterLayoutAcrossWordsAndWraps)
         ModbusPoint counter;
         int bits;
         bool lowWordFirst;
-        QList<int> before, after;
+        QList<int> before, after, movedOn; // a lower reading counts once the counter moves on from it
         qint64 shots;
     } cases[] = {
-        {"16-bit holding register wrapping", {ModbusPoint::Table::HoldingRegister, 100}, 16, false, {65530}, {4}, 10},
+        {"16-bit holding register wrapping",
+         {ModbusPoint::Table::HoldingRegister, 100},
+         16,
+         false,
+         {65530},
+         {4},
+         {5},
+         11},
         {"32-bit input register, low word first, into the high word",
          {ModbusPoint::Table::InputRegister, 40},
          32,
          true,
          {65530, 0},
          {4, 1},
-         10},
+         {5, 1},
+         11},
         {"32-bit holding registers, high word first, wrapping",
          {ModbusPoint::Table::HoldingRegister, 200},
          32,
          false,
          {0xFFFF, 0xFFFD},
          {0, 3},
-         6},
+         {0, 4},
+         7},
     };
     ASSERT_TRUE(press.start({port})) << press.problem().toStdString();
     for (const auto& c : cases) {
@@ -140,6 +149,8 @@ TEST_F(PressLinkTest, ReadsEachCounterLayoutAcrossWordsAndWraps)
         ASSERT_TRUE(waitFor([&] { return connected(link); })) << c.name;
         link.beginJob(kJob, 0);
         ASSERT_TRUE(press.set(0, table, c.counter.address, c.after)) << c.name;
+        QTest::qWait(300);
+        ASSERT_TRUE(press.set(0, table, c.counter.address, c.movedOn)) << c.name;
         EXPECT_TRUE(waitFor([&] { return link.jobShots() == c.shots; })) << c.name << ": " << link.jobShots();
         QTest::qWait(300);
         EXPECT_EQ(link.jobShots(), c.shots) << c.name;
@@ -274,24 +285,24 @@ TEST_F(PressLinkTest, RestartedTerminalResumesTheSameJobFromItsStateFile)
     // The press moulds on while the terminal is down.
     ASSERT_TRUE(press.set(0, QStringLiteral("hr"), 100, {2009}));
 
-    // The press stands (running flag 0) while the new terminal polls before its day report begins the
-    // job again: neither counted nor a stop until then.
+    // The new terminal watches the job at once, before any day report shows it: the shots made while
+    // it was down are counted, and the press standing (running flag 0) is a stop. The day report
+    // beginning the same job again changes neither.
     LinkSettings withFlag = settingsFor(port);
     withFlag.runningFlag = ModbusPoint{ModbusPoint::Table::Coil, 10};
     MachineLink second(withFlag, stateFile(), clock);
     QSignalSpy stopped(&second, &MachineLink::stopped);
     EXPECT_EQ(second.jobOpSeqSub(), kJob);
     second.start();
-    ASSERT_TRUE(waitFor([&] { return connected(second); }));
-    QTest::qWait(1300);
-    EXPECT_EQ(second.jobShots(), 6);
-    EXPECT_EQ(stopped.count(), 0);
-    second.beginJob(kJob, 34);
     EXPECT_TRUE(waitFor([&] { return second.jobShots() == 9; })) << second.jobShots();
+    EXPECT_TRUE(waitFor([&] { return stopped.count() == 1; }));
+    second.beginJob(kJob, 34);
     QTest::qWait(300);
     EXPECT_EQ(second.jobShots(), 9);
     EXPECT_EQ(second.unsavedShots(), 5);
     EXPECT_EQ(second.unitsBefore(), 30);
+    EXPECT_TRUE(second.isStopped());
+    EXPECT_EQ(stopped.count(), 1);
 
     // Another job starts afresh from the press's present count.
     second.beginJob(QStringLiteral("W2612150002-010-01"), 0);
@@ -299,6 +310,78 @@ TEST_F(PressLinkTest, RestartedTerminalResumesTheSameJobFromItsStateFile)
     EXPECT_EQ(second.unsavedShots(), 0);
     ASSERT_TRUE(press.set(0, QStringLiteral("hr"), 100, {2011}));
     EXPECT_TRUE(waitFor([&] { return second.jobShots() == 2; })) << second.jobShots();
+}
+
+// The state file is cut off (a power cut as it was written): its copy gives the job back with its
+// last trusted reading, and the press's counter every shot since, those made while the terminal was
+// down too. Without the copy the job starts again from its saves, and the operator is told.
+TEST_F(PressLinkTest, ADamagedStateFileIsRebuiltFromItsCopy)
+{
+    ASSERT_TRUE(press.start({port}, {QStringLiteral("hr:100=2000")})) << press.problem().toStdString();
+    for (const bool withCopy : {true, false}) {
+        SCOPED_TRACE(withCopy ? "with its copy" : "copy lost too");
+        ASSERT_TRUE(press.set(0, QStringLiteral("hr"), 100, {2000}));
+        {
+            MachineLink first(settingsFor(port), stateFile(), clock);
+            first.start();
+            ASSERT_TRUE(waitFor([&] { return connected(first); }));
+            first.endJob();
+            first.beginJob(kJob, 30);
+            ASSERT_TRUE(press.set(0, QStringLiteral("hr"), 100, {2006}));
+            ASSERT_TRUE(waitFor([&] { return first.jobShots() == 6; }));
+            first.markSaved(4);
+        }
+        ASSERT_TRUE(press.set(0, QStringLiteral("hr"), 100, {2009}));
+        QFile file(stateFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.resize(file.size() / 2);
+        file.close();
+        if (!withCopy)
+            QFile::remove(linkStateCopyOf(stateFile()));
+
+        MachineLink second(settingsFor(port), stateFile(), clock);
+        second.start();
+        ASSERT_TRUE(waitFor([&] { return connected(second); }));
+        if (withCopy) {
+            EXPECT_EQ(second.jobOpSeqSub(), kJob);
+            EXPECT_TRUE(waitFor([&] { return second.jobShots() == 9; })) << second.jobShots();
+            EXPECT_EQ(second.unsavedShots(), 5);
+            EXPECT_TRUE(linkStatusText(second.status()).contains(QStringLiteral("사본에서 복구")));
+        } else {
+            EXPECT_TRUE(second.jobOpSeqSub().isEmpty());
+            EXPECT_TRUE(linkStatusText(second.status()).contains(QStringLiteral("샷을 잃었습니다")));
+        }
+        EXPECT_TRUE(QFile::exists(stateFile() + QStringLiteral(".bad")));
+    }
+}
+
+// A reading of 0 between good ones (a controller restarting its register) counts nothing and is
+// told on the link's state; cavities changed mid-job count for the shots after the change only.
+TEST_F(PressLinkTest, ABadReadingCountsNothingAndCavitiesCountPerStretch)
+{
+    ASSERT_TRUE(press.start({port}, {QStringLiteral("hr:100=5000"), QStringLiteral("hr:120=2")}))
+        << press.problem().toStdString();
+    LinkSettings withCavities = settingsFor(port);
+    withCavities.cavities = ModbusPoint{ModbusPoint::Table::HoldingRegister, 120};
+    MachineLink link(withCavities, stateFile(), clock);
+    link.start();
+    ASSERT_TRUE(waitFor([&] { return connected(link) && link.cavities() == 2; }));
+    link.beginJob(kJob, 10);
+    ASSERT_TRUE(press.set(0, QStringLiteral("hr"), 100, {5020}));
+    ASSERT_TRUE(waitFor([&] { return link.jobShots() == 20; }));
+
+    ASSERT_TRUE(press.set(0, QStringLiteral("hr"), 100, {0}));
+    QTest::qWait(350);
+    ASSERT_TRUE(press.set(0, QStringLiteral("hr"), 120, {4}));
+    ASSERT_TRUE(waitFor([&] { return link.cavities() == 4; }));
+    ASSERT_TRUE(press.set(0, QStringLiteral("hr"), 100, {5040}));
+    ASSERT_TRUE(waitFor([&] { return link.jobShots() == 40; })) << link.jobShots();
+    QTest::qWait(300);
+    EXPECT_EQ(link.jobShots(), 40);
+    EXPECT_EQ(link.jobUnits(), 20 * 2 + 20 * 4);
+    EXPECT_TRUE(linkStatusText(link.status()).contains(QStringLiteral("카운터 값 0을(를) 믿을 수 없어")))
+        << linkStatusText(link.status()).toStdString();
+    EXPECT_TRUE(errorLogText().contains(QStringLiteral("믿을 수 없어")));
 }
 
 TEST_F(PressLinkTest, UnreadableStateFileIsSetAsideAndCountingStartsFresh)
@@ -325,7 +408,7 @@ TEST_F(PressLinkTest, UnreadableStateFileIsSetAsideAndCountingStartsFresh)
         ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << c.name;
         EXPECT_EQ(aside.readAll(), c.content) << c.name;
     }
-    EXPECT_EQ(errorLogText().count(QStringLiteral("설비 연결 상태 파일을 읽을 수 없어 새로 셉니다")), 4);
+    EXPECT_EQ(errorLogText().count(QStringLiteral("설비 연결 상태 파일을 읽을 수 없습니다")), 4);
 }
 
 TEST_F(PressLinkTest, TwoPressesAtOnceCountApart)
@@ -358,7 +441,7 @@ TEST_F(PressLinkTest, TwoPressesAtOnceCountApart)
                    readLinkState(stateFile(QStringLiteral("P2"))).state.shots == 50;
         },
         8000));
-    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("machinelink-*")}, QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("machinelink-*.json")}, QDir::Files).size(), 2);
     EXPECT_TRUE(errorLogText().contains(QStringLiteral("ERR LOCATION : MachineLink R/03")));
 }
 

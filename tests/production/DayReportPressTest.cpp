@@ -4,6 +4,7 @@
 #include "machinelink/MachineLink.h"
 #include "machinelink/MachineLinks.h"
 #include "production/DayReportFixture.h"
+#include "production/PressStops.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         DayReportTest::SetUp();
-        ASSERT_TRUE(press.start({port}, {QStringLiteral("hr:100=5000")})) << press.problem().toStdString();
+        ASSERT_TRUE(press.start({port, otherPort}, {QStringLiteral("hr:100=5000")})) << press.problem().toStdString();
         ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Q_MOLDTEST_RESULT (op_seq_sub, product_code, test_date, cv_ju1)"
                                         " VALUES ('20261215002001', 'SF2001', '2026-12-15', 2)")));
         LinkSettings settings;
@@ -27,8 +28,14 @@ protected:
         settings.shotCounter = {ModbusPoint::Table::HoldingRegister, 100};
         settings.pollMs = 100;
         settings.stopSeconds = 60;
-        links = std::make_unique<MachineLinks>(QList<LinkSettings>{settings}, stateFolder.path(), terminal.clock);
+        LinkSettings other = settings;
+        other.equipmentCode = QStringLiteral("R005");
+        other.port = otherPort;
+        links = std::make_unique<MachineLinks>(QList<LinkSettings>{settings, other}, stateFolder.path(),
+                                               terminal.clock);
         services.machineLinks = links.get();
+        stops = std::make_unique<PressStops>(services);
+        services.pressStops = stops.get();
         links->startAll();
         signIn.gEmployeeNo = QStringLiteral("E1001");
         screen->show();
@@ -52,9 +59,11 @@ protected:
     }
 
     quint16 port = freePort();
-    SimulatedPress press;
+    quint16 otherPort = freePort();
+    SimulatedPress press; // R002's on port, R005's on otherPort
     QTemporaryDir stateFolder;
     std::unique_ptr<MachineLinks> links;
+    std::unique_ptr<PressStops> stops;
 };
 
 // Shots times cavities lead the produced count while the link is on, and the good count follows;
@@ -87,8 +96,14 @@ TEST_P(DayReportPress, AStopOpensAPeriodAndTheNextTouchAsksItsReason)
 {
     setCounter(5010);
     QTRY_COMPARE(link().jobShots(), 10);
+    const QString lastShot = terminal.clock.now().toString(QStringLiteral("HH:mm"));
     terminal.clock.advanceSeconds(61);
     QTRY_COMPARE(uncodedStops(), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT stime FROM P_BIGADONG WHERE op_seq_sub = '20261215002001'"
+                                   " AND etime IS NULL"))
+                  .toString(),
+              lastShot)
+        << "the period starts when the press last shot";
     EXPECT_EQ(value(QStringLiteral("SELECT bigadong FROM REAL_TIME WHERE equipment_code = 'R002'")).toString(),
               QStringLiteral("TRUE"));
     EXPECT_EQ(navigator.reportsShown, QList<ReportScreen>{}) << "the screen stays";
@@ -125,6 +140,40 @@ TEST_P(DayReportPress, AStopOpensAPeriodAndTheNextTouchAsksItsReason)
               0);
     EXPECT_TRUE(button("btnBigadong_s")->isEnabled()) << "the stop button is offered again";
     EXPECT_FALSE(button("btnBigadong_e")->isEnabled());
+}
+
+// A machine the day report showed once stays watched after the operator turns to another: its
+// press standing still opens its job's stop period and flags it, without a word on the screen that
+// shows the other machine; running again ends it.
+TEST_P(DayReportPress, AMachineNoLongerShownIsWatchedToo)
+{
+    handOver(demojob::kYesterday003);
+    MachineLink& r005 = *links->find(QStringLiteral("R005"));
+    QTRY_VERIFY(r005.status().kind == LinkStatus::Kind::Connected);
+    ASSERT_TRUE(press.set(1, QStringLiteral("hr"), 100, {5004}));
+    QTRY_COMPARE(r005.jobShots(), 4);
+    const QString lastShot = terminal.clock.now().toString(QStringLiteral("HH:mm"));
+    handOver(demojob::kToday002);
+    ASSERT_EQ(text("lblLinkState"), QStringLiteral("설비 연결: 정상"));
+    const auto openStops = [&] {
+        return value(QStringLiteral("SELECT COUNT(*) FROM P_BIGADONG WHERE op_seq_sub = '20261214003001'"
+                                    " AND etime IS NULL AND stime = ?"),
+                     {lastShot})
+            .toInt();
+    };
+    terminal.clock.advanceSeconds(40);
+    setCounter(5001); // R002 runs on
+    QTRY_COMPARE(link().jobShots(), 1);
+    terminal.clock.advanceSeconds(21);
+    QTRY_COMPARE(openStops(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT bigadong FROM REAL_TIME WHERE equipment_code = 'R005'")).toString(),
+              QStringLiteral("TRUE"));
+    EXPECT_TRUE(button("btnBigadong_s")->isEnabled()) << "R002 on screen is not stopped";
+
+    ASSERT_TRUE(press.set(1, QStringLiteral("hr"), 100, {5005}));
+    QTRY_COMPARE(openStops(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT bigadong FROM REAL_TIME WHERE equipment_code = 'R005'")).toString(),
+              QStringLiteral("FALSE"));
 }
 
 // A save writes the press's shots to the mould, not the units of its two cavities, and books the

@@ -4,27 +4,6 @@
 
 namespace {
 
-// Units of a linked press: the row's units before counting plus the shots times the cavities, the
-// press's own register first.
-TEST(PressCount, UnitsFromShotsAndCavities)
-{
-    const struct {
-        double before;
-        qint64 shots;
-        std::optional<int> press;
-        int sheet;
-        double units;
-    } cases[] = {
-        {0, 120, std::nullopt, 1, 120},
-        {123, 40, std::nullopt, 4, 283},
-        {123, 40, 2, 4, 203},
-        {123, 40, 0, 4, 283}, // a register reading 0 is no cavity count
-        {50, 0, 8, 1, 50},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(linkedUnits(c.before, c.shots, c.press, c.sheet), c.units) << c.before << " " << c.shots;
-}
-
 using JobCavitiesTest = DemoPlantFixture;
 
 // The newest condition sheet of the job that gives its shift's C/V; 1 without one.
