@@ -29,7 +29,7 @@ void addClock(QWidget& board, QHBoxLayout& band, const Clock& clock)
         label->setBackgroundRole(QPalette::ToolTipBase);
         label->setForegroundRole(QPalette::ToolTipText);
         label->setMargin(4);
-        band.addWidget(label);
+        band.addWidget(label, 0, Qt::AlignTop);
     }
     auto* timer = new QTimer(&board);
     timer->setObjectName(QStringLiteral("Timer2"));

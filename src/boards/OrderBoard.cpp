@@ -54,7 +54,8 @@ BoardPage boardPage(int rows, int rowsPerPage, int number)
     const int pages = qMax(1, (rows + perPage - 1) / perPage);
     if (number < 1 || number > pages)
         number = 1;
-    return {(number - 1) * perPage + 1, number, pages};
+    const int first = (number - 1) * perPage + 1;
+    return {first, qMin(rows, first + perPage - 1), number, pages};
 }
 
 QString orderBoardCaption(const BoardPage& page)

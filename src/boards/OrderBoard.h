@@ -36,23 +36,29 @@ inline const QString kOpen = QStringLiteral("미완료");
 inline const QString kFinished = QStringLiteral("완료");
 inline constexpr int kOverdueColor = 0x8080FF; // light red
 inline constexpr int kOnTimeColor = 0xFFFFFF;
+// The text of every row, whatever grey the grid gives locked cells: black reads across a room on
+// both backgrounds (8.6:1 on the light red, 21:1 on white).
+inline constexpr int kTextColor = 0x000000;
 } // namespace orderboard
 
 // Background of one board row (0xBBGGRR): light red once today is past the customer's requested
 // date, white otherwise. Nothing when an open row's requested date is not a date "yyyy-mm-dd".
 std::optional<int> orderBoardRowColor(const QString& status, const QString& requestDate, QDate today);
 
-// The rows a board shows at one refresh: from `firstRow` (from 1), page `number` of `pages`.
+// The rows a board shows at one refresh: `firstRow` to `lastRow` (from 1; none when `lastRow` is
+// before `firstRow`), page `number` of `pages`.
 struct BoardPage {
     int firstRow = 1;
+    int lastRow = 0;
     int number = 1;
     int pages = 1;
     bool operator==(const BoardPage&) const = default;
 };
 
 // Page `number` (from 1) of `rows` rows, `rowsPerPage` to a page; the first page when there is no
-// such page. The board asks for one page further at each refresh, and so comes back to the first
-// after the last: every row, overdue ones above all, comes on screen in turn.
+// such page; the last page holds only the rows left over. The board asks for one page further at
+// each refresh, and so comes back to the first after the last: every row, overdue ones above all,
+// comes on screen in turn.
 BoardPage boardPage(int rows, int rowsPerPage, int number);
 
 // The frame caption: "현황판", with "n / m" when the rows take several pages.

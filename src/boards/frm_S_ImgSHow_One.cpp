@@ -21,12 +21,15 @@ namespace {
 
 namespace col = boardcolumn;
 
+// The widths of Part 9.1 but for the shown text columns: the customer's 35 cut the demo plant's
+// "현대자동차(주) 울산공장" at both screen sizes and the delivered quantity's 12 cut six figures; they
+// take the width from the product name and standard, which had room to spare.
 const GridColumn kColumns[] = {
     {.id = col::kStatus, .header = QStringLiteral("완료\r\n유무"), .width = 11, .halign = 2, .hidden = true},
     {.id = col::kOrderNo, .header = QStringLiteral("수주\r\n번호"), .width = 30, .halign = 2, .hidden = true},
     {.id = col::kLineNo, .width = 15, .halign = 2, .hidden = true},
     {.id = col::kCustomerCode, .width = 20, .hidden = true},
-    {.id = col::kCustomer, .width = 35, .halign = 2},
+    {.id = col::kCustomer, .width = 45, .halign = 2},
     {.id = col::kReceived, .width = 12, .type = gridcell::Date, .halign = 2, .hidden = true},
     {.id = col::kRequestedDate,
      .header = QStringLiteral("고객요청\r\n납품일자"),
@@ -35,31 +38,33 @@ const GridColumn kColumns[] = {
      .halign = 2,
      .hidden = true},
     {.id = col::kPartNo, .width = 30, .hidden = true},
-    {.id = col::kProductName, .width = 60},
-    {.id = col::kStandard, .width = 50},
+    {.id = col::kProductName, .width = 45},
+    {.id = col::kStandard, .width = 43},
     {.id = col::kRequestedQty,
      .header = QStringLiteral("고객요청\r\n납품수량"),
-     .width = 20,
+     .width = 19,
      .type = gridcell::Number,
      .halign = 1},
     {.id = col::kDeliveredQty,
      .header = QStringLiteral("납품\r\n수량"),
-     .width = 12,
+     .width = 19,
      .type = gridcell::Number,
      .halign = 1},
     {.id = col::kDeliveryDate,
      .header = QStringLiteral("납품\r\n일자"),
-     .width = 25,
+     .width = 26,
      .type = gridcell::Date,
      .halign = 2},
     // Only the note is left open for typing.
-    {.id = col::kNote, .width = 20, .halign = 2, .locked = false},
+    {.id = col::kNote, .width = 19, .halign = 2, .locked = false},
     {.id = col::kRegistered, .width = 10, .hidden = true},
     {.id = col::kRegisteredBy, .width = 10, .hidden = true},
 };
 constexpr int kColumnCount = int(std::size(kColumns));
 
 const QString kCaption = QStringLiteral("이미지 로더 1");
+// The row numbers' column, in character widths: two digits whole in the grid's font.
+constexpr int kRowNumberWidth = 7;
 const int kDesignWidth = touchstyle::fromTwips(28500);
 
 } // namespace
@@ -81,20 +86,23 @@ frm_S_ImgSHow_One::frm_S_ImgSHow_One(Database& db, Notifier& notifier, const Clo
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(6, 6, 6, 6);
 
+    // The notes one above the other beside the clock, so that both show whole on a narrow screen;
+    // white on dark red (7.4:1) for the lost connection, black on orange (9:1) for the moulds.
     auto* band = new QHBoxLayout;
+    auto* notes = new QVBoxLayout;
     lblStale = new QLabel(this);
     lblStale->setObjectName(QStringLiteral("lblStale"));
-    lblStale->setFont(boardpiece::bandFont());
-    lblStale->setStyleSheet(QStringLiteral("color: #FF0000;"));
-    lblStale->hide();
-    band->addWidget(lblStale);
+    lblStale->setStyleSheet(QStringLiteral("background: #B00000; color: #FFFFFF; padding: 2px 8px;"));
     lblMouldWatch = new QLabel(this);
     lblMouldWatch->setObjectName(QStringLiteral("lblMouldWatch"));
-    lblMouldWatch->setFont(boardpiece::bandFont());
     lblMouldWatch->setStyleSheet(QStringLiteral("background: #FF8C00; color: #000000; padding: 2px 8px;"));
-    lblMouldWatch->hide();
-    band->addWidget(lblMouldWatch);
-    band->addStretch(1);
+    for (QLabel* note : {lblStale, lblMouldWatch}) {
+        note->setFont(boardpiece::bandFont());
+        note->setWordWrap(true);
+        note->hide();
+        notes->addWidget(note);
+    }
+    band->addLayout(notes, 1);
     boardpiece::addClock(*this, *band, clock);
     root->addLayout(band);
 
@@ -120,13 +128,19 @@ frm_S_ImgSHow_One::frm_S_ImgSHow_One(Database& db, Notifier& notifier, const Clo
 void frm_S_ImgSHow_One::lsGridInit()
 {
     const auto scaled = [this](int size) { return qMax(1, qRound(size * m_scale)); };
-    // Text shrinks a little faster than the columns: the fixed row-header column and the cell
-    // margins do not shrink at all.
-    const int fontSize = qMax(1, qRound(25 * (m_scale < 1.0 ? m_scale * 0.9 : 1.0)));
+    // Text shrinks a little faster than the columns: the cell margins do not shrink at all.
+    const int fontSize = qMax(1, qRound(25 * (m_scale < 1.0 ? m_scale * 0.95 : 1.0)));
     m_grid.SetInit(0, kColumnCount, scaled(60), 0, fontSize, false, true, false, QStringLiteral("1"), true);
     m_grid.SetHeadInit(0, scaled(20), true, scaled(60));
+    m_grid.SetHeadInitRow(0, fontSize, false, scaled(kRowNumberWidth));
     m_grid.setColumns(kColumns);
     m_grid.SetColor(1, kColumnCount, -1, -1, orderboard::kOnTimeColor);
+    m_grid.SetForeColor2(1, -1, kColumnCount, -1, orderboard::kTextColor);
+    // Nobody scrolls a wall board: it shows its rows a page at a time.
+    ss->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ss->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The page "n / m" in the frame's caption reads as far as the rows do.
+    m_frame->setFont(touchstyle::font(QStringLiteral("굴림"), fontSize, true));
 }
 
 // The board is laid out for a 1900-pixel window; on a smaller screen the grid's fonts and rows
@@ -199,14 +213,20 @@ void frm_S_ImgSHow_One::showFreshness(bool fresh)
     m_refreshCycle->showFreshness(fresh);
 }
 
+// A page is as many rows as the grid shows whole, and only those rows are on screen: no part of the
+// next page shows below them, and the last page shows just the rows left over.
 void frm_S_ImgSHow_One::showPage(int number)
 {
     const int rowHeight = ss->verticalHeader()->defaultSectionSize();
     const int rowsPerPage = rowHeight > 0 ? ss->viewport()->height() / rowHeight : 1;
     m_page = boardPage(m_grid.MaxRows(), rowsPerPage, number);
     m_frame->setTitle(orderBoardCaption(m_page));
-    if (m_grid.MaxRows() > 0)
-        ss->scrollTo(ss->model()->index(m_page.firstRow - 1, 0), QAbstractItemView::PositionAtTop);
+    {
+        const auto pause = m_grid.pauseDrawing();
+        for (int row = 1; row <= m_grid.MaxRows(); ++row)
+            m_grid.SetRowHidden(row, row < m_page.firstRow || row > m_page.lastRow);
+    }
+    ss->scrollToTop();
 }
 
 void frm_S_ImgSHow_One::colourRows()

@@ -52,7 +52,7 @@ private:
     BoardRefreshCycle* m_refreshCycle = nullptr;
     clsSpread m_grid;
     BoardErrorBox m_errorBox;
-    BoardPage m_page{1, 0, 1}; // page 0: none shown yet, the first refresh shows page 1
+    BoardPage m_page{1, 0, 0, 1}; // page 0: none shown yet, the first refresh shows page 1
     std::optional<QDateTime> m_lastGoodRefresh;
     // Refreshes started and the latest one drawn: a refresh can run while an earlier one waits on
     // its message box, and the earlier one must not draw over it afterwards.

@@ -10,7 +10,9 @@
 #include "fixtures/TestDatabase.h"
 #include "fixtures/TsqlCheck.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTableWidget>
@@ -50,14 +52,15 @@ TEST(OrderBoardPages, PagesOfTheRowsAndTheFirstWhenThereIsNoSuchPage)
         int rows, perPage, number;
         BoardPage page;
     } cases[] = {
-        {0, 10, 1, {1, 1, 1}},  {9, 10, 1, {1, 1, 1}},   {10, 10, 2, {1, 1, 1}},
-        {25, 10, 1, {1, 1, 3}}, {25, 10, 2, {11, 2, 3}}, {25, 10, 3, {21, 3, 3}},
-        {25, 10, 4, {1, 1, 3}}, {12, 10, 3, {1, 1, 2}},  {25, 0, 1, {1, 1, 25}},
+        {0, 10, 1, {1, 0, 1, 1}},    {1, 10, 1, {1, 1, 1, 1}},    {9, 10, 1, {1, 9, 1, 1}},
+        {10, 10, 2, {1, 10, 1, 1}},  {11, 10, 2, {11, 11, 2, 2}}, {25, 10, 1, {1, 10, 1, 3}},
+        {25, 10, 2, {11, 20, 2, 3}}, {25, 10, 3, {21, 25, 3, 3}}, {25, 10, 4, {1, 10, 1, 3}},
+        {12, 10, 3, {1, 10, 1, 2}},  {25, 0, 1, {1, 1, 1, 25}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(boardPage(c.rows, c.perPage, c.number), c.page) << c.rows << " " << c.perPage << " " << c.number;
-    EXPECT_EQ(orderBoardCaption({1, 1, 1}), QStringLiteral("현황판"));
-    EXPECT_EQ(orderBoardCaption({11, 2, 3}), QStringLiteral("현황판  2 / 3"));
+    EXPECT_EQ(orderBoardCaption({1, 1, 1, 1}), QStringLiteral("현황판"));
+    EXPECT_EQ(orderBoardCaption({11, 20, 2, 3}), QStringLiteral("현황판  2 / 3"));
 }
 
 TEST(OrderBoardStaleNote, SaysHowOldTheRowsAre)
@@ -128,6 +131,32 @@ protected:
 
     // The first data row drawn at the top of the grid's visible area (from 0).
     static int topRow(QTableWidget* grid) { return grid->rowAt(0); }
+
+    // Where row `row` (from 0) is drawn in the grid's visible area.
+    static QRect rowRect(QTableWidget* grid, int row)
+    {
+        return {0, grid->rowViewportPosition(row), grid->viewport()->width(), grid->rowHeight(row)};
+    }
+
+    // The data rows (from 0) of which the grid's visible area shows anything.
+    static QList<int> shownRows(QTableWidget* grid)
+    {
+        QList<int> rows;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            if (!grid->isRowHidden(row) && rowRect(grid, row).intersects(grid->viewport()->rect()))
+                rows << row;
+        }
+        return rows;
+    }
+
+    // Rows `first` to `last` (from 0).
+    static QList<int> rowRange(int first, int last)
+    {
+        QList<int> rows;
+        for (int row = first; row <= last; ++row)
+            rows << row;
+        return rows;
+    }
 
     QColor rowColour(QTableWidget* grid, int row, int column)
     {
@@ -206,7 +235,7 @@ TEST_P(OrderBoardScreen, PagesThroughRowsThatDoNotFitKeepingTheLastRowActive)
     const int orders = 45;
     addOpenOrders(orders, 12);
     frm_S_ImgSHow_One board(terminal.db, terminal.notifier, terminal.clock);
-    board.resize(1280, 1024);
+    board.setFixedSize(1280, 1024);
     board.show();
     auto* grid = board.findChild<QTableWidget*>(QStringLiteral("ss"));
     auto* frame = board.findChild<QGroupBox*>(QStringLiteral("frame"));
@@ -230,10 +259,56 @@ TEST_P(OrderBoardScreen, PagesThroughRowsThatDoNotFitKeepingTheLastRowActive)
     }
     refresh(board);
     EXPECT_EQ(frame->title(), QStringLiteral("현황판  %1 / %1").arg(pages));
-    EXPECT_EQ(grid->rowAt(grid->viewport()->height() - 1), orders - 1) << "the last page ends with the last row";
+    EXPECT_EQ(topRow(grid), (pages - 1) * perPage) << "the last page shows the rows left over, no earlier ones";
+    ASSERT_FALSE(shownRows(grid).isEmpty());
+    EXPECT_EQ(shownRows(grid).last(), orders - 1) << "the last page ends with the last row";
     refresh(board);
     EXPECT_EQ(topRow(grid), 0) << "back to the first page after the last";
     EXPECT_EQ(frame->title(), QStringLiteral("현황판  1 / %1").arg(pages));
+}
+
+// Each page shows whole rows, its own only: none of the next page peeps in below them, the last
+// page shows just the rows left over, and the page "n / m" reads as far as the rows.
+TEST_P(OrderBoardScreen, EachPageShowsItsOwnWholeRows)
+{
+    for (const QSize size : {QSize(1900, 1040), QSize(1280, 1024)}) {
+        frm_S_ImgSHow_One sizing(terminal.db, terminal.notifier, terminal.clock);
+        sizing.setFixedSize(size);
+        sizing.show();
+        QApplication::processEvents();
+        const QTableWidget* sizingGrid = sizing.findChild<QTableWidget*>(QStringLiteral("ss"));
+        const int perPage = sizingGrid->viewport()->height() / sizingGrid->verticalHeader()->defaultSectionSize();
+        ASSERT_GE(perPage, 5) << size.width();
+
+        for (const int orders : {0, 1, perPage - 1, perPage, perPage + 1, 3 * perPage + 2}) {
+            ASSERT_TRUE(terminal.db.ExecSql({QStringLiteral("DELETE FROM P_PRODUCT_SUJU"), {}}, {}));
+            addOpenOrders(orders, orders / 2);
+            frm_S_ImgSHow_One board(terminal.db, terminal.notifier, terminal.clock);
+            board.setFixedSize(size);
+            board.show();
+            QApplication::processEvents();
+            auto* grid = board.findChild<QTableWidget*>(QStringLiteral("ss"));
+            auto* frame = board.findChild<QGroupBox*>(QStringLiteral("frame"));
+            const int pages = qMax(1, (orders + perPage - 1) / perPage);
+            for (int page = 1; page <= pages + 1; ++page) {
+                refresh(board);
+                const int shownPage = (page - 1) % pages + 1; // after the last, the first again
+                const int first = (shownPage - 1) * perPage;
+                const QString where = QStringLiteral("%1 px, %2 rows, page %3").arg(size.width()).arg(orders).arg(page);
+                ASSERT_EQ(grid->rowCount(), orders) << where.toStdString();
+                EXPECT_EQ(shownRows(grid), rowRange(first, qMin(orders, first + perPage) - 1)) << where.toStdString();
+                for (const int row : shownRows(grid)) {
+                    EXPECT_TRUE(grid->viewport()->rect().contains(rowRect(grid, row)))
+                        << where.toStdString() << ": row " << row << " shows whole";
+                }
+                EXPECT_EQ(frame->title(), pages > 1 ? QStringLiteral("현황판  %1 / %2").arg(shownPage).arg(pages)
+                                                    : QStringLiteral("현황판"))
+                    << where.toStdString();
+                EXPECT_GE(QFontInfo(frame->font()).pixelSize(), QFontInfo(grid->font()).pixelSize());
+            }
+        }
+    }
+    EXPECT_TRUE(terminal.notifier.shown.isEmpty());
 }
 
 TEST_P(OrderBoardScreen, ClockShowsDesignTextsUntilItsFirstTick)
