@@ -21,7 +21,7 @@ namespace {
 
 namespace col = boardcolumn;
 
-// The widths of Part 9.1 but for the shown text columns: the customer's 35 cut the demo plant's
+// The board's first widths but for the shown text columns: the customer's 35 cut the demo plant's
 // "현대자동차(주) 울산공장" at both screen sizes and the delivered quantity's 12 cut six figures; they
 // take the width from the product name and standard, which had room to spare.
 const GridColumn kColumns[] = {
