@@ -4,9 +4,11 @@
 #include "startup/DownLoadTexts.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLocale>
 #include <QNetworkInformation>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
@@ -27,6 +29,9 @@ constexpr int kCodeUnauthorized = 401;
 constexpr int kCodeForbidden = 403;
 
 constexpr std::chrono::milliseconds kPausedStatusEvery{250};
+// Qt reads a body into memory as fast as the server sends it, and the control writes it a chunk at
+// a time: a reply holds no more than this (or four chunks) ahead of the file.
+constexpr qint64 kReadAhead = 256 * 1024;
 
 QString defaultSaveLocation()
 {
@@ -71,6 +76,47 @@ std::optional<ContentRange> contentRange(const QNetworkReply& reply)
     const qint64 total = range.mid(slash + 1).trimmed().toLongLong(&ok);
     parsed.total = ok ? total : -1;
     return parsed;
+}
+
+// "Content-Range: bytes */<length>" of a 416 answer: the length of the server's file.
+std::optional<qint64> unsatisfiedRangeLength(const QNetworkReply& reply)
+{
+    const QByteArray range = reply.rawHeader("Content-Range").trimmed();
+    if (!range.startsWith("bytes */"))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 length = range.mid(8).trimmed().toLongLong(&ok);
+    return ok && length >= 0 ? std::optional(length) : std::nullopt;
+}
+
+std::optional<QDateTime> httpDate(const QByteArray& text)
+{
+    QDateTime at =
+        QLocale::c().toDateTime(QString::fromLatin1(text.trimmed()), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
+    if (!at.isValid())
+        return std::nullopt;
+    at.setTimeSpec(Qt::UTC);
+    return at;
+}
+
+// What an If-Range may carry to name this answer's file: its strong entity tag (a weak one, "W/...",
+// may not be sent); without one its Last-Modified, when the answer's Date is at least a second later
+// (a file changed twice within that second would pass for one). Empty when there is neither.
+QByteArray ifRangeValidator(const QNetworkReply& reply)
+{
+    const QByteArray tag = reply.rawHeader("ETag").trimmed();
+    if (tag.startsWith('"'))
+        return tag;
+    const QByteArray modified = reply.rawHeader("Last-Modified").trimmed();
+    const std::optional<QDateTime> modifiedAt = httpDate(modified);
+    const std::optional<QDateTime> answeredAt = httpDate(reply.rawHeader("Date"));
+    return modifiedAt && answeredAt && modifiedAt->secsTo(*answeredAt) >= 1 ? modified : QByteArray();
+}
+
+QByteArray keptValidator(const QString& target)
+{
+    QFile file(DownLoadControl::validatorPath(target));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
 }
 
 // Puts the whole partial file in place of the target in one rename, so a reader sees either the
@@ -187,6 +233,10 @@ void DownLoadControl::DownLoad()
         failDownload();
         return;
     }
+    if (beyondSizeLimit(m_fileSize)) {
+        refuseTooLarge(resolvedTarget());
+        return;
+    }
     const std::optional<QString> target = chooseTarget(resolvedTarget());
     if (!target) {
         // The new file name was not given: nothing is written.
@@ -218,29 +268,90 @@ void DownLoadControl::DLResume()
         return;
     }
     abandonRequest();
-    Transfer transfer{target, file.size(), -1};
-    m_reply = sendRequest("bytes=" + QByteArray::number(transfer.offset) + "-");
-    m_started.start();
-    waitForHeaders();
-    if (m_cancel) {
-        reportCancelled(QStringLiteral("Cancelled."));
-        return;
-    }
-    const int status = m_reply ? httpStatus(*m_reply) : 0;
-    const std::optional<ContentRange> range = m_reply ? contentRange(*m_reply) : std::nullopt;
-    if (status == 200) {
-        // The server sends the whole file instead of the rest: the partial file starts afresh.
+    const qint64 kept = file.size();
+    const QByteArray validator = keptValidator(target);
+    // Without the validator the partial file began with, nothing tells whether the server's file is
+    // still that one.
+    ResumeAnswer answer = validator.isEmpty() ? ResumeAnswer::Afresh : askForTheRest(kept, validator);
+    if (answer == ResumeAnswer::Afresh)
+        answer = askForTheWholeFile();
+    Transfer transfer{target, kept, -1};
+    switch (answer) {
+    case ResumeAnswer::Rest:
+        transfer.expected = contentRange(*m_reply)->total;
+        break;
+    case ResumeAnswer::WholeFile:
         transfer.offset = 0;
         transfer.expected = contentLength(*m_reply).value_or(-1);
-    } else if (status == 206 && range && range->first == transfer.offset) {
-        transfer.expected = range->total;
-    } else {
-        failDownload();
+        break;
+    case ResumeAnswer::Finished:
+        m_fileSize = kept;
+        putPartialInPlace(target);
+        return;
+    case ResumeAnswer::Afresh: // not left after askForTheWholeFile
+    case ResumeAnswer::Stopped:
+        return;
+    }
+    if (transfer.expected >= 0)
+        m_fileSize = transfer.expected;
+    if (beyondSizeLimit(transfer.expected)) {
+        refuseTooLarge(target);
         return;
     }
     if (!openPartialFile(file, target, transfer.offset))
         return;
     receiveBody(file, transfer);
+}
+
+DownLoadControl::ResumeAnswer DownLoadControl::askForTheRest(qint64 kept, const QByteArray& validator)
+{
+    m_reply = sendRequest({{"Range", "bytes=" + QByteArray::number(kept) + "-"}, {"If-Range", validator}});
+    if (!awaitAnswer())
+        return ResumeAnswer::Stopped;
+    switch (httpStatus(*m_reply)) {
+    case 200:
+        return ResumeAnswer::WholeFile;
+    case 206: {
+        const std::optional<ContentRange> range = contentRange(*m_reply);
+        // A server that honours the range but not the If-Range sends the rest of whatever file it has.
+        const QByteArray answered = ifRangeValidator(*m_reply);
+        const bool sameFile = answered.isEmpty() || answered == validator;
+        return range && range->first == kept && sameFile ? ResumeAnswer::Rest : ResumeAnswer::Afresh;
+    }
+    case 416:
+        return unsatisfiedRangeLength(*m_reply) == kept ? ResumeAnswer::Finished : ResumeAnswer::Afresh;
+    default:
+        failDownload();
+        return ResumeAnswer::Stopped;
+    }
+}
+
+DownLoadControl::ResumeAnswer DownLoadControl::askForTheWholeFile()
+{
+    abandonRequest();
+    m_reply = sendRequest();
+    if (!awaitAnswer())
+        return ResumeAnswer::Stopped;
+    if (httpStatus(*m_reply) != 200) {
+        failDownload();
+        return ResumeAnswer::Stopped;
+    }
+    return ResumeAnswer::WholeFile;
+}
+
+bool DownLoadControl::awaitAnswer()
+{
+    m_started.start();
+    waitForHeaders();
+    if (m_cancel) {
+        reportCancelled(QStringLiteral("Cancelled."));
+        return false;
+    }
+    if (!m_reply) {
+        failDownload();
+        return false;
+    }
+    return true;
 }
 
 void DownLoadControl::Pause(bool blnPause)
@@ -290,15 +401,17 @@ bool DownLoadControl::refuseWithoutConnection()
     return true;
 }
 
-QNetworkReply* DownLoadControl::sendRequest(const QByteArray& range)
+QNetworkReply* DownLoadControl::sendRequest(const QList<std::pair<QByteArray, QByteArray>>& headers)
 {
     QNetworkRequest request{QUrl(m_url)};
     request.setTransferTimeout(static_cast<int>(m_transferTimeout.count()));
     // The body as the file is stored, so that its length is the announced one.
     request.setRawHeader("Accept-Encoding", "identity");
-    if (!range.isEmpty())
-        request.setRawHeader("Range", range);
-    return m_network.get(request);
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(name, value);
+    QNetworkReply* reply = m_network.get(request);
+    reply->setReadBufferSize(qMax(kReadAhead, 4 * static_cast<qint64>(m_chunk)));
+    return reply;
 }
 
 void DownLoadControl::waitForHeaders()
@@ -384,10 +497,21 @@ std::optional<QString> DownLoadControl::chooseTarget(const QString& target)
 
 bool DownLoadControl::openPartialFile(QFile& file, const QString& target, qint64 offset)
 {
+    // A partial file begun afresh belongs to the answer it is written from: the old validator goes
+    // first, so that no moment pairs the new bytes with it.
+    if (offset == 0)
+        QFile::remove(validatorPath(target));
     const QIODevice::OpenMode mode = offset > 0 ? QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate;
     if (!file.open(mode)) {
         failDownload();
         return false;
+    }
+    if (offset == 0) {
+        // Not kept (no validator, or the file cannot be written): a resume starts afresh.
+        const QByteArray validator = ifRangeValidator(*m_reply);
+        QFile kept(validatorPath(target));
+        if (!validator.isEmpty() && kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            kept.write(validator);
     }
     Q_EMIT StatusChange(QStringLiteral("Opening ") + target + QStringLiteral(" For DATA Input."));
     m_inDL = true;
@@ -415,6 +539,11 @@ void DownLoadControl::receiveBody(QFile& file, const Transfer& transfer)
             continue;
         }
         const QByteArray data = m_reply->read(m_chunk);
+        if (beyondSizeLimit(transfer.offset + received + data.size())) {
+            file.close();
+            refuseTooLarge(transfer.target);
+            return;
+        }
         if (file.write(data) != data.size() || !reportProgress(received + data.size(), transfer)) {
             file.close();
             failDownload();
@@ -429,14 +558,31 @@ void DownLoadControl::receiveBody(QFile& file, const Transfer& transfer)
                        transfer.offset + received == transfer.expected;
     const bool written = file.flush();
     file.close();
-    if (!whole || !written || !replaceTarget(file.fileName(), transfer.target)) {
+    if (!whole || !written) {
         failDownload();
         return;
     }
+    putPartialInPlace(transfer.target);
+}
+
+void DownLoadControl::putPartialInPlace(const QString& target)
+{
+    if (!replaceTarget(partialPath(target), target)) {
+        failDownload();
+        return;
+    }
+    QFile::remove(validatorPath(target));
     m_inDL = false;
     Q_EMIT DLComplete();
     Q_EMIT StatusChange(QStringLiteral("Download Successful!"));
     abandonRequest();
+}
+
+void DownLoadControl::refuseTooLarge(const QString& target)
+{
+    QFile::remove(partialPath(target));
+    QFile::remove(validatorPath(target));
+    failDownload();
 }
 
 bool DownLoadControl::reportProgress(qint64 received, const Transfer& transfer)

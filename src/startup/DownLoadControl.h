@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QList>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class DownLoadAsker;
 class QEventLoop;
@@ -37,8 +39,17 @@ ConnectionInfo systemConnectionInfo(const QUrl& url);
 // Integrity: the body is written to the partial file `<target>.part` beside the target, and only a
 // body that arrived whole (as long as the server announced) replaces the target, by a rename. A
 // cancelled or failed download leaves the target as it was and keeps the partial file, which
-// DLResume continues with "Range: bytes=<length>-"; a server that answers the range request with
-// the whole file (200 instead of 206) starts the partial file afresh.
+// DLResume continues.
+//
+// A resume continues the same file only. The validator of the answer a partial file began with (a
+// strong ETag, else a Last-Modified the answer's Date shows to be at least a second old) is kept in
+// `<target>.part.validator`, so that a resume after a restart of the program still has it. DLResume
+// asks for "Range: bytes=<length>-" with "If-Range: <validator>": 206 appends the rest; 200 (the
+// file changed, or the server ignores ranges) writes the partial file afresh from that answer; 416
+// with "Content-Range: bytes */<length of the partial file>" means the partial file is already the
+// whole file, which is then put in place. A partial file without a validator, a 416 of another
+// length and a 206 naming another validator start afresh with a request for the whole file: a range
+// that cannot be checked could join two files.
 class DownLoadControl final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString Url READ Url WRITE setUrl)
@@ -91,10 +102,15 @@ public:
     // How long a request may go without receiving anything before it fails (a dead server must
     // not hold the start-up).
     void setTransferTimeout(std::chrono::milliseconds timeout) { m_transferTimeout = timeout; }
+    // The largest file DownLoad and DLResume write (0: no limit). A file announced larger is not
+    // written, a body that grows past it stops; either fails with code 1, and the partial file goes.
+    void setSizeLimit(qint64 bytes) { m_sizeLimit = qMax<qint64>(0, bytes); }
     void setConnectionProbe(ConnectionProbe probe) { m_probe = std::move(probe); }
 
     // The partial file of a target.
     static QString partialPath(const QString& target) { return target + QStringLiteral(".part"); }
+    // Where the validator of a target's partial file is kept.
+    static QString validatorPath(const QString& target) { return partialPath(target) + QStringLiteral(".validator"); }
 
 Q_SIGNALS:
     void DLComplete();
@@ -115,9 +131,22 @@ private:
         qint64 expected = -1; // length of the whole file, -1 when the server did not say
     };
 
+    // What the answer to a resume's range request asks for.
+    enum class ResumeAnswer {
+        Rest,      // 206: the rest of the same file follows
+        WholeFile, // 200: the whole file follows
+        Finished,  // 416: the partial file already holds the whole file
+        Afresh,    // the answer cannot continue the partial file: ask for the whole file
+        Stopped,   // failed or cancelled, and reported
+    };
+
     bool runOnlineCheck();
     bool refuseWithoutConnection();
-    QNetworkReply* sendRequest(const QByteArray& range = {});
+    QNetworkReply* sendRequest(const QList<std::pair<QByteArray, QByteArray>>& headers = {});
+    // Waits for the headers of the request just sent; false (and reported) when cancelled or gone.
+    bool awaitAnswer();
+    ResumeAnswer askForTheRest(qint64 kept, const QByteArray& validator);
+    ResumeAnswer askForTheWholeFile();
     void waitForHeaders();
     void waitWhilePaused();
     // Runs the window events until the reply moves, a pause or cancel wakes it, or the tick passes.
@@ -127,7 +156,10 @@ private:
     QString resolvedTarget() const;
     std::optional<QString> chooseTarget(const QString& target);
     bool openPartialFile(QFile& file, const QString& target, qint64 offset);
+    bool beyondSizeLimit(qint64 bytes) const { return m_sizeLimit > 0 && bytes > m_sizeLimit; }
+    void refuseTooLarge(const QString& target);
     void receiveBody(QFile& file, const Transfer& transfer);
+    void putPartialInPlace(const QString& target);
     bool reportProgress(qint64 received, const Transfer& transfer);
     void failDownload();
     void reportCancelled(const QString& status);
@@ -138,6 +170,7 @@ private:
     QEventLoop* m_wait = nullptr;
     ConnectionProbe m_probe = systemConnectionInfo;
     std::chrono::milliseconds m_transferTimeout{30000};
+    qint64 m_sizeLimit = 0;
     QElapsedTimer m_started;
 
     QString m_url;

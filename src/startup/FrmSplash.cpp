@@ -15,7 +15,8 @@
 FrmSplash::FrmSplash(TerminalContext& context, SingleInstance& instance, FirstScreen openFirstScreen)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_context(context),
       m_instance(instance), m_openFirstScreen(std::move(openFirstScreen)),
-      m_dn(new DownLoadControl(m_downLoadAsker, this))
+      m_dn(new DownLoadControl(m_downLoadAsker, this)),
+      m_status(new QLabel(QStringLiteral("서버에 접속하는 중입니다..."), this))
 {
     setObjectName(QStringLiteral("FrmSplash"));
     m_dn->setObjectName(QStringLiteral("DN"));
@@ -30,13 +31,12 @@ FrmSplash::FrmSplash(TerminalContext& context, SingleInstance& instance, FirstSc
     auto* title = new QLabel(kProgramTitle, this);
     title->setFont(touchstyle::font(QStringLiteral("HY견고딕"), 26, true));
     title->setAlignment(Qt::AlignCenter);
-    auto* status = new QLabel(QStringLiteral("서버에 접속하는 중입니다..."), this);
-    status->setObjectName(QStringLiteral("lblStatus"));
-    status->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 14));
-    status->setAlignment(Qt::AlignCenter);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    m_status->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 14));
+    m_status->setAlignment(Qt::AlignCenter);
     layout->addStretch(1);
     layout->addWidget(title);
-    layout->addWidget(status);
+    layout->addWidget(m_status);
     layout->addStretch(1);
 }
 
@@ -47,8 +47,9 @@ bool FrmSplash::load()
         return false;
     }
     m_context.settings = startup::readSettings(m_context.programFolder, m_context.notifier);
+    const auto showStep = [this](const QString& step) { m_status->setText(step); };
     switch (startup::checkVersion(m_context.settings.install, m_context.programFolder, *m_dn, m_processStarter,
-                                  m_context.notifier, m_context.log)) {
+                                  m_context.notifier, m_context.log, showStep)) {
     case VersionCheckResult::Current:
         break;
     case VersionCheckResult::UpdateStarted:

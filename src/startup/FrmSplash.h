@@ -9,11 +9,13 @@
 
 struct TerminalContext;
 class DownLoadControl;
+class QLabel;
 class SingleInstance;
 
 // The start-up form: a small borderless picture window, not in the taskbar. Its load refuses a
-// second copy, reads the settings and checks the version; one second later it connects, sets the
-// clock and opens the first screen (the order status board unless the run mode names another).
+// second copy, reads the settings and checks the version (showing each step and the picture's
+// bytes); one second later it connects, sets the clock and opens the first screen (the order status
+// board unless the run mode names another).
 class FrmSplash final : public QWidget {
     Q_OBJECT
 public:
@@ -34,4 +36,6 @@ private:
     DetachedProcessStarter m_processStarter;
     // The download control of the version check (object name "DN").
     DownLoadControl* m_dn;
+    // What the start is doing (object name "lblStatus").
+    QLabel* m_status;
 };

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr int kMaxUpdateCheckSeconds = 600;
+
 std::optional<DbEngine> engineNamed(const QString& name)
 {
     const QString upper = name.toUpper();
@@ -50,6 +52,19 @@ AppSettings ReadSettings(const QString& programFolder)
     InstallSettings& inst = settings.install;
     inst.updateServer = ini.value(install, QStringLiteral("UpdateServer")).value_or(QString());
     inst.updateProgram = ini.value(install, QStringLiteral("UpdateProgram")).value_or(inst.updateProgram);
+    const QString checkSeconds = ini.value(install, QStringLiteral("UpdateCheckSeconds")).value_or(QString());
+    if (!checkSeconds.isEmpty()) {
+        bool ok = false;
+        const int seconds = checkSeconds.toInt(&ok);
+        if (ok && seconds >= 1 && seconds <= kMaxUpdateCheckSeconds)
+            inst.updateCheckSeconds = seconds;
+        else
+            settings.problems << QStringLiteral("업데이트 확인 시간이 올바르지 않습니다 (UpdateCheckSeconds=%1). 1부터 "
+                                                "%2 사이의 초로 설정하여 주십시요. %3초로 확인합니다.")
+                                     .arg(checkSeconds)
+                                     .arg(kMaxUpdateCheckSeconds)
+                                     .arg(inst.updateCheckSeconds);
+    }
     inst.setClock = ini.value(install, QStringLiteral("SetClock")).value_or(QString()) == QStringLiteral("1");
     inst.terminalIp = ini.value(install, QStringLiteral("TerminalIp")).value_or(QString());
     inst.labelPrinterPort = ini.value(install, QStringLiteral("LabelPort")).value_or(QStringLiteral("COM9"));

@@ -9,10 +9,14 @@
 
 #include <optional>
 
+inline constexpr int kDefaultUpdateCheckSeconds = 30;
+
 // Settings of one installation that the plant's own settings section leaves open. Each has a safe
 // default; they live in section [INSTALL_SETTING] of conf.ini.
 struct InstallSettings {
     QString updateServer; // UpdateServer: no address, no version check
+    // UpdateCheckSeconds: how long the version check may hold the start in all (1 to 600)
+    int updateCheckSeconds = kDefaultUpdateCheckSeconds;
     // UpdateProgram: the update program outside Windows (update.exe there), relative to the program folder
     QString updateProgram = QStringLiteral("update");
     bool setClock = false;    // SetClock=1: set the PC clock from the database server at start

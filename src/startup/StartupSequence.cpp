@@ -9,7 +9,8 @@
 namespace startup {
 
 namespace {
-// A silent update server holds the start for at most this long per request.
+// An update server that answers nothing for this long is unreachable (one that is only slow is
+// cut by the check's deadline).
 constexpr std::chrono::seconds kUpdateServerTimeout{10};
 } // namespace
 
@@ -30,14 +31,16 @@ AppSettings readSettings(const QString& programFolder, Notifier& notifier)
 }
 
 VersionCheckResult checkVersion(const InstallSettings& install, const QString& programFolder, DownLoadControl& dn,
-                                ProcessStarter& starter, Notifier& notifier, const ErrorLog& log)
+                                ProcessStarter& starter, Notifier& notifier, const ErrorLog& log,
+                                const VersionCheckProgress& progress)
 {
     if (install.updateServer.isEmpty())
         return VersionCheckResult::Current;
     const VersionCheckPlaces places{programFolder, install.updateServer,
                                     versioncheck::updateProgramPath(programFolder, install.updateProgram)};
     dn.setTransferTimeout(kUpdateServerTimeout);
-    return CheckVersion(places, dn, starter, notifier, log, kUpdateServerTimeout);
+    return CheckVersion(places, dn, starter, notifier, log,
+                        {std::chrono::seconds(install.updateCheckSeconds), kUpdateServerTimeout}, progress);
 }
 
 void reportServerUnreachable(Notifier& notifier)

@@ -23,10 +23,12 @@ bool refuseSecondCopy(bool lockAcquired, Notifier& notifier);
 AppSettings readSettings(const QString& programFolder, Notifier& notifier);
 
 // Step 3: compares the installed version with the update server's (CheckVersion, through the
-// start-up form's download control `dn`). Without an update server address there is nothing to
-// compare and the start goes on.
+// start-up form's download control `dn`), within the installation's UpdateCheckSeconds, telling
+// `progress` each step. Without an update server address there is nothing to compare and the start
+// goes on.
 VersionCheckResult checkVersion(const InstallSettings& install, const QString& programFolder, DownLoadControl& dn,
-                                ProcessStarter& starter, Notifier& notifier, const ErrorLog& log);
+                                ProcessStarter& starter, Notifier& notifier, const ErrorLog& log,
+                                const VersionCheckProgress& progress = {});
 
 // The box that ends the program when a server of the start cannot be reached.
 void reportServerUnreachable(Notifier& notifier);

@@ -3,9 +3,11 @@
 #include "data/ErrorLog.h"
 #include "data/Notifier.h"
 #include "startup/DownLoadControl.h"
+#include "startup/DownLoadTexts.h"
 #include "startup/StartupSequence.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -57,6 +60,14 @@ QString updateProgramPath(const QString& programFolder, const QString& updatePro
 #endif
 }
 
+QString pictureProgressText(qint64 received, qint64 size)
+{
+    return QStringLiteral("기본 그림을 받는 중입니다... %1 / %2 KB (%3%)")
+        .arg(received / 1024)
+        .arg(size / 1024)
+        .arg(downloadtext::percentDone(received, size).value_or(0));
+}
+
 } // namespace versioncheck
 
 bool DetachedProcessStarter::startDetached(const QString& program, const QStringList& arguments,
@@ -81,32 +92,75 @@ std::optional<QString> localVersion(const QString& programFolder, QString& error
     return versioncheck::versionField(QString::fromUtf8(file.readAll()));
 }
 
-// The placeholder picture, only when the server has one with content; the download control replaces
-// the old file only with a whole new one.
-void refreshPicture(const VersionCheckPlaces& places, DownLoadControl& dn)
+std::chrono::milliseconds untilExpired(const QDeadlineTimer& deadline)
 {
-    dn.setUrl(versioncheck::serverUrl(places.updateServer, versioncheck::kPicturePath).toString());
-    dn.GetFileInformation();
-    if (dn.FileSize() <= 0)
-        return;
-    const QString picture = QDir(places.programFolder).filePath(versioncheck::kPictureFile);
-    QDir().mkpath(QFileInfo(picture).absolutePath());
-    dn.setSaveLocation(picture);
-    dn.DownLoad();
+    return std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration());
 }
 
-// The whole body of one GET; nothing (and the cause in `error`) when the server cannot be reached or
-// does not have it.
-std::optional<QString> fetchText(const QUrl& url, std::chrono::milliseconds timeout, QString& error)
+// The placeholder picture, only when the server has one with content and of an allowed size; the
+// download control replaces the old file only with a whole new one, and continues the partial file
+// an earlier start left. Past `deadline` it stops, and the partial file keeps what arrived.
+void refreshPicture(const VersionCheckPlaces& places, DownLoadControl& dn, const QDeadlineTimer& deadline,
+                    const ErrorLog& log, const VersionCheckProgress& progress)
+{
+    const QString url = versioncheck::serverUrl(places.updateServer, versioncheck::kPicturePath).toString();
+    dn.setUrl(url);
+    dn.setSizeLimit(versioncheck::kPictureSizeLimit);
+    bool late = false;
+    QTimer timeUp;
+    timeUp.setSingleShot(true);
+    QObject::connect(&timeUp, &QTimer::timeout, &dn, [&] {
+        late = true;
+        dn.Cancel();
+    });
+    timeUp.start(untilExpired(deadline));
+    const QMetaObject::Connection shown =
+        QObject::connect(&dn, &DownLoadControl::RecievedBytes, &dn,
+                         [&](qint64 bytes) { progress(versioncheck::pictureProgressText(bytes, dn.FileSize())); });
+    dn.GetFileInformation();
+    const QString picture = QDir(places.programFolder).filePath(versioncheck::kPictureFile);
+    if (dn.FileSize() > versioncheck::kPictureSizeLimit) {
+        log.append({}, startup::kSplashLocation,
+                   QStringLiteral("기본 그림이 너무 커서 받지 않습니다 (%1 바이트, 최대 %2 바이트): %3")
+                       .arg(dn.FileSize())
+                       .arg(versioncheck::kPictureSizeLimit)
+                       .arg(url));
+    } else if (dn.FileSize() > 0) {
+        QDir().mkpath(QFileInfo(picture).absolutePath());
+        dn.setSaveLocation(picture);
+        if (dn.ResumeSupported() && QFile::exists(DownLoadControl::partialPath(picture)))
+            dn.DLResume();
+        else
+            dn.DownLoad();
+    }
+    QObject::disconnect(shown);
+    if (late)
+        log.append({}, startup::kSplashLocation,
+                   QStringLiteral("업데이트 서버가 느려 기본 그림을 제때 받지 못했습니다. 이전 그림을 그대로 쓰고, "
+                                  "받은 만큼은 다음 시작에 이어 받습니다: %1")
+                       .arg(url));
+}
+
+// The whole body of one GET. Nothing, and the cause in `error`, when the server cannot be reached
+// or does not have it; nothing and `late` when the body is not in by the deadline.
+std::optional<QString> fetchText(const QUrl& url, std::chrono::milliseconds requestTimeout,
+                                 const QDeadlineTimer& deadline, QString& error, bool& late)
 {
     QNetworkAccessManager network;
     QNetworkRequest request(url);
-    request.setTransferTimeout(static_cast<int>(timeout.count()));
+    request.setTransferTimeout(static_cast<int>(requestTimeout.count()));
     const std::unique_ptr<QNetworkReply> reply(network.get(request));
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer timeUp;
+    timeUp.setSingleShot(true);
+    QObject::connect(&timeUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timeUp.start(untilExpired(deadline));
     if (!reply->isFinished())
         loop.exec();
+    late = !reply->isFinished();
+    if (late)
+        return std::nullopt;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() == QNetworkReply::NoError && status == 200)
         return QString::fromUtf8(reply->readAll());
@@ -125,22 +179,37 @@ VersionCheckResult fail(Notifier& notifier, const ErrorLog& log, const QString& 
 } // namespace
 
 VersionCheckResult CheckVersion(const VersionCheckPlaces& places, DownLoadControl& dn, ProcessStarter& starter,
-                                Notifier& notifier, const ErrorLog& log, std::chrono::milliseconds timeout)
+                                Notifier& notifier, const ErrorLog& log, const VersionCheckTimes& times,
+                                const VersionCheckProgress& progress)
 {
+    const VersionCheckProgress step = progress ? progress : [](const QString&) {};
+    const QDeadlineTimer deadline(times.deadline);
     QString error;
     const std::optional<QString> local = localVersion(places.programFolder, error);
     if (!local)
         return fail(notifier, log,
                     QStringLiteral("설치된 버전 파일을 읽을 수 없습니다: ") + versioncheck::kLocalVersionFile, error);
-    refreshPicture(places, dn);
+    step(QStringLiteral("업데이트 서버에 접속하는 중입니다..."));
+    refreshPicture(places, dn, QDeadlineTimer(times.deadline / 2), log, step);
     QCoreApplication::processEvents();
+    step(QStringLiteral("새 버전이 있는지 확인하는 중입니다..."));
     const QUrl versionUrl = versioncheck::serverUrl(places.updateServer, versioncheck::kServerVersionPath);
-    const std::optional<QString> server = fetchText(versionUrl, timeout, error);
-    if (!server)
+    bool late = false;
+    const std::optional<QString> server = fetchText(versionUrl, times.requestTimeout, deadline, error, late);
+    if (late)
+        log.append(
+            {}, startup::kSplashLocation,
+            QStringLiteral("업데이트 서버가 %1초 안에 버전을 알려 주지 않아 서버의 버전을 모르는 채로 시작합니다: %2")
+                .arg(std::chrono::duration_cast<std::chrono::seconds>(times.deadline).count())
+                .arg(versionUrl.toString()));
+    else if (!server)
         return fail(notifier, log,
                     QStringLiteral("업데이트 서버의 버전 파일을 가져올 수 없습니다: ") + versionUrl.toString(), error);
-    const QString serverVersion = versioncheck::versionField(*server);
-    if (!local->isEmpty() && versioncheck::leadingNumber(*local) >= versioncheck::leadingNumber(serverVersion))
+    // Without the server's version only a missing local one asks for the update.
+    const bool current =
+        !local->isEmpty() && (!server || versioncheck::leadingNumber(*local) >=
+                                             versioncheck::leadingNumber(versioncheck::versionField(*server)));
+    if (current)
         return VersionCheckResult::Current;
     if (!starter.startDetached(places.updateProgram, {}, places.programFolder)) {
         const QString text =

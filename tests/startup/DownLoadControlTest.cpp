@@ -4,16 +4,21 @@
 #include "HttpTestServers.h"
 #include "startup/DownLoadTexts.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -115,6 +120,30 @@ protected:
     }
     QString target() const { return folder.filePath(QStringLiteral("no_photo.gif")); }
     QString partial() const { return DownLoadControl::partialPath(target()); }
+    // The files beside the target: none once a download has put its file in place.
+    QStringList files() const { return QDir(folder.path()).entryList(QDir::Files); }
+    // A control of the program started again, for the same file.
+    std::unique_ptr<DownLoadControl> restartedControl()
+    {
+        auto control = std::make_unique<DownLoadControl>(asker);
+        control->setCHUNK(kChunk);
+        control->setSaveLocation(target());
+        control->setUrl(dn.Url());
+        return control;
+    }
+    // Cuts the download of `dn` (cancelled once `bytes` have arrived): what arrived stays in the
+    // partial file.
+    void cutAt(qint64 bytes)
+    {
+        recorder.clear();
+        recorder.onReceived = [this, bytes](qint64 received) {
+            if (received >= bytes)
+                dn.Cancel();
+        };
+        dn.GetFileInformation();
+        dn.DownLoad();
+        recorder.onReceived = nullptr;
+    }
 
     static inline NginxServer* server = nullptr;
     QTemporaryDir folder;
@@ -292,7 +321,8 @@ TEST_F(DownLoadTest, BodyEndingShortIsAnErrorAndTheTargetStays)
 }
 
 // The rest of the file comes in chunks without a length and its connection ends cleanly: only the
-// size announced for the whole file tells a whole picture from a short one.
+// size announced for the whole file tells a whole picture from a short one. The partial file is one
+// a cut download left, with the validator of the answer it began with.
 TEST_F(DownLoadTest, ResumedBodyIsCheckedAgainstTheAnnouncedSize)
 {
     const QByteArray whole = source().left(3000);
@@ -307,12 +337,14 @@ TEST_F(DownLoadTest, ResumedBodyIsCheckedAgainstTheAnnouncedSize)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QByteArray rest = whole.mid(1000, c.restSent);
-        CannedHttpServer canned({"HTTP/1.1 200 OK\r\nContent-Length: 3000\r\n\r\n" + whole,
-                                 "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 1000-2999/3000\r\n"
-                                 "Transfer-Encoding: chunked\r\n\r\n" +
-                                     QByteArray::number(rest.size(), 16) + "\r\n" + rest + "\r\n0\r\n\r\n"});
+        CannedHttpServer canned(
+            {"HTTP/1.1 200 OK\r\nETag: \"v1\"\r\nContent-Length: 3000\r\n\r\n" + whole,
+             "HTTP/1.1 206 Partial Content\r\nETag: \"v1\"\r\nContent-Range: bytes 1000-2999/3000\r\n"
+             "Transfer-Encoding: chunked\r\n\r\n" +
+                 QByteArray::number(rest.size(), 16) + "\r\n" + rest + "\r\n0\r\n\r\n"});
         writeFile(target(), kOldPicture);
         writeFile(partial(), whole.left(1000));
+        writeFile(DownLoadControl::validatorPath(target()), "\"v1\"");
         recorder.clear();
         dn.setUrl(canned.url(QStringLiteral("/PXL/no_photo.gif")));
         dn.GetFileInformation();
@@ -487,6 +519,233 @@ TEST_F(DownLoadTest, OnlineCheckStopsAnOfflinePcAndNamesTheConnection)
     EXPECT_TRUE(dn.Connected());
     dn.DownLoad();
     EXPECT_EQ(fileBytes(target()), source());
+}
+
+QByteArray httpDate(const QDateTime& at)
+{
+    return QLocale::c().toString(at.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'")).toLatin1();
+}
+
+// The answer a partial file began with names it in the resume's If-Range, also after the program
+// was started again: its strong entity tag, else a Last-Modified at least a second before the
+// answer's Date. Without either a range could not be checked, and the resume asks for the whole file.
+TEST_F(DownLoadTest, ValidatorOfTheFirstAnswerGoesWithTheResumeAfterARestart)
+{
+    const QByteArray whole = source().left(3000);
+    const QDateTime modified(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC);
+    const QByteArray lastModified = "Last-Modified: " + httpDate(modified) + "\r\n";
+    const QByteArray hourLater = "Date: " + httpDate(modified.addSecs(3600)) + "\r\n";
+    const QByteArray sameSecond = "Date: " + httpDate(modified) + "\r\n";
+    const struct {
+        const char* name;
+        QByteArray validators; // header lines of every answer
+        std::optional<QByteArray> ifRange;
+    } cases[] = {
+        {"strong entity tag", "ETag: \"v1\"\r\n" + lastModified + hourLater, QByteArray("\"v1\"")},
+        {"weak entity tag", "ETag: W/\"v1\"\r\n" + lastModified + hourLater, httpDate(modified)},
+        {"Last-Modified only", lastModified + hourLater, httpDate(modified)},
+        {"Last-Modified in the second of the answer", lastModified + sameSecond, std::nullopt},
+        {"no validator", {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray whole200 = "HTTP/1.1 200 OK\r\n" + c.validators + "Content-Length: 3000\r\n\r\n";
+        const QByteArray rest206 = "HTTP/1.1 206 Partial Content\r\n" + c.validators +
+                                   "Content-Range: bytes 1000-2999/3000\r\nContent-Length: 2000\r\n\r\n" +
+                                   whole.mid(1000);
+        CannedHttpServer canned(
+            {whole200 + whole.left(1000), whole200 + whole, c.ifRange ? rest206 : whole200 + whole});
+        writeFile(target(), kOldPicture);
+        dn.setUrl(canned.url(QStringLiteral("/PXL/no_photo.gif")));
+        dn.GetFileInformation();
+        dn.DownLoad();
+        ASSERT_EQ(fileBytes(partial()), whole.left(1000)) << "the connection ended after 1000 bytes";
+
+        const std::unique_ptr<DownLoadControl> restarted = restartedControl();
+        DownLoadRecorder events(*restarted);
+        restarted->GetFileInformation();
+        restarted->DLResume();
+        EXPECT_TRUE(events.completed()) << events.events.join(u'\n').toStdString();
+        EXPECT_EQ(fileBytes(target()), whole);
+        EXPECT_EQ(files(), QStringList{QStringLiteral("no_photo.gif")}) << "nothing left beside the picture";
+        ASSERT_EQ(canned.requests().size(), 3);
+        const QByteArray& resume = canned.requests()[2];
+        EXPECT_EQ(requestHeader(resume, "If-Range"), c.ifRange) << resume.toStdString();
+        EXPECT_EQ(requestHeader(resume, "Range"), c.ifRange ? std::optional(QByteArray("bytes=1000-")) : std::nullopt)
+            << resume.toStdString();
+    }
+}
+
+// The server's file is replaced by another of the same size between the cut and the resume: the
+// resume writes the new file whole, never the old file's beginning with the new one's rest; an
+// unchanged file is continued. Both with an entity tag and with Last-Modified only, and also after
+// a restart of the program, whose fresh request for the headers meets the new file's validator.
+TEST_F(DownLoadTest, ResumeContinuesTheSameFileOnly)
+{
+    const QByteArray replacement = sampleFile(source().size(), 99);
+    const QDateTime firstWritten = QDateTime::currentDateTimeUtc().addDays(-2);
+    const auto restoreServerFile = qScopeGuard([] { server->put(QStringLiteral("/PXL/no_photo.gif"), source()); });
+    const struct {
+        const char* name;
+        const char* path;
+        bool replaced;
+        bool restarted;
+    } cases[] = {
+        {"entity tag, replaced", "/PXL/no_photo.gif", true, false},
+        {"entity tag, replaced, restarted", "/PXL/no_photo.gif", true, true},
+        {"entity tag, unchanged, restarted", "/PXL/no_photo.gif", false, true},
+        {"Last-Modified, replaced", "/noetag/PXL/no_photo.gif", true, false},
+        {"Last-Modified, replaced, restarted", "/noetag/PXL/no_photo.gif", true, true},
+        {"Last-Modified, unchanged, restarted", "/noetag/PXL/no_photo.gif", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->put(QStringLiteral("/PXL/no_photo.gif"), source(), firstWritten);
+        writeFile(target(), kOldPicture);
+        dn.setUrl(server->url(QString::fromUtf8(c.path)));
+        cutAt(100 * 1024);
+        ASSERT_EQ(recorder.codes, QList<int>{4});
+        const qint64 kept = QFileInfo(partial()).size();
+        ASSERT_LT(kept, source().size());
+        if (c.replaced)
+            server->put(QStringLiteral("/PXL/no_photo.gif"), replacement, firstWritten.addDays(1));
+
+        const std::unique_ptr<DownLoadControl> restarted = c.restarted ? restartedControl() : nullptr;
+        std::optional<DownLoadRecorder> restartedEvents;
+        if (restarted) {
+            restartedEvents.emplace(*restarted);
+            restarted->GetFileInformation();
+        }
+        DownLoadControl& resuming = restarted ? *restarted : dn;
+        DownLoadRecorder& events = restarted ? *restartedEvents : recorder;
+        events.clear();
+        resuming.DLResume();
+        EXPECT_TRUE(events.completed()) << events.events.join(u'\n').toStdString();
+        EXPECT_EQ(fileBytes(target()), c.replaced ? replacement : source());
+        EXPECT_EQ(files(), QStringList{QStringLiteral("no_photo.gif")});
+        ASSERT_FALSE(events.received.isEmpty());
+        if (c.replaced)
+            EXPECT_LE(events.received.first(), kChunk) << "started afresh";
+        else
+            EXPECT_GT(events.received.first(), kept) << "continued";
+    }
+}
+
+// The cut came after the last byte (the program ended before the partial file was put in place):
+// the server answers the resume's range with 416 and the file's length, and the partial file is
+// the file.
+TEST_F(DownLoadTest, PartialFileHoldingTheWholeFileIsPutInPlace)
+{
+    writeFile(target(), kOldPicture);
+    cutAt(source().size());
+    ASSERT_EQ(recorder.codes, QList<int>{4});
+    ASSERT_EQ(fileBytes(partial()), source());
+    ASSERT_EQ(fileBytes(target()), kOldPicture);
+
+    const std::unique_ptr<DownLoadControl> restarted = restartedControl();
+    DownLoadRecorder events(*restarted);
+    restarted->GetFileInformation();
+    events.clear();
+    restarted->DLResume();
+    EXPECT_EQ(events.events,
+              (QStringList{QStringLiteral("DLComplete"), QStringLiteral("StatusChange:Download Successful!")}));
+    EXPECT_EQ(fileBytes(target()), source());
+    EXPECT_EQ(files(), QStringList{QStringLiteral("no_photo.gif")});
+    const QDeadlineTimer logged(2000);
+    while (!server->accessLog().last().contains(QStringLiteral("\" 416 ")) && !logged.hasExpired())
+        QThread::msleep(20);
+    EXPECT_TRUE(server->accessLog().last().contains(QStringLiteral("\" 416 ")))
+        << qPrintable(server->accessLog().last());
+}
+
+// The answer to the resume's range request decides what is written: the rest of the same file is
+// appended; the whole file (200), a rest naming another file (a server that honours ranges but not
+// If-Range) or a 416 of another length start afresh; a 416 of the partial file's length means it
+// already is the whole file.
+TEST_F(DownLoadTest, AnswerToTheRangeRequestDecidesWhatIsWritten)
+{
+    const QByteArray whole = source().left(3000);
+    const QByteArray other = sampleFile(2500, 5);
+    const QByteArray otherWhole = "HTTP/1.1 200 OK\r\nETag: \"v2\"\r\nContent-Length: 2500\r\n\r\n" + other;
+    const struct {
+        const char* name;
+        QByteArray answer;
+        QByteArray written;
+        qsizetype requests; // the first, the range request, and one for the whole file when it starts afresh
+    } cases[] = {
+        {"206 of the same file",
+         "HTTP/1.1 206 Partial Content\r\nETag: \"v1\"\r\nContent-Range: bytes 1000-2999/3000\r\n"
+         "Content-Length: 2000\r\n\r\n" +
+             whole.mid(1000),
+         whole, 2},
+        {"206 of another file",
+         "HTTP/1.1 206 Partial Content\r\nETag: \"v2\"\r\nContent-Range: bytes 1000-2499/2500\r\n"
+         "Content-Length: 1500\r\n\r\n" +
+             other.mid(1000),
+         other, 3},
+        {"200", otherWhole, other, 2},
+        {"416 of the partial file's length",
+         "HTTP/1.1 416 Range Not Satisfiable\r\nContent-Range: bytes */1000\r\nContent-Length: 0\r\n\r\n",
+         whole.left(1000), 2},
+        {"416 of another length",
+         "HTTP/1.1 416 Range Not Satisfiable\r\nContent-Range: bytes */900\r\nContent-Length: 0\r\n\r\n", other, 3},
+        {"416 without a length", "HTTP/1.1 416 Range Not Satisfiable\r\nContent-Length: 0\r\n\r\n", other, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CannedHttpServer canned({"HTTP/1.1 200 OK\r\nETag: \"v1\"\r\nContent-Length: 3000\r\n\r\n" + whole.left(1000),
+                                 c.answer, otherWhole});
+        writeFile(target(), kOldPicture);
+        dn.setUrl(canned.url(QStringLiteral("/PXL/no_photo.gif")));
+        dn.GetFileInformation();
+        dn.DownLoad();
+        ASSERT_EQ(fileBytes(partial()), whole.left(1000));
+        recorder.clear();
+        dn.DLResume();
+        EXPECT_TRUE(recorder.completed()) << recorder.events.join(u'\n').toStdString();
+        EXPECT_EQ(fileBytes(target()), c.written);
+        EXPECT_EQ(files(), QStringList{QStringLiteral("no_photo.gif")});
+        ASSERT_EQ(canned.requests().size(), c.requests);
+        EXPECT_EQ(requestHeader(canned.requests()[1], "If-Range"), QByteArray("\"v1\""));
+        if (c.requests == 3) {
+            EXPECT_EQ(requestHeader(canned.requests()[2], "Range"), std::nullopt) << "the whole file";
+        }
+    }
+}
+
+// A size limit keeps a file too large out: one announced larger is not read at all, and a body
+// that grows past it (a resumed answer that does not tell the whole length) stops there. The target
+// stays as it was and no partial file is left to resume.
+TEST_F(DownLoadTest, SizeLimitKeepsATooLargeFileOut)
+{
+    writeFile(target(), kOldPicture);
+    dn.setSizeLimit(100 * 1024);
+    dn.GetFileInformation();
+    EXPECT_EQ(dn.FileSize(), source().size());
+    dn.DownLoad();
+    EXPECT_EQ(recorder.codes, QList<int>{1});
+    EXPECT_TRUE(recorder.received.isEmpty()) << "nothing read";
+    EXPECT_EQ(fileBytes(target()), kOldPicture);
+    EXPECT_EQ(files(), QStringList{QStringLiteral("no_photo.gif")});
+
+    constexpr qint64 limit = 64 * 1024;
+    const QByteArray endless = sampleFile(1024 * 1024, 3);
+    CannedHttpServer canned({"HTTP/1.1 200 OK\r\nETag: \"v1\"\r\nContent-Length: 3000\r\n\r\n" + source().left(1000),
+                             "HTTP/1.1 206 Partial Content\r\nETag: \"v1\"\r\nContent-Range: bytes 1000-1049575/*\r\n"
+                             "Content-Length: 1048576\r\n\r\n" +
+                                 endless});
+    dn.setSizeLimit(limit);
+    dn.setUrl(canned.url(QStringLiteral("/PXL/no_photo.gif")));
+    dn.GetFileInformation();
+    dn.DownLoad();
+    ASSERT_EQ(fileBytes(partial()), source().left(1000));
+    recorder.clear();
+    dn.DLResume();
+    EXPECT_EQ(recorder.codes, QList<int>{1});
+    ASSERT_FALSE(recorder.received.isEmpty());
+    EXPECT_LE(recorder.received.last(), limit) << "stopped at the limit";
+    EXPECT_EQ(fileBytes(target()), kOldPicture);
+    EXPECT_EQ(files(), QStringList{QStringLiteral("no_photo.gif")});
 }
 
 TEST_F(DownLoadTest, PropertyDefaults)

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -49,6 +50,8 @@ http {
         listen 127.0.0.1:%2;
         root %1/www;
         location /norange/ { alias %1/www/; max_ranges 0; }
+        location /noetag/ { alias %1/www/; etag off; }
+        location /slow/ { alias %1/www/; limit_rate 20k; }
         location /secret/ { return 403; }
         location /private/ { return 401; }
     }
@@ -128,13 +131,25 @@ QString NginxServer::url(const QString& path) const
     return QStringLiteral("http://") + address() + path;
 }
 
-void NginxServer::put(const QString& path, const QByteArray& content) const
+void NginxServer::put(const QString& path, const QByteArray& content, const QDateTime& modified) const
 {
     const QString target = root() + path;
     QDir().mkpath(QFileInfo(target).absolutePath());
     QFile file(target);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(content);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(content);
+    file.flush();
+    if (modified.isValid())
+        file.setFileTime(modified, QFileDevice::FileModificationTime);
+}
+
+QStringList NginxServer::accessLog() const
+{
+    QFile log(m_dir.path() + QStringLiteral("/access.log"));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 void NginxServer::remove(const QString& path) const
@@ -142,27 +157,61 @@ void NginxServer::remove(const QString& path) const
     QFile::remove(root() + path);
 }
 
-CannedHttpServer::CannedHttpServer(QList<QByteArray> responses) : m_responses(std::move(responses))
+CannedHttpServer::CannedHttpServer(QList<CannedResponse> responses) : m_responses(std::move(responses))
 {
     m_server.listen(QHostAddress::LocalHost, 0);
     QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
         while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-            const QByteArray response = m_responses.value(qMin(m_connections++, m_responses.size() - 1));
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, response] {
-                if (response.isEmpty() || !socket->peek(socket->bytesAvailable()).contains("\r\n\r\n"))
+            const CannedResponse response = m_responses.value(qMin(m_connections++, m_responses.size() - 1));
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, response] {
+                if (!socket->peek(socket->bytesAvailable()).contains("\r\n\r\n"))
                     return;
-                socket->readAll();
-                socket->write(response);
-                socket->disconnectFromHost();
+                m_requests << socket->readAll();
+                if (!response.bytes.isEmpty())
+                    answer(socket, response);
             });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }
     });
 }
 
+void CannedHttpServer::answer(QTcpSocket* socket, const CannedResponse& response)
+{
+    if (response.piece <= 0) {
+        socket->write(response.bytes);
+        socket->disconnectFromHost();
+        return;
+    }
+    auto* trickle = new QTimer(socket);
+    QObject::connect(trickle, &QTimer::timeout, socket, [socket, trickle, response, sent = qsizetype(0)]() mutable {
+        socket->write(response.bytes.mid(sent, response.piece));
+        sent += response.piece;
+        if (sent < response.bytes.size())
+            return;
+        trickle->stop();
+        socket->disconnectFromHost();
+    });
+    trickle->start(response.every);
+}
+
 QString CannedHttpServer::url(const QString& path) const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()) + path;
+    return QStringLiteral("http://") + address() + path;
+}
+
+QString CannedHttpServer::address() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort());
+}
+
+std::optional<QByteArray> requestHeader(const QByteArray& request, const QByteArray& name)
+{
+    for (const QByteArray& line : request.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(colon + 1).trimmed();
+    }
+    return std::nullopt;
 }
 
 quint16 closedPort()

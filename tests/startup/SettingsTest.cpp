@@ -165,4 +165,39 @@ TEST_F(SettingsTest, DriverNamesAndAnUnknownDriver)
     }
 }
 
+// How long the version check may hold the start: 30 seconds unless set; a value that is no whole
+// number of seconds from 1 to 600 is named as a problem and the default holds.
+TEST_F(SettingsTest, UpdateCheckSeconds)
+{
+    const struct {
+        const char* line; // nullptr: no key
+        int seconds;
+        bool problem;
+    } cases[] = {
+        {nullptr, 30, false},
+        {"UpdateCheckSeconds=12", 12, false},
+        {"UpdateCheckSeconds= 600 ", 600, false},
+        {"UpdateCheckSeconds=", 30, false},
+        {"UpdateCheckSeconds=0", 30, true},
+        {"UpdateCheckSeconds=601", 30, true},
+        {"UpdateCheckSeconds=1.5", 30, true},
+        {"UpdateCheckSeconds=soon", 30, true},
+    };
+    for (const auto& c : cases) {
+        const char* name = c.line ? c.line : "missing";
+        writeConf(QByteArray("[DB_SETTING]\r\nDBNAME=MES_VELK\r\n[INSTALL_SETTING]\r\n") + (c.line ? c.line : "") +
+                  "\r\n");
+        const AppSettings settings = read();
+        EXPECT_EQ(settings.install.updateCheckSeconds, c.seconds) << name;
+        if (c.problem) {
+            ASSERT_EQ(settings.problems.size(), 1) << name;
+            EXPECT_TRUE(settings.problems.first().startsWith(
+                QStringLiteral("업데이트 확인 시간이 올바르지 않습니다 (UpdateCheckSeconds=")))
+                << settings.problems.first().toStdString();
+        } else {
+            EXPECT_TRUE(settings.problems.isEmpty()) << name;
+        }
+    }
+}
+
 } // namespace
