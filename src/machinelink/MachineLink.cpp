@@ -34,7 +34,9 @@ QModbusDataUnit::RegisterType registerTypeOf(ModbusPoint::Table table)
     return QModbusDataUnit::Invalid;
 }
 
-QString linkStateWord(const LinkStatus& status)
+} // namespace
+
+QString linkStatusText(const LinkStatus& status)
 {
     switch (status.kind) {
     case LinkStatus::Kind::Connected:
@@ -48,14 +50,6 @@ QString linkStateWord(const LinkStatus& status)
         break;
     }
     return QStringLiteral("설비 연결: 꺼짐");
-}
-
-} // namespace
-
-QString linkStatusText(const LinkStatus& status)
-{
-    const QString state = linkStateWord(status);
-    return status.notice.isEmpty() ? state : state + u'\n' + status.notice;
 }
 
 // The values one poll asks for, filled in as the answers come.

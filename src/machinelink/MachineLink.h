@@ -22,7 +22,7 @@ struct LinkStatus {
     QString notice;
 };
 // "설비 연결: 정상", "설비 연결: hh:mm:ss 이후 응답 없음", "설비 연결: 꺼짐"; a link that has not
-// answered once since it started: "설비 연결: 응답 없음". A notice follows on a line of its own.
+// answered once since it started: "설비 연결: 응답 없음".
 QString linkStatusText(const LinkStatus& status);
 
 // One press polled over Modbus TCP without ever blocking the caller: counts the shots of the running

@@ -31,6 +31,11 @@ void JobPressLink::attach(const RunningJob& job)
     Q_EMIT statusChanged();
 }
 
+QString JobPressLink::noticeText() const
+{
+    return m_link ? m_link->status().notice : QString();
+}
+
 void JobPressLink::followStops()
 {
     if (!m_services.pressStops)

@@ -36,6 +36,9 @@ public:
     // The link's state for the screen while the produced count follows the press (`counting`), else
     // "off"; empty when not linked.
     QString statusText(bool counting) const;
+    // What the press's counter last did not take as it came (a reading refused, a reset, a state
+    // file rebuilt), with its time; empty when nothing or not linked.
+    QString noticeText() const;
 
 Q_SIGNALS:
     void unitsChanged();

@@ -267,7 +267,13 @@ QWidget* frm_S_dayReport::buildLotBand()
     caption->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 16, true));
     caption->setMinimumHeight(40);
     layout->addWidget(caption);
-    layout->addStretch(1);
+    lblLinkNotice = new QLabel(band);
+    lblLinkNotice->setObjectName(QStringLiteral("lblLinkNotice"));
+    lblLinkNotice->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 13, true));
+    lblLinkNotice->setStyleSheet(QStringLiteral("color: white;"));
+    lblLinkNotice->setWordWrap(true);
+    lblLinkNotice->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(lblLinkNotice, 1);
 
     // Controls of the lot and link handling that this terminal keeps hidden.
     for (const auto& [name, text] :
@@ -771,6 +777,7 @@ void frm_S_dayReport::drawLinkState()
                                          m_commands.value(QStringLiteral("CmdST")), Shape4, lblLinkState})
         control->setVisible(linked);
     lblLinkState->setText(m_pressLink->statusText(Timer2->isActive()));
+    lblLinkNotice->setText(m_pressLink->noticeText());
 }
 
 void frm_S_dayReport::TALLYO_Chk()

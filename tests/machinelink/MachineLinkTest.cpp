@@ -346,10 +346,10 @@ TEST_F(PressLinkTest, ADamagedStateFileIsRebuiltFromItsCopy)
             EXPECT_EQ(second.jobOpSeqSub(), kJob);
             EXPECT_TRUE(waitFor([&] { return second.jobShots() == 9; })) << second.jobShots();
             EXPECT_EQ(second.unsavedShots(), 5);
-            EXPECT_TRUE(linkStatusText(second.status()).contains(QStringLiteral("사본에서 복구")));
+            EXPECT_TRUE(second.status().notice.contains(QStringLiteral("사본에서 복구")));
         } else {
             EXPECT_TRUE(second.jobOpSeqSub().isEmpty());
-            EXPECT_TRUE(linkStatusText(second.status()).contains(QStringLiteral("샷을 잃었습니다")));
+            EXPECT_TRUE(second.status().notice.contains(QStringLiteral("샷을 잃었습니다")));
         }
         EXPECT_TRUE(QFile::exists(stateFile() + QStringLiteral(".bad")));
     }
@@ -379,8 +379,8 @@ TEST_F(PressLinkTest, ABadReadingCountsNothingAndCavitiesCountPerStretch)
     QTest::qWait(300);
     EXPECT_EQ(link.jobShots(), 40);
     EXPECT_EQ(link.jobUnits(), 20 * 2 + 20 * 4);
-    EXPECT_TRUE(linkStatusText(link.status()).contains(QStringLiteral("카운터 값 0을(를) 믿을 수 없어")))
-        << linkStatusText(link.status()).toStdString();
+    EXPECT_TRUE(link.status().notice.contains(QStringLiteral("카운터 값 0을(를) 믿을 수 없어")))
+        << link.status().notice.toStdString();
     EXPECT_TRUE(errorLogText().contains(QStringLiteral("믿을 수 없어")));
 }
 

@@ -142,6 +142,22 @@ TEST_P(DayReportPress, AStopOpensAPeriodAndTheNextTouchAsksItsReason)
     EXPECT_FALSE(button("btnBigadong_e")->isEnabled());
 }
 
+// A reading of 0 between good ones counts nothing, and the screen says so beside the link's state.
+TEST_P(DayReportPress, ABadReadingCountsNothingAndIsToldOnTheScreen)
+{
+    setCounter(5010);
+    QTRY_COMPARE(text("lblJakup_Cnt"), QStringLiteral("143"));
+    setCounter(0);
+    QTest::qWait(350);
+    setCounter(5012);
+    QTRY_COMPARE(text("lblJakup_Cnt"), QStringLiteral("147"));
+    QTest::qWait(300);
+    EXPECT_EQ(text("lblJakup_Cnt"), QStringLiteral("147"));
+    EXPECT_TRUE(text("lblLinkNotice").contains(QStringLiteral("카운터 값 0을(를) 믿을 수 없어")))
+        << text("lblLinkNotice").toStdString();
+    EXPECT_EQ(text("lblLinkState"), QStringLiteral("설비 연결: 정상"));
+}
+
 // A machine the day report showed once stays watched after the operator turns to another: its
 // press standing still opens its job's stop period and flags it, without a word on the screen that
 // shows the other machine; running again ends it.
