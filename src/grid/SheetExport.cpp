@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 #include <xlsxwriter.h>
 
@@ -58,7 +59,8 @@ struct Formats {
     QList<lxw_format*> numbersShrink;
 };
 
-// Two-line headers wrap; a shrinking cell cannot also wrap, so row 1 and column A show one line.
+// Header texts wrap at their line breaks. Row 1 and column A shrink their one-line texts to fit; a
+// shrinking cell cannot also wrap, so a text of several lines wraps there too.
 lxw_format* centredText(lxw_workbook* book, bool shrink)
 {
     lxw_format* format = workbook_add_format(book);
@@ -110,20 +112,27 @@ private:
     lxw_error m_status = LXW_NO_ERROR;
 };
 
+lxw_format* headerFormat(const Formats& formats, int row, int column, const QString& text)
+{
+    return (row == 0 || column == 0) && !text.contains(u'\n') ? formats.headerShrink : formats.header;
+}
+
 lxw_error writeCells(lxw_worksheet* sheet, const SheetContent& content, const Formats& formats)
 {
     Status status;
     const int headerRows = int(content.headerRows.size());
     for (int r = 0; r < headerRows; ++r) {
         const QStringList& texts = content.headerRows[r];
-        for (int c = 0; c < texts.size(); ++c) {
-            lxw_format* format = r == 0 || c == 0 ? formats.headerShrink : formats.header;
-            status << worksheet_write_string(sheet, r, c, texts[c].toUtf8().constData(), format);
-        }
+        for (int c = 0; c < texts.size(); ++c)
+            status << worksheet_write_string(sheet, r, c, texts[c].toUtf8().constData(),
+                                             headerFormat(formats, r, c, texts[c]));
+        // As tall as its lines, so that a printed header row does not run over the row below it.
+        if (const int lines = content.headerLineCount(r); lines > 1)
+            status << worksheet_set_row(sheet, r, kSheetLineHeight * lines, nullptr);
     }
     for (const SheetMerge& merge : content.headerMerges) {
         const QString text = content.headerRows.value(merge.row).value(merge.column);
-        lxw_format* format = merge.row == 0 || merge.column == 0 ? formats.headerShrink : formats.header;
+        lxw_format* format = headerFormat(formats, merge.row, merge.column, text);
         status << worksheet_merge_range(sheet, merge.row, merge.column, merge.row + merge.rows - 1,
                                         merge.column + merge.columns - 1, text.toUtf8().constData(), format);
     }
@@ -169,6 +178,14 @@ lxw_error layOutPage(lxw_worksheet* sheet, const SheetExport& export_)
 }
 
 } // namespace
+
+int SheetContent::headerLineCount(int row) const
+{
+    qsizetype lines = 1;
+    for (const QString& text : headerRows.value(row))
+        lines = std::max(lines, text.count(u'\n') + 1);
+    return int(lines);
+}
 
 PageHeader pageHeader(const SheetExport& sheet)
 {

@@ -37,7 +37,13 @@ struct SheetContent {
     QList<QList<SheetCell>> dataRows;
 
     int rowCount() const { return int(headerRows.size() + dataRows.size()); }
+    // The lines of header row `row`: those of its tallest text ("계획\n수량" has two).
+    int headerLineCount(int row) const;
 };
+
+// The height of one line of the sheet's text, in points: the spreadsheet's default row height. A
+// header row of several lines is that many times as tall.
+constexpr double kSheetLineHeight = 15.0;
 
 // Convert: the workbook is shown to the operator; Print: it goes to the printer.
 enum class SheetPurpose { Convert, Print };

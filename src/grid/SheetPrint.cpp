@@ -19,8 +19,8 @@ constexpr double kBottomMargin = 0.5 * kInch;
 // Where the header and footer stand, from the page's edge (the spreadsheet program's default).
 constexpr double kHeaderMargin = 0.3 * kInch;
 constexpr double kCellFontSize = 10.0;
-constexpr double kRowHeight = 15.0;     // points, at full scale
-constexpr double kCharacterWidth = 7.0; // points per character width of a grid column
+constexpr double kRowHeight = kSheetLineHeight; // points, at full scale
+constexpr double kCharacterWidth = 7.0;         // points per character width of a grid column
 constexpr double kCellPadding = 2.0;
 
 // The painter draws in points; a font's points are the device's, so they are scaled back by `perPoint`
@@ -76,12 +76,8 @@ Geometry measure(const SheetContent& content, const QSizeF& page, double perPoin
         x += g.columnWidths.last();
     }
     g.rowHeight = kRowHeight * g.scale;
-    for (const QStringList& texts : content.headerRows) {
-        qsizetype lines = 1;
-        for (const QString& text : texts)
-            lines = std::max(lines, text.count(u'\n') + 1);
-        g.headerHeights.append(g.rowHeight * double(lines));
-    }
+    for (int r = 0; r < content.headerRows.size(); ++r)
+        g.headerHeights.append(g.rowHeight * content.headerLineCount(r));
     const double body = page.height() - kTopMargin - kBottomMargin - g.headerHeight();
     g.rowsPerPage = std::max(1, int(std::floor(body / g.rowHeight)));
     return g;

@@ -173,6 +173,7 @@ public:
 
     // Spreadsheet export: the shown columns and rows, the header rows on top (joined as in the
     // header), numbers of number and currency columns as numbers, everything else as the text shown.
+    // Buttons are no data: a column of buttons stays out, a button cell elsewhere goes out empty.
     // The grid itself is not touched. The workbook goes under the desk's excel/ folder.
     void setDocumentDesk(DocumentDesk desk) { m_desk = std::move(desk); }
     SheetContent sheetContent() const;

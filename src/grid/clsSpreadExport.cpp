@@ -28,9 +28,9 @@ SheetCell sheetCell(const QTableWidgetItem* item)
     if (!item)
         return {};
     const gridcell::CellFormat format = gridcell::format(*item);
-    const QVariant value = item->data(Qt::EditRole);
     if (format.type == gridcell::Button)
-        return {format.buttonCaption, std::nullopt};
+        return {};
+    const QVariant value = item->data(Qt::EditRole);
     SheetCell cell{gridcell::displayText(value, format), std::nullopt};
     if (format.isNumeric() && value.typeId() == QMetaType::Double)
         cell.number = value.toDouble();
@@ -44,9 +44,9 @@ SheetContent clsSpread::sheetContent() const
     SheetContent content;
     if (!m_grid)
         return content;
-    QList<int> shown; // grid columns that go out, in order
+    QList<int> shown; // grid columns that go out, in order: neither hidden nor buttons
     for (int c = 1; c <= MaxCols(); ++c) {
-        if (!m_grid->isColumnHidden(c))
+        if (!m_grid->isColumnHidden(c) && gridcell::format(*m_templates[c]).type != gridcell::Button)
             shown.append(c);
     }
     for (int c : shown) {

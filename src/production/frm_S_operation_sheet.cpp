@@ -70,6 +70,10 @@ frm_S_operation_sheet::frm_S_operation_sheet(TerminalServices& services, const R
 
 QString frm_S_operation_sheet::issue()
 {
+    // "발행" answers the question: the window closes first, so that a message about the sheet (no
+    // template, no program to open it) does not cover the question, nor the window the spreadsheet
+    // program opened under it.
+    accept();
     const DocumentDesk& desk = m_services.documents;
     const QDir folder(desk.excelFolder());
     const QString copy = folder.filePath(
@@ -77,8 +81,9 @@ QString frm_S_operation_sheet::issue()
     QString failure;
     {
         BusyPointer busy(m_services.notifier);
-        failure = fillSheetCopy(folder.filePath(kMoveSheetTemplate), copy, kMoveSheetName,
-                                moveSheetCells(m_job, m_workCenterTitle, m_services.clock.today()));
+        failure =
+            fillSheetCopy(folder.filePath(kMoveSheetTemplate), copy, kMoveSheetName,
+                          moveSheetCells(m_job, m_workCenterTitle, m_services.clock.today()), moveSheetBarcode(m_job));
     }
     if (!failure.isEmpty()) {
         m_services.notifier.message(kTitle, failure, Notifier::Icon::Error);

@@ -7,9 +7,10 @@ class QPushButton;
 struct RunningJob;
 struct TerminalServices;
 
-// "공정이동표 발행": asks whether to issue the process move sheet of the running job; "발행" fills a
-// copy of the template in the program folder's excel/ with the job and opens it in the desktop's
-// spreadsheet program, where the operator prints it. The window stays open until closed.
+// "공정이동표 발행": asks whether to issue the process move sheet of the running job; "발행" closes
+// the window, fills a copy of the template in the program folder's excel/ with the job and its bar
+// code and opens it in the desktop's spreadsheet program, where the operator prints it. What went
+// wrong is told once the window has closed. "닫기" closes it without a sheet.
 class frm_S_operation_sheet final : public QDialog {
     Q_OBJECT
 public:
@@ -17,7 +18,8 @@ public:
     frm_S_operation_sheet(TerminalServices& services, const RunningJob& job, QString workCenterTitle,
                           QWidget* parent = nullptr);
 
-    // cmdmakestatement: the filled copy, opened; empty when it could not be made (told in a message).
+    // cmdmakestatement: closes the window; the filled copy, opened; empty when it could not be made
+    // (told in a message).
     QString issue();
 
 private:

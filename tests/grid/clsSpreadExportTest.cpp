@@ -33,6 +33,18 @@ protected:
     {
         spread.setSpr(&table);
         form.setWindowTitle(QStringLiteral("생산/실적 현황"));
+        spread.setDocumentDesk(desk());
+        spread.SetInit(0, int(std::size(kColumns)), 30, 0, 12, false, true, false, QStringLiteral("2"), true);
+        spread.setColumns(kColumns, 1);
+        spread.SPCellSpan(4, 2, QStringLiteral("수량"), -1000, 1);
+        spread.SetText(1, -1000, QStringLiteral("제품"));
+        spread.SetText(3, -1000, QStringLiteral("제품"));
+        spread.SetText(6, -1000, QStringLiteral("율"));
+    }
+
+    // excel/ in the test's home; what it opens is kept; a print goes to a PDF.
+    DocumentDesk desk()
+    {
         DocumentDesk desk;
         desk.programFolder = home.path();
         desk.open = [this](const QString& path) {
@@ -40,13 +52,7 @@ protected:
             return true;
         };
         desk.printToPdf = true;
-        spread.setDocumentDesk(desk);
-        spread.SetInit(0, int(std::size(kColumns)), 30, 0, 12, false, true, false, QStringLiteral("2"), true);
-        spread.setColumns(kColumns, 1);
-        spread.SPCellSpan(4, 2, QStringLiteral("수량"), -1000, 1);
-        spread.SetText(1, -1000, QStringLiteral("제품"));
-        spread.SetText(3, -1000, QStringLiteral("제품"));
-        spread.SetText(6, -1000, QStringLiteral("율"));
+        return desk;
     }
 
     void fill(int rows)
@@ -218,6 +224,77 @@ TEST_F(ExportTest, PrintDrawsEveryRowWithTheHeaderRowsOnEveryPage)
     EXPECT_TRUE(first.contains(QStringLiteral("1,234,567")));
     EXPECT_TRUE(second.contains(QStringLiteral("0071"))) << "the last row";
     EXPECT_FALSE(first.contains(QStringLiteral("W202612150"))) << "the hidden column is not printed";
+}
+
+// The results report's shape: one header row of two-line texts, and a column of "출력" buttons
+// between two counts. A button is no data: its column stays out of the sheet and the print, and the
+// counts beside it stay numbers. The header row is as tall as its two lines and wraps them, so that
+// a spreadsheet program prints it above the first data row rather than over it.
+TEST_F(ExportTest, ButtonColumnsStayOutAndHeaderRowsAreAsTallAsTheirLines)
+{
+    const GridColumn columns[] = {
+        {.id = QStringLiteral("품번"), .width = 14},
+        {.id = QStringLiteral("양품"),
+         .header = QStringLiteral("양품\n수량"),
+         .width = 10,
+         .type = gridcell::Number,
+         .halign = 1},
+        {.id = QStringLiteral("출력"),
+         .header = QStringLiteral("바코드\n소포장"),
+         .width = 10,
+         .type = gridcell::Button,
+         .halign = 2},
+        {.id = QStringLiteral("불량"),
+         .header = QStringLiteral("불량\n수량"),
+         .width = 10,
+         .type = gridcell::Number,
+         .halign = 1},
+    };
+    QTableWidget resultsTable;
+    clsSpread results(terminal.db);
+    results.setSpr(&resultsTable);
+    results.setDocumentDesk(desk());
+    results.SetInit(0, int(std::size(columns)), 35, 0, 13, true, true, false, QStringLiteral("1"), true);
+    results.setColumns(columns);
+    results.SetCellText(QStringLiteral("출력"), -1, QStringLiteral("출력"));
+    Rows data;
+    data.columns = {QStringLiteral("품번"), QStringLiteral("양품"), QStringLiteral("출력"), QStringLiteral("불량")};
+    data.rows = {{QStringLiteral("0012"), 1200, QVariant(), 3}, {QStringLiteral("0013"), 800, QVariant(), 0}};
+    results.fill(data);
+
+    const QString path = results.Excel_Convert(&form, {}, {}, {});
+
+    const QJsonObject sheet = readXlsxBack(path);
+    ASSERT_FALSE(sheet.isEmpty());
+    const QJsonObject cells = sheet[QStringLiteral("cells")].toObject();
+    EXPECT_EQ(cells.keys(), (QStringList{"A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "C3"}))
+        << "three columns: the button column is left out";
+    for (auto c = cells.begin(); c != cells.end(); ++c) {
+        const QString value = c.value()[QStringLiteral("value")].toVariant().toString();
+        EXPECT_FALSE(value.contains(QStringLiteral("출력")) || value.contains(QStringLiteral("바코드")))
+            << c.key().toStdString() << ": " << value.toStdString();
+    }
+    EXPECT_EQ(cell(sheet, "B1")[QStringLiteral("value")].toString(), QStringLiteral("양품\n수량"));
+    EXPECT_EQ(cell(sheet, "C1")[QStringLiteral("value")].toString(), QStringLiteral("불량\n수량"));
+    EXPECT_TRUE(cell(sheet, "B1")[QStringLiteral("wrap")].toBool()) << "two lines show as two lines";
+    EXPECT_FALSE(cell(sheet, "A1")[QStringLiteral("wrap")].toBool()) << "a one-line text of row 1 shrinks";
+    EXPECT_TRUE(cell(sheet, "A1")[QStringLiteral("shrink")].toBool());
+    for (const char* ref : {"B2", "C2", "B3", "C3"}) {
+        SCOPED_TRACE(ref);
+        EXPECT_EQ(cell(sheet, ref)[QStringLiteral("type")].toString(), QStringLiteral("number"));
+    }
+    EXPECT_EQ(cell(sheet, "B2")[QStringLiteral("value")].toDouble(), 1200);
+    EXPECT_EQ(cell(sheet, "C2")[QStringLiteral("value")].toDouble(), 3);
+    const QJsonObject heights = sheet[QStringLiteral("rowHeights")].toObject();
+    EXPECT_GE(heights[QStringLiteral("1")].toDouble(), 2 * kSheetLineHeight) << "the two-line header row";
+    EXPECT_FALSE(heights.contains(QStringLiteral("2"))) << "data rows keep the default height";
+
+    const QString pdf = results.Excel_Print(&form, {}, {}, {}, kLandscape);
+    const QString printed = pdfText(pdf, 1);
+    EXPECT_TRUE(printed.contains(QStringLiteral("1,200"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("양품"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("출력"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("바코드"))) << printed.toStdString();
 }
 
 TEST_F(ExportTest, NothingIsWrittenForAnEmptyGridOrWhenTheFolderCannotBeMade)
