@@ -5,6 +5,7 @@
 #include "data/LocalIp.h"
 #include "data/Notifier.h"
 #include "terminal/DocumentDesk.h"
+#include "terminal/ShiftSettings.h"
 #include "terminal/SignInState.h"
 #include "terminal/StandardsShare.h"
 
@@ -27,6 +28,8 @@ struct TerminalServices {
     DocumentDesk documents{};
     // The presses linked to this terminal's machines; none when the installation links none.
     MachineLinks* machineLinks = nullptr;
+    // The shifts' clock windows and planned stops, as the shift analysis reads them.
+    ShiftSettings shifts{};
 
     // The terminal's address, looked up each time a query needs it (the address is not kept).
     QString localIp() const { return GetLocalIp(terminalIpSetting, notifier); }
