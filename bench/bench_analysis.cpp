@@ -1,7 +1,7 @@
 // The shift analysis on a plant-scale database (200,000 work orders, 1,000,000 production rows,
-// 250,000 defect and 250,000 downtime rows): each of the shift's three queries for one terminal's
-// day shift, the whole load with the figures worked out (OEE per machine, both Paretos), and the
-// analysis screen from a touch on its shift button to its four charts painted. On SQLite or
+// 250,000 defect and 250,000 downtime rows): each of the shift's queries for one terminal's day
+// shift, the whole load with the figures worked out (every machine's availability, both Paretos),
+// and the analysis screen from a touch on its shift button to its four charts painted. On SQLite or
 // (MES_BENCH_ENGINE=Postgres) on the PostgreSQL test server.
 #include "ProductionScale.h"
 #include "analysis/ShiftQueries.h"
@@ -18,10 +18,14 @@ namespace {
 
 std::unique_ptr<ProductionScale> gScale;
 
-void runQuery(benchmark::State& state, Statement (*query)(const SqlDialect&, const QString&, QDate, Shift))
+ShiftWindow dayShift()
+{
+    return shiftWindow(gScale->terminal.clock.today(), Shift::Day, ShiftSettings{});
+}
+
+void runQuery(benchmark::State& state, const Statement& statement)
 {
     TestTerminal& t = gScale->terminal;
-    const Statement statement = query(t.db.dialect(), kScaleIp, t.clock.today(), Shift::Day);
     for (auto _ : state) {
         Rows rows;
         if (!t.db.OpenQuery(statement, rows) || rows.size() == 0)
@@ -32,33 +36,32 @@ void runQuery(benchmark::State& state, Statement (*query)(const SqlDialect&, con
 
 void BM_ShiftJobsQuery(benchmark::State& state)
 {
-    runQuery(state, shiftJobsQuery);
+    runQuery(state, shiftJobsQuery(gScale->terminal.db.dialect(), kScaleIp, dayShift()));
 }
 
 void BM_ShiftStopsQuery(benchmark::State& state)
 {
-    runQuery(state, shiftStopsQuery);
+    runQuery(state, shiftStopsQuery(gScale->terminal.db.dialect(), kScaleIp, dayShift()));
 }
 
 void BM_ShiftDefectsQuery(benchmark::State& state)
 {
-    runQuery(state, shiftDefectsQuery);
+    runQuery(state, shiftDefectsQuery(gScale->terminal.db.dialect(), kScaleIp, dayShift()));
 }
 
 void BM_ShiftFigures(benchmark::State& state)
 {
     TestTerminal& t = gScale->terminal;
     for (auto _ : state) {
-        const std::optional<ShiftRecord> shift =
-            loadShift(t.db, kScaleIp, t.clock.today(), Shift::Day, QStringLiteral("bench"));
+        const std::optional<ShiftRecord> shift = loadShift(t.db, kScaleIp, dayShift(), QStringLiteral("bench"));
         if (!shift || shift->jobs.isEmpty()) {
             state.SkipWithError("the shift's rows are missing");
             break;
         }
-        const QDateTime now = t.clock.now();
-        benchmark::DoNotOptimize(machineOee(shift->jobs, shift->stops, now));
-        benchmark::DoNotOptimize(pareto(downtimeEntries(shift->stops, now)));
-        benchmark::DoNotOptimize(pareto(defectEntries(shift->defects)));
+        const ShiftFrame frame{dayShift(), t.clock.now(), {}};
+        benchmark::DoNotOptimize(machineShifts(*shift, frame));
+        benchmark::DoNotOptimize(pareto(downtimeEntries(*shift, countedStopMinutes(*shift, frame))));
+        benchmark::DoNotOptimize(pareto(defectEntries(*shift, countedDefects(*shift, frame))));
     }
 }
 

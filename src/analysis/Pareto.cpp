@@ -13,7 +13,8 @@ QList<ParetoBar> pareto(const QList<ParetoEntry>& entries)
             it = bars.end() - 1;
         }
         it->total += e.amount;
-        it->entries.append(i);
+        if (e.amount > 0)
+            it->entries.append(i);
     }
     bars.removeIf([](const ParetoBar& b) { return b.total <= 0; });
     std::sort(bars.begin(), bars.end(), [](const ParetoBar& a, const ParetoBar& b) {
@@ -30,4 +31,18 @@ QList<ParetoBar> pareto(const QList<ParetoEntry>& entries)
     if (!bars.isEmpty())
         bars.last().cumulativeShare = 1.0; // no rounding left over at the end of the line
     return bars;
+}
+
+QList<ParetoBar> foldSmallest(const QList<ParetoBar>& bars, qsizetype most)
+{
+    if (bars.size() <= most)
+        return bars;
+    QList<ParetoBar> folded = bars.first(most - 1);
+    ParetoBar rest{.name = QStringLiteral("그 외 %1종").arg(bars.size() - folded.size()), .cumulativeShare = 1.0};
+    for (qsizetype i = folded.size(); i < bars.size(); ++i) {
+        rest.total += bars[i].total;
+        rest.entries += bars[i].entries;
+    }
+    folded.append(rest);
+    return folded;
 }

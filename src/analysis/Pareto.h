@@ -11,7 +11,8 @@ struct ParetoEntry {
 };
 
 // One bar: a code's total, its cumulative share of all bars up to and including it (0 to 1), and
-// the positions in the input of the entries it sums, so that a touch on the bar can list them.
+// the positions in the input of the entries it sums (those above zero), so that a touch on the bar
+// can list them.
 struct ParetoBar {
     QString code;
     QString name;
@@ -23,3 +24,7 @@ struct ParetoBar {
 // The bars by code, largest total first; equal totals in code order. Codes whose total is not
 // above zero are left out, and nothing to show gives no bars.
 QList<ParetoBar> pareto(const QList<ParetoEntry>& entries);
+
+// At most `most` bars (2 or more) for a chart that has room for no more: past that, the smallest bars
+// become one last bar "그 외 N종" that sums them (no code, their entries, the cumulative share 1).
+QList<ParetoBar> foldSmallest(const QList<ParetoBar>& bars, qsizetype most);

@@ -1,6 +1,5 @@
 #include "analysis/frm_S_Analysis.h"
 
-#include "analysis/ShiftCharts.h"
 #include "analysis/frm_S_AnalysisRows.h"
 #include "data/Clock.h"
 #include "input/HeaderBar.h"
@@ -23,11 +22,15 @@
 namespace {
 
 const QString kName = QStringLiteral("frm_S_Analysis");
+// The bars a Pareto has room for at 1280 pixels wide with its names whole under them.
+constexpr qsizetype kParetoBars = 7;
 const QColor kAvailability(40, 110, 190);
-const QColor kQuality(60, 160, 90);
-const QColor kDowntime(220, 120, 40);
+const QColor kQuality(30, 130, 70);
+const QColor kDowntime(200, 100, 30);
 const QColor kDefect(200, 60, 60);
+const QColor kIdle(150, 150, 150);
 const QColor kJob(40, 110, 190);
+const QColor kPlannedStop(240, 180, 40);
 const QColor kStop(220, 60, 40);
 
 QChartView* chartView(const QString& name, const QString& title, QWidget* parent)
@@ -39,6 +42,41 @@ QChartView* chartView(const QString& name, const QString& title, QWidget* parent
     view->chart()->legend()->setAlignment(Qt::AlignBottom);
     view->chart()->setMargins(QMargins(4, 4, 4, 4));
     return view;
+}
+
+// Puts a chart's note in the middle of its plot, clear of the axes' labels.
+void centreNote(QLabel* note, QChartView* view)
+{
+    note->adjustSize();
+    // The chart view's scene is its viewport, pixel for pixel; the view's own mapping can lag behind
+    // while the chart is laid out anew.
+    const QChart* chart = view->chart();
+    const QPoint centre = chart->mapToScene(chart->plotArea().center()).toPoint();
+    note->move(centre - QPoint(note->width() / 2, note->height() / 2));
+}
+
+// The line over a chart that has nothing to draw: dark text on white, in the middle of its plot.
+QLabel* emptyNote(const QString& name, QChartView* view)
+{
+    auto* note = new QLabel(view->viewport());
+    note->setObjectName(name);
+    note->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 16, true));
+    note->setStyleSheet(QStringLiteral("QLabel { color: #303030; background: white; padding: 10px 18px; }"));
+    note->hide();
+    QObject::connect(view->chart(), &QChart::plotAreaChanged, note, [note, view] { centreNote(note, view); });
+    return note;
+}
+
+void showNote(QLabel* note, QChartView* view, const QString& text)
+{
+    note->setText(text);
+    centreNote(note, view);
+    note->setVisible(!text.isEmpty());
+}
+
+QString clockOf(const QDateTime& moment)
+{
+    return moment.toString(QStringLiteral("HH:mm"));
 }
 
 QStringList namesOf(const QList<ParetoBar>& bars)
@@ -87,8 +125,9 @@ frm_S_Analysis::frm_S_Analysis(TerminalServices& services, TerminalNavigator& na
     btnDayShift = shiftButton(QStringLiteral("btnDayShift"), QStringLiteral("주간"), Shift::Day);
     btnNightShift = shiftButton(QStringLiteral("btnNightShift"), QStringLiteral("야간"), Shift::Night);
     btnDayShift->setChosen(true);
-    lblOeeNote = new QLabel(QStringLiteral("제품 마스터에 표준 사이클타임이 없어 성능과 OEE 대신 가동률과 양품률을 "
-                                           "표시합니다."),
+    lblOeeNote = new QLabel(QStringLiteral("가동률 = 실가동 ÷ (교대 시간 − 계획 정지), 작업이 없던 시간은 무작업. "
+                                           "프레스 사이클타임이 데이터베이스에 기록되지 않아 성능과 OEE는 표시하지 "
+                                           "않습니다."),
                             this);
     lblOeeNote->setObjectName(QStringLiteral("lblOeeNote"));
     lblOeeNote->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 12, false));
@@ -108,6 +147,10 @@ frm_S_Analysis::frm_S_Analysis(TerminalServices& services, TerminalNavigator& na
     m_gantt.setSpr(gantt);
     m_downtime.setSpr(downtime);
     m_defects.setSpr(defects);
+    lblMachinesEmpty = emptyNote(QStringLiteral("lblMachinesEmpty"), oee);
+    lblGanttEmpty = emptyNote(QStringLiteral("lblGanttEmpty"), gantt);
+    lblDowntimeEmpty = emptyNote(QStringLiteral("lblDowntimeEmpty"), downtime);
+    lblDefectsEmpty = emptyNote(QStringLiteral("lblDefectsEmpty"), defects);
     auto* charts = new QGridLayout;
     charts->setSpacing(6);
     charts->addWidget(oee, 0, 0);
@@ -137,34 +180,47 @@ void frm_S_Analysis::chooseShift(Shift shift)
 
 void frm_S_Analysis::refresh()
 {
-    std::optional<ShiftRecord> record = loadShift(m_services.db, m_services.localIp(), dtpDate->date(), m_shift, kName);
-    if (!record)
-        return;
-    m_record = std::move(*record);
-    m_drawnAt = shiftCutOff(dtpDate->date(), m_services.clock.now());
-    drawOee();
+    const ShiftSettings& shifts = m_services.shifts;
+    m_frame = {shiftWindow(dtpDate->date(), m_shift, shifts), m_services.clock.now(), shifts.plannedStopCodes};
+    std::optional<ShiftRecord> record = loadShift(m_services.db, m_services.localIp(), m_frame.window, kName);
+    m_record = record ? std::move(*record) : ShiftRecord{};
+    m_stopMinutes = countedStopMinutes(m_record, m_frame);
+    m_defectCounts = countedDefects(m_record, m_frame);
+    drawMachines();
     drawParetos();
     drawGantt();
+    showNotes(record ? shiftNotes(m_record, m_frame, m_downtimeBars, m_defectBars)
+                     : ShiftNotes{kShiftUnread, kShiftUnread, kShiftUnread});
 }
 
-void frm_S_Analysis::drawOee()
+void frm_S_Analysis::showNotes(const ShiftNotes& notes)
 {
-    const QList<MachineOee> machines = machineOee(m_record.jobs, m_record.stops, m_drawnAt);
+    showNote(lblMachinesEmpty, m_oee.Spr(), notes.machines);
+    showNote(lblGanttEmpty, m_gantt.Spr(), notes.machines);
+    showNote(lblDowntimeEmpty, m_downtime.Spr(), notes.downtime);
+    showNote(lblDefectsEmpty, m_defects.Spr(), notes.defects);
+}
+
+void frm_S_Analysis::drawMachines()
+{
     QStringList names;
     ChartBars availability{QStringLiteral("가동률"), {}, kAvailability};
     ChartBars quality{QStringLiteral("양품률"), {}, kQuality};
-    for (const MachineOee& m : machines) {
-        names << (m.machineName.isEmpty() ? m.machine : m.machineName);
-        availability.values << std::round(percentOf(m.availability) * 10) / 10;
-        quality.values << std::round(percentOf(m.quality) * 10) / 10;
+    // From the last machine up: the chart lists its first category lowest, and the first machine
+    // stands on top, beside its line of the Gantt.
+    const QList<MachineShift> machines = machineShifts(m_record, m_frame);
+    for (auto m = machines.crbegin(); m != machines.crend(); ++m) {
+        names << machineLabel(*m);
+        availability.values << std::round(percentOf(m->availability) * 10) / 10;
+        quality.values << std::round(percentOf(m->quality) * 10) / 10;
     }
-    m_oee.showBars(names, {availability, quality}, QStringLiteral("@value%"), 100);
+    m_oee.showBars(names, {availability, quality}, QStringLiteral("@value%"), 100, Qt::Horizontal);
 }
 
 void frm_S_Analysis::drawParetos()
 {
-    m_downtimeBars = pareto(downtimeEntries(m_record.stops, m_drawnAt));
-    m_defectBars = pareto(defectEntries(m_record.defects));
+    m_downtimeBars = foldSmallest(pareto(downtimeEntries(m_record, m_stopMinutes)), kParetoBars);
+    m_defectBars = foldSmallest(pareto(defectEntries(m_record, m_defectCounts)), kParetoBars);
     const auto draw = [](clsChart& chart, const QList<ParetoBar>& bars, const QString& name, const QColor& colour) {
         ChartBars totals{name, {}, colour};
         QList<double> shares;
@@ -173,6 +229,8 @@ void frm_S_Analysis::drawParetos()
             shares << std::round(b.cumulativeShare * 1000) / 1000;
         }
         const QList<QBarSet*> sets = chart.showBars(namesOf(bars), {totals}, QStringLiteral("@value"));
+        for (QAbstractAxis* axis : chart.chart()->axes(Qt::Horizontal))
+            axis->setLabelsFont(touchstyle::font(QStringLiteral("맑은 고딕"), 9)); // whole names under the bars
         chart.addShareLine(QStringLiteral("누적 %"), shares);
         return sets.value(0);
     };
@@ -184,23 +242,13 @@ void frm_S_Analysis::drawParetos()
 
 void frm_S_Analysis::drawGantt()
 {
-    const QDate day = dtpDate->date();
-    const QList<GanttLine> jobs = jobLines(m_record.jobs, day, m_drawnAt);
-    const QList<GanttLine> stops = stopLines(m_record.stops, m_record.jobs, day, m_drawnAt);
-    double from = 24;
-    double to = 0;
-    for (const QList<GanttLine>* kind : {&jobs, &stops})
-        for (const GanttLine& line : *kind)
-            for (const GanttBar& bar : line.bars) {
-                from = std::min(from, bar.start);
-                to = std::max(to, bar.end);
-            }
-    if (from > to) { // nothing in the shift: its usual hours
-        from = m_shift == Shift::Day ? 8 : 20;
-        to = from + 12;
-    }
-    m_gantt.showGantt({{QStringLiteral("작업"), kJob, jobs}, {QStringLiteral("비가동"), kStop, stops}},
-                      std::floor(from), std::ceil(to), QStringLiteral("시 (24 이후는 다음 날)"));
+    const ShiftWindow& window = m_frame.window;
+    m_gantt.showGantt({{QStringLiteral("작업"), kJob, jobLines(m_record, m_frame)},
+                       {QStringLiteral("무작업"), kIdle, idleLines(m_record, m_frame)},
+                       {QStringLiteral("계획 정지"), kPlannedStop, stopLines(m_record, m_frame, true)},
+                       {QStringLiteral("비가동"), kStop, stopLines(m_record, m_frame, false)}},
+                      hoursOf(m_frame, window.start), hoursOf(m_frame, window.end),
+                      QStringLiteral("시 (%1~%2, 24 이후는 다음 날)").arg(clockOf(window.start), clockOf(window.end)));
 }
 
 void frm_S_Analysis::listDowntime(int bar)
@@ -209,7 +257,7 @@ void frm_S_Analysis::listDowntime(int bar)
         return;
     const ParetoBar& chosen = m_downtimeBars[bar];
     frm_S_AnalysisRows(m_services.db, QStringLiteral("비가동: ") + namesOf({chosen}).value(0),
-                       downtimeBarRows(chosen, m_record.stops, m_record.jobs, m_drawnAt), this)
+                       downtimeBarRows(chosen, m_record, m_stopMinutes), this)
         .exec();
 }
 
@@ -219,6 +267,6 @@ void frm_S_Analysis::listDefects(int bar)
         return;
     const ParetoBar& chosen = m_defectBars[bar];
     frm_S_AnalysisRows(m_services.db, QStringLiteral("불량: ") + namesOf({chosen}).value(0),
-                       defectBarRows(chosen, m_record.defects, m_record.jobs), this)
+                       defectBarRows(chosen, m_record, m_defectCounts), this)
         .exec();
 }

@@ -265,7 +265,12 @@ QList<TableDef> productionTables()
                         text(T::User_id, kCode)},
                        {},
                        {{T::Op_Seq_sub}},
-                       {{T::Seq}, {T::Equipment_Code, T::idx}, {T::Op_Seq}, {T::jakup_Date}, {T::JISI_DATE}}});
+                       {{T::Seq},
+                        {T::Equipment_Code, T::idx},
+                        {T::Op_Seq},
+                        {T::jakup_Date},
+                        {T::JISI_DATE},
+                        {T::Edate}}});
     }
     {
         namespace T = P_BADQTY;

@@ -8,6 +8,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QHorizontalBarSeries>
 #include <QHorizontalStackedBarSeries>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -21,6 +22,7 @@
 namespace {
 
 const QColor kBarColour(40, 110, 190);
+const QColor kValueColour(32, 32, 32); // the values over the bars, on the chart's white
 
 } // namespace
 
@@ -153,10 +155,13 @@ void clsChart::drawGantt(const QString& valueName)
 }
 
 QList<QBarSet*> clsChart::showBars(const QStringList& categories, const QList<ChartBars>& sets,
-                                   const QString& labelFormat, std::optional<double> maximum)
+                                   const QString& labelFormat, std::optional<double> maximum,
+                                   Qt::Orientation orientation)
 {
     clear();
-    auto* series = new QBarSeries;
+    const bool across = orientation == Qt::Horizontal;
+    QAbstractBarSeries* series = across ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
+                                        : static_cast<QAbstractBarSeries*>(new QBarSeries);
     QList<QBarSet*> drawn;
     double lowest = 0;
     double highest = 1.0;
@@ -164,6 +169,7 @@ QList<QBarSet*> clsChart::showBars(const QStringList& categories, const QList<Ch
         auto* set = new QBarSet(bars.name);
         set->append(bars.values);
         set->setColor(bars.colour);
+        set->setLabelColor(kValueColour);
         series->append(set);
         drawn.append(set);
         for (const double v : bars.values) {
@@ -171,25 +177,45 @@ QList<QBarSet*> clsChart::showBars(const QStringList& categories, const QList<Ch
             highest = std::max(highest, v);
         }
     }
+    // Each value stands beyond the end of its bar, dark on the chart's white: whole, also beside a
+    // bar too short to hold it.
     series->setLabelsVisible(true);
     series->setLabelsFormat(labelFormat);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
-    if (sets.size() > 1)
-        series->setLabelsAngle(-90); // bars side by side are too narrow for a label across them
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    if (sets.size() > 1) {
+        series->setBarWidth(0.8);
+        if (!across)
+            series->setLabelsAngle(-90); // bars side by side are too narrow for a label across them
+    }
     QChart* c = chart();
     c->addSeries(series);
     auto* labels = new QBarCategoryAxis;
     labels->append(categories);
-    c->addAxis(labels, Qt::AlignBottom);
+    c->addAxis(labels, across ? Qt::AlignLeft : Qt::AlignBottom);
     series->attachAxis(labels);
+    const Qt::Alignment valueSide = across ? Qt::AlignBottom : Qt::AlignLeft;
+    if (maximum) {
+        // A fixed scale (percent): marked in quarters up to its maximum, with room beyond it for the
+        // values of the longest bars.
+        auto* values = new QCategoryAxis;
+        values->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        values->setStartValue(lowest);
+        for (int quarter = 0; quarter <= 4; ++quarter)
+            values->append(QString::number(*maximum * quarter / 4), *maximum * quarter / 4);
+        c->addAxis(values, valueSide);
+        series->attachAxis(values);
+        values->setRange(lowest, *maximum * (across ? 1.2 : 1.3));
+        return drawn;
+    }
     auto* values = new QValueAxis;
     values->setLabelFormat(QStringLiteral("%.0f"));
-    c->addAxis(values, Qt::AlignLeft);
+    c->addAxis(values, valueSide);
     series->attachAxis(values);
-    // Room above the highest bar for its value.
-    values->setRange(lowest, maximum.value_or(highest * 1.15));
-    if (!maximum)
-        values->applyNiceNumbers();
+    // Room beyond the longest bar for its value.
+    values->setRange(lowest, highest * 1.15);
+    values->applyNiceNumbers();
+    if (lowest == 0 && values->max() <= 4)
+        values->setTickCount(int(values->max()) + 1); // whole marks on a short scale: 0, 1, 2
     return drawn;
 }
 

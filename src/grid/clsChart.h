@@ -52,10 +52,12 @@ public:
     long SetbindRSGantt(const Statement& argSql, const QString& argX, const QString& argY, const QString& argCaption);
 
     // Figures a caller worked out instead of a query's rows: bar sets side by side over the
-    // categories, values written on the bars with `labelFormat` (e.g. "@value %"). The sets, in
-    // their order, for a caller that reacts to a touch on a bar.
+    // categories, each value written beyond its bar with `labelFormat` (e.g. "@value %"), on a scale
+    // up to `maximum` (a percent) or to the longest bar. Horizontal bars run across from categories
+    // listed up the left, the first lowest. The sets, in their order, for a caller that reacts to a
+    // touch on a bar.
     QList<QBarSet*> showBars(const QStringList& categories, const QList<ChartBars>& sets, const QString& labelFormat,
-                             std::optional<double> maximum = std::nullopt);
+                             std::optional<double> maximum = std::nullopt, Qt::Orientation orientation = Qt::Vertical);
     // A line over the bars on a right-hand axis from 0 to 100 %: a Pareto's cumulative share (0 to 1).
     void addShareLine(const QString& name, const QList<double>& shares);
     // A Gantt chart of several kinds of bars on shared lines (labels in the order they first come),

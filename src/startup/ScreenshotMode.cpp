@@ -255,6 +255,8 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
     services.documents.programFolder = QDir::tempPath();
     services.documents.open = [](const QString&) { return true; };
     services.documents.printToPdf = true;
+    // The demo terminal's conf.ini names the demo plant's breaks and preventive maintenance planned.
+    services.shifts.plannedStopCodes = {QStringLiteral("BG05"), QStringLiteral("BG06")};
     {
         FrmLogIn login(services, QStringLiteral("ZUMPA"));
         login.findChild<QLineEdit*>(QStringLiteral("txt_member_code"))->setText(QStringLiteral("E1001"));
@@ -336,6 +338,9 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
     shooter.shootAtBothSizes(analysis, QStringLiteral("frm_S_Analysis"));
     click(analysis, QStringLiteral("btnNightShift"));
     shooter.shoot(analysis, QStringLiteral("frm_S_Analysis_night"));
+    // A day before the demo plant's first: every chart empty, each saying so.
+    analysis.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(kShotTime.date().addDays(-10));
+    shooter.shootAtBothSizes(analysis, QStringLiteral("frm_S_Analysis_empty"));
     shootLabels(shooter, services);
     shootPressLink(shooter, services);
 }

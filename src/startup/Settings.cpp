@@ -18,6 +18,48 @@ std::optional<DbEngine> engineNamed(const QString& name)
     return std::nullopt;
 }
 
+const QString kInstall = QStringLiteral("INSTALL_SETTING");
+
+QString hourMinuteText(QTime time)
+{
+    return time.toString(QStringLiteral("HH:mm"));
+}
+
+// A shift's start "HH:MM"; an unreadable one keeps the default and says so.
+QTime shiftStart(const IniFile& ini, const QString& key, QTime fallback, QStringList& problems)
+{
+    const QString text = ini.value(kInstall, key).value_or(QString());
+    if (text.isEmpty())
+        return fallback;
+    const QTime time = QTime::fromString(text, QStringLiteral("HH:mm"));
+    if (time.isValid())
+        return time;
+    problems << QStringLiteral("설정 [INSTALL_SETTING]의 %1 값이 올바르지 않습니다: %2 (HH:MM). %3(으)로 합니다.")
+                    .arg(key, text, hourMinuteText(fallback));
+    return fallback;
+}
+
+ShiftSettings readShiftSettings(const IniFile& ini, QStringList& problems)
+{
+    const ShiftSettings defaults;
+    ShiftSettings shifts;
+    shifts.dayStart = shiftStart(ini, QStringLiteral("DayShiftStart"), defaults.dayStart, problems);
+    shifts.nightStart = shiftStart(ini, QStringLiteral("NightShiftStart"), defaults.nightStart, problems);
+    if (shifts.dayStart >= shifts.nightStart) {
+        problems << QStringLiteral("설정 [INSTALL_SETTING]의 DayShiftStart(%1)가 NightShiftStart(%2)보다 이르지 "
+                                   "않습니다. 주간 %3, 야간 %4(으)로 합니다.")
+                        .arg(hourMinuteText(shifts.dayStart), hourMinuteText(shifts.nightStart),
+                             hourMinuteText(defaults.dayStart), hourMinuteText(defaults.nightStart));
+        shifts.dayStart = defaults.dayStart;
+        shifts.nightStart = defaults.nightStart;
+    }
+    const QString codes = ini.value(kInstall, QStringLiteral("PlannedStopCodes")).value_or(QString());
+    for (const QString& code : codes.split(u','))
+        if (!code.trimmed().isEmpty())
+            shifts.plannedStopCodes << code.trimmed();
+    return shifts;
+}
+
 } // namespace
 
 AppSettings ReadSettings(const QString& programFolder)
@@ -73,6 +115,7 @@ AppSettings ReadSettings(const QString& programFolder)
     inst.standardsPassword = ini.value(install, QStringLiteral("StandardsPassword")).value_or(QString());
     inst.maintenanceCode = ini.value(install, QStringLiteral("MaintenanceCode")).value_or(inst.maintenanceCode);
     inst.imageFolder = ini.value(install, QStringLiteral("ImageFolder")).value_or(QString());
+    inst.shifts = readShiftSettings(ini, settings.problems);
 
     settings.machineLinks = readLinkSettings(ini, settings.problems);
     return settings;

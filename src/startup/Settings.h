@@ -3,6 +3,7 @@
 #include "data/ConnectionSettings.h"
 #include "data/IniFile.h"
 #include "machinelink/LinkSettings.h"
+#include "terminal/ShiftSettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,9 @@ struct InstallSettings {
     QString standardsPassword;
     QString maintenanceCode = QStringLiteral("ZUMPA"); // MaintenanceCode: empty disables it
     QString imageFolder; // ImageFolder: the product image board's pictures; empty: the platform's default
+    // DayShiftStart and NightShiftStart ("HH:MM", 08:00 and 20:00), PlannedStopCodes (downtime codes
+    // separated by commas; none)
+    ShiftSettings shifts;
 };
 
 struct AppSettings {

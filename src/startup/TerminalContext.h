@@ -46,6 +46,7 @@ struct TerminalContext {
         TerminalServices services{*db, notifier, clock, signIn, install.terminalIp, share, install.labelPrinterPort};
         services.documents.programFolder = programFolder;
         services.machineLinks = machineLinks.get();
+        services.shifts = install.shifts;
         return services;
     }
 };

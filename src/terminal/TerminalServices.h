@@ -5,6 +5,7 @@
 #include "data/LocalIp.h"
 #include "data/Notifier.h"
 #include "terminal/DocumentDesk.h"
+#include "terminal/ShiftSettings.h"
 #include "terminal/SignInState.h"
 #include "terminal/StandardsShare.h"
 
@@ -30,6 +31,8 @@ struct TerminalServices {
     MachineLinks* machineLinks = nullptr;
     // What the presses' stand-stills wrote, for the day report to ask their reasons; none without links.
     PressStops* pressStops = nullptr;
+    // The shifts' clock windows and planned stops, as the shift analysis reads them.
+    ShiftSettings shifts{};
 
     // The terminal's address, looked up each time a query needs it (the address is not kept).
     QString localIp() const { return GetLocalIp(terminalIpSetting, notifier); }

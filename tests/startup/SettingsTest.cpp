@@ -139,6 +139,54 @@ TEST_F(SettingsTest, ImageFolderOfTheImageBoard)
     EXPECT_EQ(read().install.imageFolder, QStringLiteral("\\\\10.20.1.40\\img\\"));
 }
 
+// The shifts' clock windows and planned stops of the shift analysis; a start that cannot be read, or a
+// day that does not begin before the night, keeps the defaults and says so.
+TEST_F(SettingsTest, ShiftClocksAndPlannedStops)
+{
+    const struct {
+        const char* name;
+        QByteArray keys;
+        QTime dayStart, nightStart;
+        QStringList plannedStops;
+        const char* problem; // empty: none
+    } cases[] = {
+        {"defaults", "", QTime(8, 0), QTime(20, 0), {}, ""},
+        {"set",
+         "DayShiftStart=07:30\r\nNightShiftStart= 19:30 \r\nPlannedStopCodes= BG05, BG06 ,,\r\n",
+         QTime(7, 30),
+         QTime(19, 30),
+         {"BG05", "BG06"},
+         ""},
+        {"a start that is no clock",
+         "DayShiftStart=7시\r\n",
+         QTime(8, 0),
+         QTime(20, 0),
+         {},
+         "DayShiftStart 값이 올바르지 않습니다: 7시 (HH:MM). 08:00(으)로 합니다."},
+        {"the night before the day",
+         "DayShiftStart=21:00\r\nNightShiftStart=09:00\r\n",
+         QTime(8, 0),
+         QTime(20, 0),
+         {},
+         "DayShiftStart(21:00)가 NightShiftStart(09:00)보다 이르지 않습니다. 주간 08:00, 야간 20:00(으)로 합니다."},
+    };
+    for (const auto& c : cases) {
+        writeConf("[DB_SETTING]\r\nDBNAME=MES_VELK\r\n[INSTALL_SETTING]\r\n" + c.keys);
+        const AppSettings settings = read();
+        const ShiftSettings& shifts = settings.install.shifts;
+        EXPECT_EQ(shifts.dayStart, c.dayStart) << c.name;
+        EXPECT_EQ(shifts.nightStart, c.nightStart) << c.name;
+        EXPECT_EQ(shifts.plannedStopCodes, c.plannedStops) << c.name;
+        if (*c.problem == '\0') {
+            EXPECT_TRUE(settings.problems.isEmpty()) << c.name;
+        } else {
+            ASSERT_EQ(settings.problems.size(), 1) << c.name;
+            EXPECT_TRUE(settings.problems.first().endsWith(QString::fromUtf8(c.problem)))
+                << c.name << ": " << settings.problems.first().toStdString();
+        }
+    }
+}
+
 TEST_F(SettingsTest, DriverNamesAndAnUnknownDriver)
 {
     const struct {
