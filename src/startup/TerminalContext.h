@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/ErrorLog.h"
 #include "input/MessageBoxNotifier.h"
+#include "machinelink/LinkMachines.h"
 #include "machinelink/MachineLinks.h"
 #include "startup/Settings.h"
 #include "terminal/SignInState.h"
@@ -35,7 +36,12 @@ struct TerminalContext {
     {
         if (machineLinks || settings.machineLinks.isEmpty())
             return;
-        machineLinks = std::make_unique<MachineLinks>(settings.machineLinks, programFolder, clock);
+        QStringList refused;
+        const QList<LinkSettings> links =
+            linksOfThisTerminal(*db, settings.machineLinks, services().localIp(), refused);
+        if (!refused.isEmpty())
+            notifier.message(kProgramTitle, refused.join(u'\n'), Notifier::Icon::Warning);
+        machineLinks = std::make_unique<MachineLinks>(links, programFolder, clock);
         machineLinks->startAll();
     }
 
