@@ -106,6 +106,11 @@ struct MachineLink::Private {
 
     bool stopped = false;
     QDateTime lastShotAt; // or when the job began
+    // Cycles seen since the terminal started or the job began: from one rise of the counter to the next.
+    QDateTime lastRiseAt;
+    qint64 lastCycleMs = 0;
+    qint64 mouldingMs = 0;
+    qint64 mouldingShots = 0;
     QDateTime flagDownSince;
 
     QString location() const { return QStringLiteral("MachineLink ") + settings.equipmentCode; }
@@ -128,6 +133,7 @@ struct MachineLink::Private {
     void applyReading(quint32 counter, std::optional<bool> running, std::optional<int> cavityCount);
     void countShots(const CounterReading& reading, std::optional<bool> running);
     int cavitiesInForce() const { return cavities.value_or(jobCavities); }
+    void takeCycle(const QDateTime& at, qint64 shots);
     void tell(const QString& notice);
     void detectStop(bool shot, std::optional<bool> running, const QDateTime& now);
     void setStatus(LinkStatus::Kind kind);
@@ -346,10 +352,22 @@ void MachineLink::Private::countShots(const CounterReading& reading, std::option
     if (!before || before->value != job.counter.trusted->value)
         saveCount();
     if (step.shots > 0) {
+        takeCycle(reading.at, step.shots);
         lastShotAt = reading.at;
         Q_EMIT q.shotsChanged();
     }
     detectStop(step.shots > 0, running, reading.at);
+}
+
+void MachineLink::Private::takeCycle(const QDateTime& at, qint64 shots)
+{
+    const qint64 ms = lastRiseAt.isValid() ? lastRiseAt.msecsTo(at) : -1;
+    lastRiseAt = at;
+    if (ms <= 0 || ms >= qint64(settings.stopSeconds) * 1000)
+        return;
+    lastCycleMs = ms / shots;
+    mouldingMs += ms;
+    mouldingShots += shots;
 }
 
 void MachineLink::Private::detectStop(bool shot, std::optional<bool> running, const QDateTime& now)
@@ -442,6 +460,10 @@ void MachineLink::beginJob(const QString& opSeqSub, double unitsBefore, int jobC
     if (!sameJob)
         d->saveState();
     // The stop clock runs on for the job it was running for.
+    if (!sameJob) {
+        d->lastRiseAt = QDateTime();
+        d->lastCycleMs = d->mouldingMs = d->mouldingShots = 0;
+    }
     if (!sameJob || !d->jobBegun) {
         d->stopped = false;
         d->flagDownSince = QDateTime();
@@ -483,6 +505,13 @@ double MachineLink::jobUnits() const
 std::optional<int> MachineLink::cavities() const
 {
     return d->cavities;
+}
+
+std::optional<MachineLink::Cycles> MachineLink::cycles() const
+{
+    if (d->mouldingShots == 0)
+        return std::nullopt;
+    return Cycles{d->lastCycleMs / 1000.0, double(d->mouldingMs) / double(d->mouldingShots) / 1000.0};
 }
 
 qint64 MachineLink::unsavedShots() const

@@ -57,6 +57,13 @@ public:
     // The units of the job's shots: each stretch of shots times the cavities in force meanwhile.
     double jobUnits() const;
     std::optional<int> cavities() const; // from the press's register, when set up and read
+    // The job's cycle times as this run of the terminal has seen them: the last one and the average
+    // while moulding (stands of StopSeconds or more left out); none before two shots apart.
+    struct Cycles {
+        double lastSeconds = 0;
+        double averageSeconds = 0;
+    };
+    std::optional<Cycles> cycles() const;
     // Shots counted and not yet written to the mould's count; markSaved(n) after a committed save
     // that wrote n of them.
     qint64 unsavedShots() const;

@@ -36,6 +36,16 @@ QString JobPressLink::noticeText() const
     return m_link ? m_link->status().notice : QString();
 }
 
+QString JobPressLink::cycleText() const
+{
+    const std::optional<MachineLink::Cycles> cycles = m_link ? m_link->cycles() : std::nullopt;
+    if (!cycles)
+        return {};
+    return QStringLiteral("사이클 최근 %1초 · 평균 %2초")
+        .arg(cycles->lastSeconds, 0, 'f', 1)
+        .arg(cycles->averageSeconds, 0, 'f', 1);
+}
+
 void JobPressLink::followStops()
 {
     if (!m_services.pressStops)

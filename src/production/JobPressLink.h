@@ -39,6 +39,8 @@ public:
     // What the press's counter last did not take as it came (a reading refused, a reset, a state
     // file rebuilt), with its time; empty when nothing or not linked.
     QString noticeText() const;
+    // "사이클 최근 12.3초 · 평균 12.8초" once the press has shown its cycles; empty before or when not linked.
+    QString cycleText() const;
 
 Q_SIGNALS:
     void unitsChanged();

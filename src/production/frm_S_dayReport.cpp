@@ -267,6 +267,12 @@ QWidget* frm_S_dayReport::buildLotBand()
     caption->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 16, true));
     caption->setMinimumHeight(40);
     layout->addWidget(caption);
+    lblCycleTime = new QLabel(band);
+    lblCycleTime->setObjectName(QStringLiteral("lblCycleTime"));
+    lblCycleTime->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 14, true));
+    lblCycleTime->setStyleSheet(QStringLiteral("color: white;"));
+    layout->addSpacing(16);
+    layout->addWidget(lblCycleTime);
     lblLinkNotice = new QLabel(band);
     lblLinkNotice->setObjectName(QStringLiteral("lblLinkNotice"));
     lblLinkNotice->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 13, true));
@@ -763,6 +769,7 @@ void frm_S_dayReport::applyLink()
 
 void frm_S_dayReport::onPressUnits()
 {
+    lblCycleTime->setText(m_pressLink->cycleText());
     if (!hasJob() || !m_pressLink->isLinked() || !Timer2->isActive())
         return;
     m_job.produced = m_pressLink->producedUnits();
@@ -778,6 +785,7 @@ void frm_S_dayReport::drawLinkState()
         control->setVisible(linked);
     lblLinkState->setText(m_pressLink->statusText(Timer2->isActive()));
     lblLinkNotice->setText(m_pressLink->noticeText());
+    lblCycleTime->setText(m_pressLink->cycleText());
 }
 
 void frm_S_dayReport::TALLYO_Chk()

@@ -174,6 +174,7 @@ private:
     QTimer* Timer2 = nullptr;
     QFrame* Shape4 = nullptr;
     QLabel* lblLinkState = nullptr;
+    QLabel* lblCycleTime = nullptr;  // the press's last and average cycle
     QLabel* lblLinkNotice = nullptr; // what the press's counter did not take as it came
     QLabel* lblStale = nullptr;
     std::optional<QDateTime> m_lastGoodRefresh;

@@ -158,6 +158,23 @@ TEST_P(DayReportPress, ABadReadingCountsNothingAndIsToldOnTheScreen)
     EXPECT_EQ(text("lblLinkState"), QStringLiteral("설비 연결: 정상"));
 }
 
+// The cycles the press shows while it moulds, the last and the average; a stand of StopSeconds or
+// more is no cycle.
+TEST_P(DayReportPress, TheLastAndAverageCycleShowBesideTheLink)
+{
+    EXPECT_EQ(text("lblCycleTime"), QString());
+    const struct {
+        qint64 secondsAfter;
+        int counter;
+    } shots[] = {{0, 5001}, {12, 5002}, {12, 5003}, {90, 5004}, {15, 5005}};
+    for (const auto& shot : shots) {
+        terminal.clock.advanceSeconds(shot.secondsAfter);
+        setCounter(shot.counter);
+        QTRY_COMPARE(link().jobShots(), shot.counter - 5000);
+    }
+    EXPECT_EQ(text("lblCycleTime"), QStringLiteral("사이클 최근 15.0초 · 평균 13.0초"));
+}
+
 // A machine the day report showed once stays watched after the operator turns to another: its
 // press standing still opens its job's stop period and flags it, without a word on the screen that
 // shows the other machine; running again ends it.
