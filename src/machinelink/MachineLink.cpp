@@ -3,6 +3,7 @@
 #include "data/Clock.h"
 #include "data/ErrorLog.h"
 #include "machinelink/LinkStateFile.h"
+#include "machinelink/ModbusGateway.h"
 #include "machinelink/ShotCounter.h"
 
 #include <QElapsedTimer>
@@ -91,10 +92,8 @@ struct MachineLink::Private {
 
     bool started = false;
     QTimer pollTimer;
-    QModbusTcpClient* client = nullptr; // one at a time; a failed one is dropped and a new one made
-    QElapsedTimer connecting;
-    QElapsedTimer sinceFailure;
-    int backoffMs = 0;
+    std::unique_ptr<ModbusGateway> ownGateway; // a link made without a shared one
+    ModbusGateway* gateway = nullptr;
     std::optional<PollRound> round;
 
     LinkStatus status;
@@ -115,7 +114,6 @@ struct MachineLink::Private {
 
     QString location() const { return QStringLiteral("MachineLink ") + settings.equipmentCode; }
     int requestTimeoutMs() const { return settings.requestTimeoutMs(); }
-    int connectTimeoutMs() const { return 3 * requestTimeoutMs(); }
 
     void loadState();
     void saveState();
@@ -123,9 +121,9 @@ struct MachineLink::Private {
     void removeState();
 
     void tick();
-    void connectToPress();
-    void dropClient();
-    void fail(const QString& reason);
+    void dropRound();
+    void failRound(const QString& reason);
+    void goStale(const QString& reason);
     void sendRound();
     void addRequest(Asked asked, const ModbusPoint& point, int count);
     void takeReply(QModbusReply* reply, Asked asked);
@@ -197,77 +195,49 @@ void MachineLink::Private::tick()
 {
     if (!started)
         return;
-    if (!client) {
-        if (!sinceFailure.isValid() || sinceFailure.elapsed() >= backoffMs)
-            connectToPress();
-        return;
-    }
-    if (client->state() == QModbusDevice::ConnectingState && connecting.elapsed() > connectTimeoutMs())
-        fail(QStringLiteral("연결 시간 초과"));
-    else if (client->state() == QModbusDevice::ConnectedState && !round)
+    if (!gateway->client())
+        gateway->keepConnected();
+    else if (!round)
         sendRound();
-    else if (round && round->sent.elapsed() > 2 * requestTimeoutMs() + settings.pollMs)
-        fail(QStringLiteral("응답이 끝나지 않음")); // the client's own time-out should have ended it
+    else if (round->sent.elapsed() > 2 * requestTimeoutMs() + settings.pollMs)
+        failRound(QStringLiteral("응답이 끝나지 않음")); // the client's own time-out should have ended it
 }
 
-void MachineLink::Private::connectToPress()
+void MachineLink::Private::dropRound()
 {
-    client = new QModbusTcpClient;
-    client->setConnectionParameter(QModbusDevice::NetworkAddressParameter, settings.host);
-    client->setConnectionParameter(QModbusDevice::NetworkPortParameter, settings.port);
-    client->setTimeout(requestTimeoutMs());
-    client->setNumberOfRetries(0);
-    QObject::connect(client, &QModbusDevice::stateChanged, &q, [this](QModbusDevice::State state) {
-        if (state == QModbusDevice::ConnectedState)
-            sendRound();
-        else if (state == QModbusDevice::UnconnectedState)
-            fail(QStringLiteral("연결 끊김"));
-    });
-    QObject::connect(client, &QModbusDevice::errorOccurred, &q, [this](QModbusDevice::Error error) {
-        if (error == QModbusDevice::ConnectionError)
-            fail(client->errorString());
-    });
-    connecting.start();
-    QModbusTcpClient* attempt = client;
-    if (!attempt->connectDevice() && client == attempt)
-        fail(attempt->errorString());
-}
-
-void MachineLink::Private::dropClient()
-{
-    if (round) {
-        for (const QPointer<QModbusReply>& reply : round->replies) {
-            if (reply) {
-                reply->disconnect(&q);
-                reply->deleteLater();
-            }
+    if (!round)
+        return;
+    for (const QPointer<QModbusReply>& reply : round->replies) {
+        if (reply) {
+            reply->disconnect(&q);
+            reply->deleteLater();
         }
-        round.reset();
     }
-    if (!client)
-        return;
-    client->disconnect(&q);
-    client->disconnectDevice();
-    client->deleteLater(); // its socket, still connecting or not, goes with it
-    client = nullptr;
+    round.reset();
 }
 
-void MachineLink::Private::fail(const QString& reason)
+void MachineLink::Private::failRound(const QString& reason)
 {
-    if (!client)
-        return;
-    dropClient();
-    backoffMs = backoffMs == 0 ? settings.pollMs : std::min(2 * backoffMs, kMaxBackoffMs);
-    sinceFailure.start();
+    dropRound();
+    // A press behind a gateway may fail alone; a connection over which nothing at all comes back
+    // any more is dropped and made again.
+    if (gateway->silentMs() >= requestTimeoutMs())
+        gateway->fail(reason); // every link of the gateway goes stale through its signal
+    else
+        goStale(reason);
+}
+
+void MachineLink::Private::goStale(const QString& reason)
+{
     if (status.kind != LinkStatus::Kind::Stale)
         log.append({}, location(),
-                   QStringLiteral("설비 응답 없음 (%1:%2): %3").arg(settings.host).arg(settings.port).arg(reason));
+                   QStringLiteral("설비 응답 없음 (%1, 국번 %2): %3").arg(gateway->address()).arg(settings.unitId).arg(reason));
     setStatus(LinkStatus::Kind::Stale);
 }
 
 void MachineLink::Private::sendRound()
 {
-    if (round || !client)
+    if (round || !gateway->client())
         return;
     round.emplace();
     round->sent.start();
@@ -283,6 +253,7 @@ void MachineLink::Private::sendRound()
 
 void MachineLink::Private::addRequest(Asked asked, const ModbusPoint& point, int count)
 {
+    QModbusTcpClient* client = gateway->client();
     if (!round || !client)
         return;
     QModbusReply* reply = client->sendReadRequest(
@@ -305,14 +276,17 @@ void MachineLink::Private::takeReply(QModbusReply* reply, Asked asked)
     if (!round)
         return;
     const QModbusDataUnit unit = reply->result();
-    if (reply->error() != QModbusDevice::NoError)
+    if (reply->error() != QModbusDevice::NoError) {
         round->failure = reply->errorString();
-    else if (asked == Asked::Counter)
-        round->counter = counterFromRegisters(unit.values(), settings.counterBits, settings.lowWordFirst);
-    else if (asked == Asked::RunningFlag && !unit.values().isEmpty())
-        round->running = unit.value(0) != 0;
-    else if (asked == Asked::Cavities && !unit.values().isEmpty())
-        round->cavities = int(unit.value(0));
+    } else {
+        gateway->answered();
+        if (asked == Asked::Counter)
+            round->counter = counterFromRegisters(unit.values(), settings.counterBits, settings.lowWordFirst);
+        else if (asked == Asked::RunningFlag && !unit.values().isEmpty())
+            round->running = unit.value(0) != 0;
+        else if (asked == Asked::Cavities && !unit.values().isEmpty())
+            round->cavities = int(unit.value(0));
+    }
     if (--round->pending == 0)
         finishRound();
 }
@@ -322,14 +296,13 @@ void MachineLink::Private::finishRound()
     PollRound done = std::move(*round);
     round.reset();
     if (!done.failure.isEmpty() || !done.counter)
-        fail(done.failure.isEmpty() ? QStringLiteral("카운터 값 없음") : done.failure);
+        failRound(done.failure.isEmpty() ? QStringLiteral("카운터 값 없음") : done.failure);
     else
         applyReading(*done.counter, done.running, done.cavities);
 }
 
 void MachineLink::Private::applyReading(quint32 counter, std::optional<bool> running, std::optional<int> cavityCount)
 {
-    backoffMs = 0;
     const QDateTime now = clock.now();
     // A register holding no cavities is no answer: the job's own cavities are taken then.
     cavities = cavityCount && *cavityCount > 0 ? cavityCount : std::nullopt;
@@ -401,9 +374,25 @@ void MachineLink::Private::setStatus(LinkStatus::Kind kind)
     Q_EMIT q.statusChanged();
 }
 
-MachineLink::MachineLink(LinkSettings settings, QString stateFile, const Clock& clock, QObject* parent)
+MachineLink::MachineLink(LinkSettings settings, QString stateFile, const Clock& clock, ModbusGateway* gateway,
+                         QObject* parent)
     : QObject(parent), d(std::make_unique<Private>(*this, std::move(settings), std::move(stateFile), clock))
 {
+    if (!gateway) {
+        d->ownGateway = std::make_unique<ModbusGateway>(d->settings.host, d->settings.port,
+                                                        d->settings.requestTimeoutMs(), d->settings.pollMs);
+        gateway = d->ownGateway.get();
+    }
+    d->gateway = gateway;
+    connect(gateway, &ModbusGateway::connected, this, [this] {
+        if (d->started)
+            d->sendRound();
+    });
+    connect(gateway, &ModbusGateway::lost, this, [this](const QString& reason) {
+        d->dropRound();
+        if (d->started)
+            d->goStale(reason);
+    });
     d->pollTimer.setInterval(d->settings.pollMs);
     // A coarse timer would be moved to fire with the other links' timers: their polls come in one
     // burst then instead of spread over the interval.
@@ -414,7 +403,7 @@ MachineLink::MachineLink(LinkSettings settings, QString stateFile, const Clock& 
 
 MachineLink::~MachineLink()
 {
-    d->dropClient();
+    d->dropRound();
 }
 
 const LinkSettings& MachineLink::settings() const
@@ -427,17 +416,18 @@ void MachineLink::start()
     if (d->started)
         return;
     d->started = true;
-    d->backoffMs = 0;
-    d->sinceFailure.invalidate();
     d->pollTimer.start();
-    d->connectToPress();
+    if (d->gateway->client())
+        d->sendRound();
+    else
+        d->gateway->keepConnected();
 }
 
 void MachineLink::stop()
 {
     d->started = false;
     d->pollTimer.stop();
-    d->dropClient();
+    d->dropRound();
     d->setStatus(LinkStatus::Kind::Off);
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 class Clock;
+class ModbusGateway;
 
 // How the screen shows a link: off (no link or not started), connected (the last poll answered),
 // stale since the last answer.
@@ -35,7 +36,10 @@ QString linkStatusText(const LinkStatus& status);
 class MachineLink : public QObject {
     Q_OBJECT
 public:
-    MachineLink(LinkSettings settings, QString stateFile, const Clock& clock, QObject* parent = nullptr);
+    // `gateway`: the connection shared with the other presses behind the same host and port; none:
+    // the link makes its own.
+    MachineLink(LinkSettings settings, QString stateFile, const Clock& clock, ModbusGateway* gateway = nullptr,
+                QObject* parent = nullptr);
     ~MachineLink() override;
 
     const LinkSettings& settings() const;

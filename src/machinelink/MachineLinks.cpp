@@ -2,6 +2,7 @@
 
 #include "data/ErrorLog.h"
 #include "machinelink/MachineLink.h"
+#include "machinelink/ModbusGateway.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -20,6 +21,12 @@ QString stateFileFor(const QString& equipmentCode, const QString& programFolder)
     return QDir(programFolder).filePath(QStringLiteral("machinelink-%1.json").arg(equipmentCode));
 }
 
+// The gateway a press is reached through: its host (as names compare) and port.
+QString gatewayOf(const LinkSettings& link)
+{
+    return QStringLiteral("%1:%2").arg(link.host.trimmed().toLower()).arg(link.port);
+}
+
 } // namespace
 
 MachineLinks::MachineLinks(const QList<LinkSettings>& settings, const QString& programFolder, const Clock& clock,
@@ -27,13 +34,28 @@ MachineLinks::MachineLinks(const QList<LinkSettings>& settings, const QString& p
     : QObject(parent)
 {
     const ErrorLog log(programFolder, clock);
+    // Presses behind one gateway share its connection: it waits as long as the most patient of
+    // them and retries as often as the quickest.
+    std::map<QString, ModbusGateway*> gateways;
+    for (const LinkSettings& link : settings) {
+        int timeoutMs = 0;
+        int pollMs = link.pollMs;
+        for (const LinkSettings& other : settings) {
+            if (gatewayOf(other) == gatewayOf(link)) {
+                timeoutMs = std::max(timeoutMs, other.requestTimeoutMs());
+                pollMs = std::min(pollMs, other.pollMs);
+            }
+        }
+        if (!gateways.count(gatewayOf(link)))
+            gateways[gatewayOf(link)] = new ModbusGateway(link.host, link.port, timeoutMs, pollMs, this);
+    }
     for (const LinkSettings& link : settings) {
         const QString stateFile = stateFileFor(link.equipmentCode, programFolder);
         if (stateFile.isEmpty())
             log.append({}, QStringLiteral("MachineLink ") + link.equipmentCode,
                        QStringLiteral("설비 코드에 파일 이름으로 쓸 수 없는 글자가 있어 카운트를 상태 파일에 남기지 "
                                       "않습니다 (재시작하면 작업의 샷 수가 처음부터 셉니다)."));
-        m_links[link.equipmentCode] = new MachineLink(link, stateFile, clock, this);
+        m_links[link.equipmentCode] = new MachineLink(link, stateFile, clock, gateways.at(gatewayOf(link)), this);
     }
 }
 

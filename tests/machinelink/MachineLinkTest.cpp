@@ -445,6 +445,38 @@ TEST_F(PressLinkTest, TwoPressesAtOnceCountApart)
     EXPECT_TRUE(errorLogText().contains(QStringLiteral("ERR LOCATION : MachineLink R/03")));
 }
 
+// Presses behind one gateway (one host and port, a unit id each) share its one connection and count
+// apart; a unit that does not answer goes stale alone, and the others keep counting.
+TEST_F(PressLinkTest, PressesBehindOneGatewayShareItsConnection)
+{
+    ASSERT_TRUE(press.start({port}, {QStringLiteral("hr:100=100"), QStringLiteral("--units"), QStringLiteral("1,2")}))
+        << press.problem().toStdString();
+    const auto behindGateway = [&](const char* code, int unit) {
+        LinkSettings settings = settingsFor(port, QString::fromUtf8(code));
+        settings.unitId = unit;
+        settings.timeoutMs = 300;
+        return settings;
+    };
+    MachineLinks links({behindGateway("P1", 1), behindGateway("P2", 2), behindGateway("P3", 3)}, dir.path(), clock);
+    MachineLink* first = links.find(QStringLiteral("P1"));
+    MachineLink* second = links.find(QStringLiteral("P2"));
+    MachineLink* absent = links.find(QStringLiteral("P3"));
+    links.startAll();
+    ASSERT_TRUE(waitFor([&] { return connected(*first) && connected(*second); }));
+    first->beginJob(kJob, 0);
+    second->beginJob(QStringLiteral("W2612150002-010-01"), 0);
+    ASSERT_TRUE(press.set(0, QStringLiteral("hr"), 100, {103}));
+    ASSERT_TRUE(press.set(1, QStringLiteral("hr"), 100, {107}));
+    EXPECT_TRUE(waitFor([&] { return first->jobShots() == 3 && second->jobShots() == 7; }))
+        << first->jobShots() << " " << second->jobShots();
+    EXPECT_TRUE(waitFor([&] { return absent->status().kind == Kind::Stale; }));
+    QTest::qWait(1000);
+    EXPECT_TRUE(connected(*first) && connected(*second)) << "the unit that fails does not take the others down";
+    EXPECT_EQ(press.connections(0), 1);
+    ASSERT_TRUE(press.set(1, QStringLiteral("hr"), 100, {110}));
+    EXPECT_TRUE(waitFor([&] { return second->jobShots() == 10; })) << second->jobShots();
+}
+
 TEST_F(PressLinkTest, PressesThatNeverAnswerDoNotHoldUpTheEventLoop)
 {
     QTcpServer silent; // the kernel takes the connection; nothing ever answers on it
