@@ -267,16 +267,18 @@ QWidget* frm_S_dayReport::buildLotBand()
     caption->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 16, true));
     caption->setMinimumHeight(40);
     layout->addWidget(caption);
-    lblCycleTime = new QLabel(band);
-    lblCycleTime->setObjectName(QStringLiteral("lblCycleTime"));
-    lblCycleTime->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 14, true));
-    lblCycleTime->setStyleSheet(QStringLiteral("color: white;"));
+    // White on the band's green: what the press link tells.
+    const auto linkLabel = [band](const char* name, int points) {
+        auto* label = new QLabel(band);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), points, true));
+        label->setStyleSheet(QStringLiteral("color: white;"));
+        return label;
+    };
+    lblCycleTime = linkLabel("lblCycleTime", 14);
     layout->addSpacing(16);
     layout->addWidget(lblCycleTime);
-    lblLinkNotice = new QLabel(band);
-    lblLinkNotice->setObjectName(QStringLiteral("lblLinkNotice"));
-    lblLinkNotice->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 13, true));
-    lblLinkNotice->setStyleSheet(QStringLiteral("color: white;"));
+    lblLinkNotice = linkLabel("lblLinkNotice", 13);
     lblLinkNotice->setWordWrap(true);
     lblLinkNotice->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(lblLinkNotice, 1);
@@ -300,10 +302,7 @@ QWidget* frm_S_dayReport::buildLotBand()
     Shape4->setObjectName(QStringLiteral("Shape4"));
     Shape4->setFixedSize(24, 24);
     Shape4->setAutoFillBackground(true);
-    lblLinkState = new QLabel(band);
-    lblLinkState->setObjectName(QStringLiteral("lblLinkState"));
-    lblLinkState->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 14, true));
-    lblLinkState->setStyleSheet(QStringLiteral("color: white;"));
+    lblLinkState = linkLabel("lblLinkState", 14);
     for (QWidget* hidden : std::initializer_list<QWidget*>{automatic, manual, Shape4, lblLinkState}) {
         hidden->hide();
         layout->addWidget(hidden);
