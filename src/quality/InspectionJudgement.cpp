@@ -68,3 +68,10 @@ bool inspectionPassed(const QStringList& itemVerdicts)
 {
     return !itemVerdicts.contains(schema::code::itemFailed);
 }
+
+std::optional<bool> recordedVerdict(bool passChosen, const QStringList& itemVerdicts)
+{
+    if (passChosen && !inspectionPassed(itemVerdicts))
+        return std::nullopt;
+    return passChosen;
+}

@@ -49,3 +49,13 @@ bool samplesComplete(const QList<ItemSamples>& items);
 
 // The inspection passes when no item's verdict text is "불합격".
 bool inspectionPassed(const QStringList& itemVerdicts);
+
+// The verdict a save records: the items' own, or a fail chosen over passing items (a fault the items
+// do not cover); a pass chosen over a failing item is refused (nothing).
+std::optional<bool> recordedVerdict(bool passChosen, const QStringList& itemVerdicts);
+
+// The refusal of a pass chosen over a failing item.
+inline const QString kPassOverFailedItem =
+    QStringLiteral("불합격 항목이 있어 합격으로 저장할 수 없습니다.\n항목의 측정값을 확인하여 주십시오.");
+// A save that has no inspector and none was chosen on the picker.
+inline const QString kNoInspector = QStringLiteral("검사자를 선택하여 주십시오.");

@@ -133,11 +133,11 @@ Statement inspectionItemInsert(const InspectionEntry& entry, const InspectionIte
             sampleColumns() +
             QStringList{QStringLiteral("process_check"), QStringLiteral("process_test_result_sub"),
                         QStringLiteral("process_juya"), QStringLiteral("contents_sub"), QStringLiteral("last_date"),
-                        QStringLiteral("last_time"), QStringLiteral("user_id")},
+                        QStringLiteral("last_time"), QStringLiteral("time"), QStringLiteral("user_id")},
         QVariantList{job.seq, job.standardNumber, item.itemNo, datetext::date(testDate), job.productCode, number} +
             sampleValues(item) +
             QVariantList{orEmpty(item.check), orEmpty(item.verdict), job.shiftCode, orEmpty(item.remark),
-                         datetext::date(now.date()), datetext::audit(now.time()), userId});
+                         datetext::date(now.date()), datetext::audit(now.time()), kEmptyText, userId});
 }
 
 Statement inspectionResultUpdate(const InspectionEntry& entry, const QString& userId, const QDateTime& now)

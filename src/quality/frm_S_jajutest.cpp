@@ -259,6 +259,9 @@ QWidget* frm_S_jajutest::buildFields()
     // Apart from the verdict options, and cleared by a load of an inspection that is not complete.
     optCheck = option(QStringLiteral("optCheck"), QStringLiteral("입력완료"), panel);
     optCheck->setAutoExclusive(false);
+    // Complete is what the samples say: a touch neither completes an entry nor empties one.
+    connect(optCheck, &QAbstractButton::clicked, this,
+            [this] { optCheck->setChecked(samplesComplete(gridSamples())); });
     fields->addWidget(optCheck, 3, 2, Qt::AlignCenter);
     for (int column = 0; column < 3; ++column)
         fields->setColumnStretch(column, 1);
@@ -456,10 +459,15 @@ void frm_S_jajutest::judgeCell(int column, int row)
     if (samplesComplete(gridSamples()))
         optCheck->setChecked(true);
     m_grid.KeyUpdateChk(0, row);
+    setVerdict(inspectionPassed(itemVerdicts()));
+}
+
+QStringList frm_S_jajutest::itemVerdicts() const
+{
     QStringList verdicts;
-    for (int r = 1; r <= m_grid.MaxRows(); ++r)
-        verdicts << m_grid.TextWithColID(col::kVerdict, r);
-    setVerdict(inspectionPassed(verdicts));
+    for (int row = 1; row <= m_grid.MaxRows(); ++row)
+        verdicts << m_grid.TextWithColID(col::kVerdict, row);
+    return verdicts;
 }
 
 QList<ItemSamples> frm_S_jajutest::gridSamples() const
@@ -500,9 +508,12 @@ InspectedJob frm_S_jajutest::inspectedJob() const
 
 InspectionEntry frm_S_jajutest::entry() const
 {
-    InspectionEntry entry{inspectedJob(),         optPass->isChecked(),
-                          optCheck->isChecked(),  qRound(lblipha_su->text().toDouble()),
-                          lblemployee_no->text(), {}};
+    InspectionEntry entry{inspectedJob(),
+                          optPass->isChecked(),
+                          samplesComplete(gridSamples()),
+                          qRound(lblipha_su->text().toDouble()),
+                          lblemployee_no->text(),
+                          {}};
     for (int row = 1; row <= m_grid.MaxRows(); ++row) {
         InspectionItemEntry item{m_grid.TextWithColID(col::kItemNo, row),
                                  {},
@@ -523,8 +534,19 @@ void frm_S_jajutest::onSave()
         return inform(kListNotRead);
     if (m_grid.MaxRows() == 0)
         return;
+    if (lblemployee_no->text().trimmed().isEmpty())
+        onInspectorClicked();
+    if (lblemployee_no->text().trimmed().isEmpty())
+        return inform(kNoInspector);
+    InspectionEntry saving = entry();
+    const std::optional<bool> passed = recordedVerdict(saving.passed, itemVerdicts());
+    if (!passed) {
+        setVerdict(false);
+        return inform(kPassOverFailedItem);
+    }
+    saving.passed = *passed;
     const InspectionSaveResult saved =
-        saveInspection(m_services.db, entry(), m_services.signIn.gEmployeeNo, m_services.clock.now(), kCaption);
+        saveInspection(m_services.db, saving, m_services.signIn.gEmployeeNo, m_services.clock.now(), kCaption);
     if (!reportUncommitted(saved.result, SaveFailure::InformationBox, m_services.notifier, this, this))
         return;
     inform(QStringLiteral("저장이 완료되었습니다."));

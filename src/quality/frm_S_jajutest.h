@@ -67,6 +67,7 @@ private:
 
     InspectedJob inspectedJob() const;
     InspectionEntry entry() const;
+    QStringList itemVerdicts() const;
     QList<ItemSamples> gridSamples() const;
     void setVerdict(bool passed);
     void inform(const QString& text);

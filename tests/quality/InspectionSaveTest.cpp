@@ -117,12 +117,13 @@ TEST_P(InspectionSaveTest, FirstSaveNumbersByDateAndInsertsLaterSavesUpdateAndKe
     EXPECT_EQ(written, QStringList({"", "QS-FG1001", "0", "1", "0", "380", "E1007", "", "2026-12-16", "380", "0",
                                     "20261216001", "1", "", "2026-12-16", "080509", "E1001"}));
     const Rows items = rows(QStringLiteral("SELECT process_test_num_sub, x1, x2, x3, x9, process_test_result_sub,"
-                                           " contents_sub, process_num, process_juya, process_test_date"
+                                           " contents_sub, process_num, process_juya, process_test_date, time"
                                            " FROM Q_CHOJUNGJONGTEST_RESULT_SUB WHERE seq = '20261215003001'"
                                            " ORDER BY process_test_num_sub"));
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items.rows[2], QVariantList({u("QS-FG1001-03"), u("27.5"), u("26.1"), u(""), u(""), u("합격"),
-                                           u("도막 균일"), u("20261216001"), 1, u("2026-12-16")}));
+                                           u("도막 균일"), u("20261216001"), 1, u("2026-12-16"), u("")}))
+        << "written empty on insert as on update, not NULL";
 
     // Another job's first inspection on the same date takes the next number.
     const InspectionSaveResult other = save(nightMouldingEntry(), {QDate(2026, 12, 16), QTime(9, 0)});

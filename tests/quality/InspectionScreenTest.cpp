@@ -2,6 +2,7 @@
 #include "fixtures/ModalAnswer.h"
 #include "grid/GridCell.h"
 #include "production/DayReportFixture.h"
+#include "quality/InspectionJudgement.h"
 #include "quality/InspectionSave.h"
 #include "quality/frm_S_jajutest.h"
 
@@ -201,6 +202,47 @@ TEST_P(InspectionScreenTest, SavedFailuresShowBlackUntilJudgedAgainAndTheLastPie
     EXPECT_EQ(count("SELECT COUNT(*) FROM Q_CHOJUNGJONGTEST_RESULT WHERE seq = '20261215002001'"
                     " AND process_num = '20261215001' AND process_test_check = '1' AND process_test_result = '1'"
                     " AND process_pass_su = 400"),
+              1);
+}
+
+// The saved verdict and completeness follow the items: a pass chosen over a failing item is refused, a
+// touch on 입력완료 completes nothing; a save without an inspector asks for one on the picker, and
+// nothing is saved until one is chosen.
+TEST_P(InspectionScreenTest, TheVerdictFollowsTheItemsAndASaveAsksForTheInspector)
+{
+    const auto clickOption = [&](const char* name) {
+        QTest::mouseClick(inspection->findChild<QRadioButton*>(u(name)), Qt::LeftButton);
+    };
+    const auto saved = [&] { return count("SELECT COUNT(*) FROM Q_CHOJUNGJONGTEST_RESULT WHERE seq = '20261215003001'"); };
+    openInspection(demojob::kToday003);
+    ASSERT_EQ(field("lblemployee_no"), QString()) << "no inspection saved: no inspector yet";
+    enter(3, kFirstPiece, u("24"));
+    ASSERT_TRUE(selected("optNotpass"));
+    clickOption("optPass");
+    EXPECT_TRUE(selected("optPass"));
+    clickOption("optCheck");
+    EXPECT_FALSE(selected("optCheck")) << "samples are missing";
+
+    const Answer cancelPicker = [](QWidget& modal) {
+        EXPECT_EQ(modal.objectName(), QStringLiteral("frm_S_jaju_employee"));
+        clickButtons(modal, {QStringLiteral("Command14")});
+    };
+    const Answer firstOnPicker = [](QWidget& modal) { clickButtons(modal, {QStringLiteral("cmdSave")}); };
+    QString shown;
+    click("btn_Savejaju", {cancelPicker, readInformation(shown)});
+    EXPECT_EQ(shown, kNoInspector);
+    EXPECT_EQ(saved(), 0);
+
+    click("btn_Savejaju", {firstOnPicker, readInformation(shown)});
+    EXPECT_EQ(shown, kPassOverFailedItem);
+    EXPECT_EQ(field("lblemployee_no"), u("E1006")) << "the inspector chosen stays";
+    EXPECT_TRUE(selected("optNotpass"));
+    EXPECT_EQ(saved(), 0);
+
+    click("btn_Savejaju", {readInformation(shown)});
+    EXPECT_EQ(shown, u("저장이 완료되었습니다."));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Q_CHOJUNGJONGTEST_RESULT WHERE seq = '20261215003001'"
+                    " AND process_tester_id = 'E1006' AND process_test_result = '0' AND process_test_check = '0'"),
               1);
 }
 
