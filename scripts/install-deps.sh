@@ -11,7 +11,8 @@ run_pkgs=(cmake ninja-build g++ pkg-config
 # Every package a test imports or calls is named, also where another package only recommends it
 # (python3-pymodbus's server imports the serial modules; tests_python_packages checks the imports).
 test_pkgs=(googletest libgtest-dev libgmock-dev libbenchmark-dev postgresql socat poppler-utils zbar-tools
-  nginx-light python3 python3-openpyxl python3-pymodbus python3-serial python3-serial-asyncio)
+  nginx-light python3 python3-openpyxl python3-pymodbus python3-serial python3-serial-asyncio
+  g++-mingw-w64-x86-64) # builds the Windows-only code (the share login) to check it compiles and links
 pkgs=("${run_pkgs[@]}")
 [ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")
 missing=()

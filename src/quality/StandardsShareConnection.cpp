@@ -1,35 +1,35 @@
 #include "quality/StandardsShareConnection.h"
 
-#include <QProcess>
+#ifdef Q_OS_WIN
+#include "quality/ShareLogin_win.h"
 
-QList<ShareCommand> shareConnectCommands(const StandardsShare& share)
+#include <thread>
+#endif
+
+QString shareRemoteName(const StandardsShare& share)
 {
     QString name = share.server.trimmed();
     name.replace(u'/', u'\\');
     while (name.startsWith(u'\\'))
         name.remove(0, 1);
+    while (name.endsWith(u'\\'))
+        name.chop(1);
     if (name.isEmpty())
         return {};
-    const QString server = QStringLiteral("\\\\") + name;
-    const QString net = QStringLiteral("net");
-    QStringList connect{QStringLiteral("use"), server};
-    if (!share.user.isEmpty())
-        connect << share.password << QStringLiteral("/user:") + share.user;
-    return {{net, {QStringLiteral("use"), server, QStringLiteral("/d"), QStringLiteral("/y")}}, {net, connect}};
+    if (!name.contains(u'\\'))
+        name += QStringLiteral("\\IPC$");
+    return QStringLiteral("\\\\") + name;
 }
 
 void connectStandardsShare(const StandardsShare& share)
 {
 #ifdef Q_OS_WIN
-    constexpr unsigned long kCreateNoWindow = 0x08000000; // CREATE_NO_WINDOW
-    for (const ShareCommand& command : shareConnectCommands(share)) {
-        QProcess process;
-        process.setProgram(command.program);
-        process.setArguments(command.arguments);
-        process.setCreateProcessArgumentsModifier(
-            [](QProcess::CreateProcessArguments* arguments) { arguments->flags |= kCreateNoWindow; });
-        process.startDetached();
-    }
+    const QString remote = shareRemoteName(share);
+    if (remote.isEmpty())
+        return;
+    std::thread([remote = remote.toStdWString(), user = share.user.toStdWString(),
+                 password = share.password.toStdWString()] { connectShareWithLogin(remote, user, password); })
+        .detach();
 #else
     Q_UNUSED(share);
 #endif

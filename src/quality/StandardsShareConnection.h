@@ -2,23 +2,15 @@
 
 #include "terminal/StandardsShare.h"
 
-#include <QList>
 #include <QString>
-#include <QStringList>
 
-// One command line, as a program and its arguments (never a text for a shell).
-struct ShareCommand {
-    QString program;
-    QStringList arguments;
-};
+// The network name the standards' file server is connected by: "\\name\share" as the setting gives
+// it, whether written name, \\name or //name; a server without a share is connected by its "IPC$",
+// as "net use \\name" does. Empty when no server is set.
+QString shareRemoteName(const StandardsShare& share);
 
-// The two "net use" commands that connect the standards' file server: the first drops any
-// connection to it without asking, the second connects with the share's login (the password as an
-// argument of its own; without a user name, as the signed-in Windows user). The server is written
-// \\name whether the setting gives name, \\name or //name (a share path after the name is kept).
-// None when no server is set.
-QList<ShareCommand> shareConnectCommands(const StandardsShare& share);
-
-// Runs the commands hidden and without waiting for them, on Windows. Elsewhere nothing runs: the
-// share is mounted by the system and the stored picture paths are read as they are.
+// On Windows, connects the share with its login (without a user name, as the signed-in Windows user)
+// through the Win32 API on a thread of its own, without waiting for it; a failure is only what the
+// pictures' loading then reports. Elsewhere nothing is done: the share is mounted by the system and
+// the stored picture paths are read as they are.
 void connectStandardsShare(const StandardsShare& share);

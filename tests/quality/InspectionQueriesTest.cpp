@@ -141,21 +141,24 @@ TEST_P(InspectionQueriesTest, HandOverCarriesTheJobTheNumbersTheQuantityAndTheSa
 INSTANTIATE_TEST_SUITE_P(Engines, InspectionQueriesTest, ::testing::ValuesIn(availableEngines()),
                          [](const auto& info) { return engineTestName(info.param); });
 
-TEST(StandardsShare, TwoNetUseCommandsWithThePasswordAsAnArgumentOfItsOwn)
+// The share is connected by its network name through the Win32 API, with the login in the call:
+// no command runs, so no command line holds the password (the Windows build is checked by
+// share_login_windows_build).
+TEST(StandardsShare, TheRemoteNameOfTheServerAsTheSettingGivesIt)
 {
-    const auto commands = [](const char* server, const char* user, const char* password) {
-        QStringList lines;
-        for (const ShareCommand& c : shareConnectCommands({u(server), u(user), u(password)}))
-            lines << c.program + u'|' + c.arguments.join(u'|');
-        return lines;
+    const struct {
+        const char* server;
+        const char* remote;
+    } cases[] = {
+        {"QSERVER", "\\\\QSERVER\\IPC$"},
+        {" //192.168.0.10/standard ", "\\\\192.168.0.10\\standard"},
+        {"\\\\QSERVER\\", "\\\\QSERVER\\IPC$"},
+        {"\\\\QSERVER\\std\\drawings", "\\\\QSERVER\\std\\drawings"},
+        {"", ""},
+        {" // ", ""},
     };
-    EXPECT_EQ(commands("QSERVER", "qc", "s3cr;t \"x\""),
-              QStringList({u("net|use|\\\\QSERVER|/d|/y"), u("net|use|\\\\QSERVER|s3cr;t \"x\"|/user:qc")}));
-    EXPECT_EQ(commands(" //192.168.0.10/standard ", "PLANT\\qc", "pw"),
-              QStringList({u("net|use|\\\\192.168.0.10\\standard|/d|/y"),
-                           u("net|use|\\\\192.168.0.10\\standard|pw|/user:PLANT\\qc")}));
-    EXPECT_EQ(commands("\\\\QSERVER", "", ""), QStringList({u("net|use|\\\\QSERVER|/d|/y"), u("net|use|\\\\QSERVER")}));
-    EXPECT_EQ(commands("", "qc", "pw"), QStringList());
+    for (const auto& c : cases)
+        EXPECT_EQ(shareRemoteName({u(c.server), u("qc"), u("s3cr;t")}), u(c.remote)) << c.server;
 }
 
 } // namespace
