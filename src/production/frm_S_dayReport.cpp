@@ -32,6 +32,7 @@
 #include "quality/InspectionHandOver.h"
 #include "quality/InspectionQueries.h"
 #include "quality/frm_S_jajutest.h"
+#include "quality/frm_S_test.h"
 #include "reports/ReportTabs.h"
 #include "terminal/JobHandOver.h"
 #include "terminal/TerminalNavigator.h"
@@ -318,6 +319,10 @@ QWidget* frm_S_dayReport::buildCommandBand()
     layout->setSpacing(8);
     TouchButton* btnProcess_test = commandButton("btnProcess_test", "초중종검사 등록", band);
     layout->addWidget(btnProcess_test);
+    // Every job's moulding conditions, whether or not its product has an inspection standard.
+    TouchButton* btnMoldTest = commandButton("btnMoldTest", "성형조건 등록", band);
+    layout->addWidget(btnMoldTest);
+    connect(btnMoldTest, &QPushButton::clicked, this, &frm_S_dayReport::onMouldConditionsClicked);
     for (const auto& [name, text] : {std::pair{"btnCancel", "작업취소"}, std::pair{"btnBigadong", "비가동 등록"},
                                      std::pair{"btnEnd", "작업종료"}}) {
         TouchButton* button = commandButton(name, text, band);
@@ -637,6 +642,15 @@ void frm_S_dayReport::onProcessTestClicked()
     if (!m_inspection)
         m_inspection = new frm_S_jajutest(m_services, this);
     m_inspection->open(inspectionHandOver(m_services.db, m_job, *numbers, kLocation));
+}
+
+void frm_S_dayReport::onMouldConditionsClicked()
+{
+    if (!hasJob())
+        return;
+    frm_S_test(m_services, m_job, this).ask();
+    // A sheet's C/V is the press link's cavities for the shots to come.
+    m_pressLink->attach(m_job);
 }
 
 void frm_S_dayReport::onDowntimeClicked()

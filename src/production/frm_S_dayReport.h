@@ -118,6 +118,7 @@ private:
     void onEquipmentClicked(int index);
     void onWorkerClicked();
     void onProcessTestClicked();
+    void onMouldConditionsClicked();
     // The process move sheet of the running job.
     void onOperationSheetClicked();
     void onDowntimeClicked();

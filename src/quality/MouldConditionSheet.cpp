@@ -69,7 +69,8 @@ MouldConditionGroup timeGroup()
     return group;
 }
 
-// Three readings per shift of the conveyor count (hidden), the shot count and the operating time.
+// Three readings per shift of the cavities (C/V, which the press link counts units by when the press
+// gives none), the shot count and the operating time.
 MouldConditionGroup readingGroup()
 {
     const struct {
@@ -77,7 +78,7 @@ MouldConditionGroup readingGroup()
         const char* name;
         const char* key;
         bool hidden;
-    } readings[] = {{"생산 C/V 수", "생산 C/V 수", "cv", true},
+    } readings[] = {{"생산 C/V 수", "생산 C/V 수", "cv", false},
                     {"생산 SHOT수", "생산 SHOT수", "shot", false},
                     {" 가 동 시 간", "가동 시간", "gadong", false}};
     const std::pair<const char*, const char*> shifts[] = {{"ju", "주"}, {"ya", "야"}};

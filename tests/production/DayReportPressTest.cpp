@@ -19,8 +19,10 @@ protected:
     {
         DayReportTest::SetUp();
         ASSERT_TRUE(press.start({port, otherPort}, {QStringLiteral("hr:100=5000")})) << press.problem().toStdString();
-        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Q_MOLDTEST_RESULT (op_seq_sub, product_code, test_date, cv_ju1)"
-                                        " VALUES ('20261215002001', 'SF2001', '2026-12-15', 2)")));
+        // The demo's condition sheet of the job, of today.
+        ASSERT_TRUE(terminal.db.ExecSqlBatch(
+            {{QStringLiteral("UPDATE Q_MOLDTEST_RESULT SET cv_ju1 = 2 WHERE op_seq_sub = '20261215002001'"), {}}},
+            QStringLiteral("test"), 1));
         LinkSettings settings;
         settings.equipmentCode = QStringLiteral("R002");
         settings.host = QStringLiteral("127.0.0.1");
@@ -173,6 +175,37 @@ TEST_P(DayReportPress, TheLastAndAverageCycleShowBesideTheLink)
         QTRY_COMPARE(link().jobShots(), shot.counter - 5000);
     }
     EXPECT_EQ(text("lblCycleTime"), QStringLiteral("사이클 최근 15.0초 · 평균 13.0초"));
+}
+
+// The moulding conditions open from the day report, their C/V shown; a C/V changed there counts the
+// press's shots from then on (the shots before keep the two cavities they were moulded with).
+TEST_P(DayReportPress, TheMouldConditionsOpenHereAndTheirCavitiesCountTheShotsAfter)
+{
+    setCounter(5010);
+    QTRY_COMPARE(text("lblJakup_Cnt"), QStringLiteral("143"));
+    QString shownCavities;
+    QString savedMessage;
+    answerNextModal([&](QWidget& sheet) {
+        EXPECT_EQ(sheet.objectName(), QStringLiteral("frm_S_test"));
+        auto* cavities = sheet.findChild<QLabel*>(QStringLiteral("lbl_cv_ju_0"));
+        ASSERT_NE(cavities, nullptr);
+        EXPECT_TRUE(cavities->isVisible());
+        shownCavities = cavities->text();
+        answerNextModal([](QWidget& keys) { clickButtons(keys, {QStringLiteral("cmd4"), QStringLiteral("Command13")}); });
+        QTest::mouseClick(cavities, Qt::LeftButton);
+        answerNextModal([&](QWidget& info) {
+            savedMessage = info.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text();
+            clickButtons(info, {QStringLiteral("Command14")});
+        });
+        clickButtons(sheet, {QStringLiteral("btnSave")});
+        if (sheet.isVisible())
+            clickButtons(sheet, {QStringLiteral("btnCancel")});
+    });
+    QTest::mouseClick(button("btnMoldTest"), Qt::LeftButton);
+    EXPECT_EQ(shownCavities, QStringLiteral("2"));
+    EXPECT_EQ(savedMessage, QStringLiteral("저장이 완료되었습니다."));
+    setCounter(5015);
+    QTRY_COMPARE(text("lblJakup_Cnt"), QStringLiteral("163"));
 }
 
 // A machine the day report showed once stays watched after the operator turns to another: its
