@@ -42,10 +42,10 @@ ItemJudgement judgeItem(const ItemSamples& item)
                     judged.passed = false;
                     judged.sampleFailed[i] = true;
                 }
-            } else if (max) {
-                judged.passed = *value <= *max;
-            } else if (min) {
-                judged.passed = *value >= *min;
+            } else if (max || min) {
+                const bool within = max ? *value <= *max : *value >= *min;
+                judged.passed = within;
+                judged.sampleFailed[i] = !within;
             } else {
                 judged.passed = false;
             }
@@ -57,10 +57,18 @@ ItemJudgement judgeItem(const ItemSamples& item)
     return judged;
 }
 
+int ItemSamples::samplesAsked() const
+{
+    bool ok = false;
+    const int count = sampleCount.trimmed().toInt(&ok);
+    return ok && count >= 1 && count <= int(samples.size()) ? count : int(samples.size());
+}
+
 bool samplesComplete(const QList<ItemSamples>& items)
 {
     return std::all_of(items.begin(), items.end(), [](const ItemSamples& item) {
-        return std::none_of(item.samples.begin(), item.samples.end(), [](const QString& s) { return s.isEmpty(); });
+        return std::none_of(item.samples.begin(), item.samples.begin() + item.samplesAsked(),
+                            [](const QString& s) { return s.isEmpty(); });
     });
 }
 

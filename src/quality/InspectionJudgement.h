@@ -13,11 +13,16 @@
 // "OK", "").
 std::optional<double> inspectionNumber(const QString& text);
 
-// One inspection item as it stands in the grid: its limits and its samples x1, x2 and x3.
+// One inspection item as it stands in the grid: its limits, its samples x1, x2 and x3, and how many
+// of them the standard asks for (시료수).
 struct ItemSamples {
     QString min;
     QString max;
     std::array<QString, 3> samples;
+    QString sampleCount;
+
+    // The samples to enter: the standard's count from 1 to 3; any other (none, 0, more) asks all three.
+    int samplesAsked() const;
 };
 
 // The verdict of one item and the colours of its cells (0xBBGGRR: black 0, red 255).
@@ -37,14 +42,14 @@ struct ItemJudgement {
 // sample black:
 // - a numeric sample against two numeric limits fails the item and turns red when it lies outside
 //   them (limits included in the pass) and changes nothing otherwise;
-// - against one numeric limit (MIN or MAX) it sets the item's verdict, pass or fail, and stays black:
-//   the last numeric sample decides, unless a text after it fails the item;
+// - against one numeric limit (MIN or MAX) it sets the item's verdict, pass or fail, and turns red
+//   when it fails: the last numeric sample decides the verdict, unless a text after it fails the item;
 // - with neither limit a number it fails the item and stays black;
 // - a text sample: "OK", "양호" (any case) and empty change nothing; "NG" and any other text fail
 //   the item and turn red.
 ItemJudgement judgeItem(const ItemSamples& item);
 
-// Entry is complete when every item has all three samples.
+// Entry is complete when every item has the samples its standard asks for.
 bool samplesComplete(const QList<ItemSamples>& items);
 
 // The inspection passes when no item's verdict text is "불합격".

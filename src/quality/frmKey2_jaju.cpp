@@ -21,7 +21,7 @@ const QColor kNgFace(255, 205, 205);
 
 } // namespace
 
-frmKey2_jaju::frmKey2_jaju(QWidget* parent)
+frmKey2_jaju::frmKey2_jaju(QWidget* parent, Values values)
     : KeyEntryDialog(KEYPAD_no, KeyEntry::StaleAnswer::Kept, KeyEcho::Plain, kWindow, kBackground, parent)
 {
     setObjectName(QStringLiteral("frmKey2_jaju"));
@@ -37,8 +37,10 @@ frmKey2_jaju::frmKey2_jaju(QWidget* parent)
     keys->setSpacing(10);
     for (int d = 1; d <= 9; ++d)
         keys->addWidget(digit(d), (d - 1) / 3, (d - 1) % 3);
-    keys->addWidget(inspectionKey(QStringLiteral("cmdOK"), QStringLiteral("OK"), kOkFace, InspectionKey::Ok), 0, 3);
-    keys->addWidget(inspectionKey(QStringLiteral("cmd_NG"), QStringLiteral("NG"), kNgFace, InspectionKey::Ng), 1, 3);
+    if (values == Values::NumbersAndWords) {
+        keys->addWidget(inspectionKey(QStringLiteral("cmdOK"), QStringLiteral("OK"), kOkFace, InspectionKey::Ok), 0, 3);
+        keys->addWidget(inspectionKey(QStringLiteral("cmd_NG"), QStringLiteral("NG"), kNgFace, InspectionKey::Ng), 1, 3);
+    }
     keys->addWidget(confirmKey(kKey, functionFont), 2, 3);
     keys->addWidget(inspectionKey(QStringLiteral("cmdBackSpace"), QStringLiteral("←"), touchstyle::kFunctionFace,
                                   InspectionKey::Backspace),

@@ -14,7 +14,11 @@ public:
     // text after confirm, empty after cancel. It keeps its value until the next confirm or cancel.
     static inline QString KEYPAD_no;
 
-    explicit frmKey2_jaju(QWidget* parent = nullptr);
+    // A sample takes a number or a word; a moulding condition is a number only, and its keypad shows
+    // no OK and NG keys.
+    enum class Values { NumbersAndWords, NumbersOnly };
+
+    explicit frmKey2_jaju(QWidget* parent = nullptr, Values values = Values::NumbersAndWords);
 
 private:
     QPushButton* inspectionKey(const QString& name, const QString& caption, const QColor& face, InspectionKey key);

@@ -474,7 +474,8 @@ QList<ItemSamples> frm_S_jajutest::gridSamples() const
 {
     QList<ItemSamples> items;
     for (int row = 1; row <= m_grid.MaxRows(); ++row) {
-        ItemSamples item{m_grid.TextWithColID(col::kMin, row), m_grid.TextWithColID(col::kMax, row), {}};
+        ItemSamples item{m_grid.TextWithColID(col::kMin, row), m_grid.TextWithColID(col::kMax, row), {},
+                         m_grid.TextWithColID(col::kSampleCount, row)};
         for (int i = 0; i < 3; ++i)
             item.samples[i] = m_grid.TextWithColID(col::kSamples[i], row);
         items << item;

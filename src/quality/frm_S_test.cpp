@@ -179,7 +179,7 @@ void frm_S_test::lsQuery()
 void frm_S_test::enterValue(QLabel& field)
 {
     // A cancelled keypad empties the field; an empty field leaves a stored value as it is.
-    const QString typed = frmKey2_jaju(this).ask().value_or(QString());
+    const QString typed = frmKey2_jaju(this, frmKey2_jaju::Values::NumbersOnly).ask().value_or(QString());
     if (const std::optional<double> number = inspectionNumber(typed); number && !fitsDecimalColumn(*number))
         return frm_MSG_001::inform(this, this, kNumberTooLarge);
     field.setText(typed);

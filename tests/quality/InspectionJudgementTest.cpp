@@ -41,10 +41,11 @@ TEST(InspectionJudgement, ItemVerdictAndCellColoursFollowTheLimitsAndTheOrderOfT
         {"two limits: any failing sample fails", "9.8", "10.2", {"9.79", "10.0", "10.3"}, false, {true, false, true}},
         {"two limits, padded by a fixed-width column", " 9.8 ", "10.2  ", {"10.0 ", "", ""}, true, {}},
         {"two limits: signed values", "-0.5", "+0.5", {"+0.2", "-0.6", "0"}, false, {false, true, false}},
-        {"only MAX: the last number decides (fail, pass)", "", "0.5", {"0.7", "0.3", ""}, true, {}},
-        {"only MAX: the last number decides (pass, fail)", "", "0.5", {"0.3", "0.7", ""}, false, {}},
+        {"only MAX: the last number decides (fail, pass), the failing one red", "", "0.5", {"0.7", "0.3", ""}, true,
+         {true, false, false}},
+        {"only MAX: the last number decides (pass, fail)", "", "0.5", {"0.3", "0.7", ""}, false, {false, true, false}},
         {"only MAX: on the limit", "", "1.5", {"1.5", "", ""}, true, {}},
-        {"only MIN: under fails black", "150", "", {"176", "149.9", ""}, false, {}},
+        {"only MIN: under fails red", "150", "", {"176", "149.9", ""}, false, {false, true, false}},
         {"only MIN: NG after a pass still fails", "150", "", {"182", "NG", ""}, false, {false, true, false}},
         {"only MIN: a number after NG passes again, NG stays red",
          "150",
@@ -71,13 +72,22 @@ TEST(InspectionJudgement, ItemVerdictAndCellColoursFollowTheLimitsAndTheOrderOfT
     }
 }
 
-TEST(InspectionJudgement, CompleteWhenEveryItemHasThreeSamplesAndFailedWhenAnyItemFailed)
+// Complete when every item has the samples its standard asks for (시료수 1 to 3; none or another
+// number asks all three); failed when any item failed.
+TEST(InspectionJudgement, CompleteWhenEveryItemHasItsSamplesAndFailedWhenAnyItemFailed)
 {
-    const ItemSamples full{u("2.8"), u("3.2"), {u("3.0"), u("3.1"), u("2.9")}};
-    const ItemSamples visual{u(""), u(""), {u("OK"), u("OK"), u("양호")}};
-    const ItemSamples twoOnly{u("2.8"), u("3.2"), {u("3.0"), u("3.1"), u("")}};
+    const ItemSamples full{u("2.8"), u("3.2"), {u("3.0"), u("3.1"), u("2.9")}, u("3")};
+    const ItemSamples visual{u(""), u(""), {u("OK"), u("OK"), u("양호")}, u("")};
+    const ItemSamples twoOnly{u("2.8"), u("3.2"), {u("3.0"), u("3.1"), u("")}, u(" 3 ")};
+    const ItemSamples oneAsked{u("2.8"), u("3.2"), {u("3.0"), u(""), u("")}, u("1")};
+    const ItemSamples twoAsked{u("2.8"), u("3.2"), {u("3.0"), u("3.1"), u("")}, u("2")};
+    const ItemSamples zeroAsked{u("2.8"), u("3.2"), {u("3.0"), u(""), u("")}, u("0")};
+    const ItemSamples fiveAsked{u("2.8"), u("3.2"), {u("3.0"), u("3.1"), u("")}, u("5")};
     EXPECT_TRUE(samplesComplete({full, visual}));
     EXPECT_FALSE(samplesComplete({full, twoOnly, visual}));
+    EXPECT_TRUE(samplesComplete({full, oneAsked, twoAsked}));
+    EXPECT_FALSE(samplesComplete({zeroAsked}));
+    EXPECT_FALSE(samplesComplete({fiveAsked}));
 
     EXPECT_TRUE(inspectionPassed({u("합격"), u("합격"), u("")}));
     EXPECT_FALSE(inspectionPassed({u("합격"), u("불합격"), u("합격")}));

@@ -109,7 +109,7 @@ TEST_P(InspectionScreenTest, OpenedFromTheDayReportEnteredJudgedAndSaved)
     enter(3, kFirstPiece, u("24"));
     EXPECT_EQ(cell(3, kVerdict), u("불합격"));
     EXPECT_EQ(textColour(3, kVerdict), kRed);
-    EXPECT_EQ(textColour(3, kFirstPiece), kBlack) << "one limit: the sample stays black";
+    EXPECT_EQ(textColour(3, kFirstPiece), kRed) << "one limit: the failing sample is red too";
     EXPECT_EQ(grid->item(2, 0)->text(), u("√"));
     EXPECT_TRUE(selected("optNotpass"));
     enter(3, kFirstPiece + 1, u("26.5"));

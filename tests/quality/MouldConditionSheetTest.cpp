@@ -5,6 +5,7 @@
 #include "quality/frm_S_test.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -224,9 +225,13 @@ TEST_P(MouldConditionSheet, TouchedFieldsAreTypedOnTheInspectionKeypadAndSavedFo
         EXPECT_EQ(text(open, "lbl_cylinder_0"), QStringLiteral("230"));
         EXPECT_EQ(text(open, "lbl_speed_4"), QString());
 
-        type(open, "lbl_cylinder_1", {QStringLiteral("cmdOK"), QStringLiteral("Command13")});
-        EXPECT_EQ(saveAnswered(open), QStringLiteral("실린더 온도 H1 값이 숫자가 아닙니다: OK"));
-        EXPECT_TRUE(open.isVisible()) << "the operator corrects the value";
+        // The keypad of a condition, a number, has no words to offer.
+        answerNextModal([&](QWidget& keys) {
+            EXPECT_EQ(keys.findChild<QPushButton*>(QStringLiteral("cmdOK")), nullptr);
+            EXPECT_EQ(keys.findChild<QPushButton*>(QStringLiteral("cmd_NG")), nullptr);
+            clickButtons(keys, {QStringLiteral("cmd1"), QStringLiteral("Command14")});
+        });
+        QTest::mouseClick(open.findChild<QLabel*>(QStringLiteral("lbl_cylinder_1")), Qt::LeftButton);
 
         type(open, "lbl_cylinder_1",
              {QStringLiteral("cmd2"), QStringLiteral("cmd2"), QStringLiteral("cmd8"), QStringLiteral("Command13")});
