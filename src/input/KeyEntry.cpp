@@ -45,6 +45,12 @@ bool KeyEntry::confirm()
     return true;
 }
 
+void KeyEntry::erase()
+{
+    clear();
+    m_answer.clear();
+}
+
 void KeyEntry::cancel()
 {
     m_answer.clear();

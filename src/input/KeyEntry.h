@@ -25,6 +25,8 @@ public:
     void backspace();
     void clear();
     // True when the entry is complete and its window closes.
+    // Ends the entry with no value: the field is to be emptied.
+    void erase();
     bool confirm();
     void cancel();
     // Replaces the typed text, for a keypad whose keys follow rules of their own.

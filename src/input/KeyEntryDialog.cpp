@@ -102,6 +102,14 @@ QPushButton* KeyEntryDialog::cancelKey(QSize sizeInTwips, const QFont& font)
                [this] { reject(); });
 }
 
+QPushButton* KeyEntryDialog::eraseKey(QSize sizeInTwips, const QFont& font)
+{
+    return key(QStringLiteral("cmdErase"), QStringLiteral("지움"), touchstyle::kFunctionFace, sizeInTwips, font, [this] {
+        m_entry.erase();
+        accept();
+    });
+}
+
 QPushButton* KeyEntryDialog::blankKey(const QString& name, QSize sizeInTwips)
 {
     return key(name, QString(), touchstyle::fromBgr(touchstyle::kTouchWindowBgr).lighter(120), sizeInTwips, font());

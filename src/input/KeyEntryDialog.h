@@ -44,6 +44,8 @@ protected:
     QPushButton* clearKey(QSize sizeInTwips, const QFont& font);
     QPushButton* confirmKey(QSize sizeInTwips, const QFont& font);
     QPushButton* cancelKey(QSize sizeInTwips, const QFont& font);
+    // "지움": ends the entry with an empty answer, so that ask() gives "" (the field is emptied).
+    QPushButton* eraseKey(QSize sizeInTwips, const QFont& font);
     QPushButton* decimalPointKey(QSize sizeInTwips, const QFont& font);
     QPushButton* blankKey(const QString& name, QSize sizeInTwips);
 

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 void frameTouchWindow(QWidget& window, QSize sizeInTwips, const QColor& background, Qt::WindowFlags extra)
 {
     window.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | extra);
@@ -54,4 +56,30 @@ void placeTouchWindow(QWidget& window, const QWidget* reference, double fraction
     }
     if (opener && opener->window() != reference)
         keepClearOf(window, *opener->window(), room);
+}
+
+QRect touchRoom(const QWidget* behind)
+{
+    if (behind)
+        return {behind->mapToGlobal(QPoint(0, 0)), behind->size()};
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+}
+
+QPoint besideCell(QSize size, const QRect& cell, const QRect& room, int preferredX)
+{
+    const auto inRoom = [&](int x, int y) {
+        return QPoint(std::clamp(x, room.left(), std::max(room.left(), room.right() + 1 - size.width())),
+                      std::clamp(y, room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    };
+    const int below = cell.bottom() + 8;
+    if (below + size.height() <= room.bottom() + 1)
+        return inRoom(preferredX, below);
+    const int above = cell.top() - 8 - size.height();
+    if (above >= room.top())
+        return inRoom(preferredX, above);
+    // Too tall for either: beside the cell, right of it where it fits, else left of it.
+    const int right = cell.right() + 8;
+    const int x = right + size.width() <= room.right() + 1 ? right : cell.left() - 8 - size.width();
+    return inRoom(x, cell.center().y() - size.height() / 2);
 }

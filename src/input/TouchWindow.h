@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <Qt>
 
@@ -17,3 +19,12 @@ void frameTouchWindow(QWidget& window, QSize sizeInTwips, const QColor& backgrou
 // message of a dialog) moves just above or below that window when it would cover it and there is
 // room on the reference screen, so that it never hides what it is about.
 void placeTouchWindow(QWidget& window, const QWidget* reference, double fraction, const QWidget* opener = nullptr);
+
+// The room a window opened over `behind` may take: that window's area on screen; without one, the
+// primary screen's available area.
+QRect touchRoom(const QWidget* behind);
+
+// Where a keypad of `size` goes beside a touched cell (`cell`, on screen) so that the cell stays in
+// sight: below the cell's row where it fits, else above it, at `preferredX`; too tall for either,
+// right of the cell where it fits, else left of it. Always inside `room`.
+QPoint besideCell(QSize size, const QRect& cell, const QRect& room, int preferredX);

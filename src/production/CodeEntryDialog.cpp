@@ -8,9 +8,7 @@
 #include "input/frm_MSG_001.h"
 #include "terminal/TerminalServices.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -27,15 +25,6 @@ TouchButton* commandButton(const QString& name, const QString& text, const QColo
     return button;
 }
 
-// Where the dialog sits: over the screen behind it, or over the primary screen.
-QRect roomFor(const QWidget* behind)
-{
-    if (behind)
-        return {behind->mapToGlobal(QPoint(0, 0)), behind->size()};
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-}
-
 } // namespace
 
 CodeEntryDialog::CodeEntryDialog(TerminalServices& services, const QString& name, const QString& caption,
@@ -45,7 +34,7 @@ CodeEntryDialog::CodeEntryDialog(TerminalServices& services, const QString& name
     setObjectName(name);
     setWindowTitle(caption);
     frameTouchWindow(*this, {}, touchstyle::fromBgr(touchstyle::kTouchWindowBgr), Qt::WindowStaysOnTopHint);
-    QRect frame = roomFor(parent ? parent->window() : nullptr);
+    QRect frame = touchRoom(parent ? parent->window() : nullptr);
     const QPoint centre = frame.center();
     frame.setSize(QSize(int(frame.width() * widthShare), frame.height() * 4 / 5));
     frame.moveCenter(centre);
@@ -117,13 +106,10 @@ void CodeEntryDialog::onCellClicked(int row, int column)
 QPoint CodeEntryDialog::besideRow(QSize keypad, const QRect& cellInGrid) const
 {
     const QRect cell(ss->viewport()->mapToGlobal(cellInGrid.topLeft()), cellInGrid.size());
-    const QRect room = roomFor(parentWidget() ? parentWidget()->window() : nullptr);
-    // Right-aligned over the dialog, below the touched row where it fits, else above it: the row's
-    // code name and the cell being entered stay in sight.
-    const int x = std::max(room.left(), mapToGlobal(QPoint(width(), 0)).x() - keypad.width());
-    const int below = cell.bottom() + 8;
-    const int y = below + keypad.height() <= room.bottom() ? below : cell.top() - 8 - keypad.height();
-    return {x, std::clamp(y, room.top(), std::max(room.top(), room.bottom() - keypad.height()))};
+    // Right-aligned over the dialog, below or above the touched row: the row's code name and the
+    // cell being entered stay in sight.
+    return besideCell(keypad, cell, touchRoom(parentWidget() ? parentWidget()->window() : nullptr),
+                      mapToGlobal(QPoint(width(), 0)).x() - keypad.width());
 }
 
 void CodeEntryDialog::showInformation(const QString& text)

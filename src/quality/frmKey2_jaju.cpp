@@ -1,15 +1,18 @@
 #include "quality/frmKey2_jaju.h"
 
 #include "input/TouchStyle.h"
+#include "input/TouchWindow.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-const QSize kWindow(9525, 8460);
+const QSize kWindow(9525, 10110);
 const QSize kKey(2100, 1500);
 // Peach, where the numeric keypad is blue: a sample value is not mistaken for a count.
 const QColor kBackground(255, 224, 192);
@@ -25,7 +28,9 @@ frmKey2_jaju::frmKey2_jaju(QWidget* parent, Values values)
     : KeyEntryDialog(KEYPAD_no, KeyEntry::StaleAnswer::Kept, KeyEcho::Plain, kWindow, kBackground, parent)
 {
     setObjectName(QStringLiteral("frmKey2_jaju"));
-    move(touchstyle::fromTwips(9795), touchstyle::fromTwips(3000));
+    // At the right of the screen, whole on a 1280 px one too.
+    const QRect room = touchRoom(nullptr);
+    move(std::min(touchstyle::fromTwips(9795), room.right() + 1 - width()), touchstyle::fromTwips(3000));
 
     const QFont functionFont = touchstyle::font(QStringLiteral("굴림"), 24, true);
     const auto digit = [&](int d) {
@@ -50,6 +55,10 @@ frmKey2_jaju::frmKey2_jaju(QWidget* parent, Values values)
                                   InspectionKey::DecimalPoint),
                     3, 2);
     keys->addWidget(cancelKey(kKey, functionFont), 3, 3);
+    // A wrong sample is taken back with an empty answer.
+    QPushButton* erase = eraseKey(kKey, functionFont);
+    erase->setFixedWidth(touchstyle::fromTwips(4 * kKey.width()) + 3 * keys->spacing());
+    keys->addWidget(erase, 4, 0, 1, 4);
 
     layOutUnderDisplay(keys, 16, 9015);
 }

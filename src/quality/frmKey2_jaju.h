@@ -6,7 +6,8 @@
 // The inspection keypad: one sample value, a number with decimal points or the word OK or NG, on
 // sixteen keys under a large display (rules in quality/InspectionKeys.h):
 //     if (const std::optional<QString> value = frmKey2_jaju(this).ask()) ...use *value...
-// The answer is the confirmed display text, never empty; nothing means cancelled.
+// The answer is the confirmed display text, or empty after "지움" (the sample is taken back); nothing
+// means cancelled.
 class frmKey2_jaju final : public KeyEntryDialog {
     Q_OBJECT
 public:

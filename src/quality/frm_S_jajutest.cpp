@@ -6,6 +6,7 @@
 #include "data/SharedFunctions.h"
 #include "input/CaptionValueBox.h"
 #include "input/SaveOutcome.h"
+#include "input/TouchWindow.h"
 #include "input/TouchButton.h"
 #include "input/TouchLabel.h"
 #include "input/TouchStyle.h"
@@ -431,7 +432,13 @@ void frm_S_jajutest::onCellClicked(int gridRow, int column)
     const QString id = m_grid.GetColID(column);
     if (!takesEntry(id))
         return;
-    const std::optional<QString> value = frmKey2_jaju(this).ask();
+    frmKey2_jaju keypad(this);
+    // Beside the touched row, at the screen's right: the cell being entered stays in sight.
+    const QRect cell = ss->visualRect(ss->model()->index(gridRow, column));
+    const QRect room = touchRoom(window());
+    keypad.move(besideCell(keypad.size(), QRect(ss->viewport()->mapToGlobal(cell.topLeft()), cell.size()), room,
+                           room.right() + 1 - keypad.width()));
+    const std::optional<QString> value = keypad.ask();
     if (!value)
         return;
     const int length = inspectionEntryLength(id);

@@ -246,6 +246,36 @@ TEST_P(InspectionScreenTest, TheVerdictFollowsTheItemsAndASaveAsksForTheInspecto
               1);
 }
 
+// On a 1280x1024 screen the keypad opens whole on the screen and beside the touched row, first and
+// last; "지움" takes a wrong sample back and the item is judged again.
+TEST_P(InspectionScreenTest, TheKeypadOpensBesideTheRowAndTakesASampleBack)
+{
+    openInspection(demojob::kToday003);
+    inspection->setFixedSize(1280, 1024);
+    inspection->move(0, 0);
+    for (const int row : {1, grid->rowCount()}) {
+        QRect keypad;
+        answerNextModal([&](QWidget& keys) {
+            keypad = keys.frameGeometry();
+            clickButtons(keys, {QStringLiteral("Command14")});
+        });
+        touch(row, kFirstPiece);
+        const QRect cell = grid->visualItemRect(grid->item(row - 1, kFirstPiece));
+        ASSERT_FALSE(keypad.isNull()) << row;
+        EXPECT_FALSE(keypad.intersects(QRect(grid->viewport()->mapToGlobal(cell.topLeft()), cell.size()))) << row;
+        EXPECT_TRUE(QRect(inspection->mapToGlobal(QPoint(0, 0)), inspection->size()).contains(keypad)) << row;
+    }
+    enter(3, kFirstPiece, u("24"));
+    ASSERT_EQ(cell(3, kVerdict), u("불합격"));
+    {
+        ModalAnswers erase({[](QWidget& keys) { clickButtons(keys, {QStringLiteral("cmdErase")}); }});
+        touch(3, kFirstPiece);
+    }
+    EXPECT_EQ(cell(3, kFirstPiece), QString());
+    EXPECT_EQ(cell(3, kVerdict), u("합격"));
+    EXPECT_TRUE(selected("optPass"));
+}
+
 // Items that could not be read (the server went away) are not saved: 저장 says so and writes nothing.
 TEST_P(InspectionScreenTest, ItemsThatCouldNotBeReadAreNotSaved)
 {
