@@ -7,6 +7,7 @@
 #include "input/CaptionValueBox.h"
 #include "input/SaveOutcome.h"
 #include "input/TouchWindow.h"
+#include "input/frmKey2_EnglishandNum.h"
 #include "input/TouchButton.h"
 #include "input/TouchLabel.h"
 #include "input/TouchStyle.h"
@@ -66,7 +67,8 @@ const GridColumn kColumns[] = {
     {.id = col::kSamples[8], .header = QStringLiteral("3회"), .width = 7, .halign = 2, .hidden = true, .locked = false},
     {.id = col::kCheck, .width = 15, .halign = 2, .hidden = true, .locked = false},
     {.id = col::kVerdict, .width = 8, .halign = 2},
-    {.id = col::kRemark, .width = 13, .halign = 2, .hidden = true, .locked = false},
+    // Shown: the remark of an item is typed on the on-screen keyboard.
+    {.id = col::kRemark, .header = QStringLiteral("비고"), .width = 13, .halign = 2, .locked = false},
     {.id = col::kInspectorNo, .width = 13, .halign = 2, .hidden = true, .locked = false},
     {.id = col::kComplete, .width = 13, .halign = 2, .hidden = true, .locked = false},
     {.id = col::kInspector, .width = 13, .halign = 2, .hidden = true, .locked = false},
@@ -430,6 +432,8 @@ void frm_S_jajutest::onClockTick()
 void frm_S_jajutest::onCellClicked(int gridRow, int column)
 {
     const QString id = m_grid.GetColID(column);
+    if (id == col::kRemark)
+        return enterRemark(gridRow + 1);
     if (!takesEntry(id))
         return;
     frmKey2_jaju keypad(this);
@@ -445,6 +449,19 @@ void frm_S_jajutest::onCellClicked(int gridRow, int column)
     if (value->size() > length)
         return inform(textTooLong(length));
     enterValue(gridRow + 1, id, *value);
+}
+
+void frm_S_jajutest::enterRemark(int row)
+{
+    const std::optional<QString> typed = frmKey2_EnglishandNum(KeyEcho::Plain, this).ask();
+    if (!typed)
+        return;
+    namespace T = schema::Q_CHOJUNGJONGTEST_RESULT_SUB;
+    const int length = textColumnLength(T::table, T::contents_sub);
+    if (typed->size() > length)
+        return inform(textTooLong(length));
+    m_grid.setTextWithColID(col::kRemark, row, *typed);
+    m_grid.KeyUpdateChk(0, row);
 }
 
 void frm_S_jajutest::enterValue(int row, const QString& columnId, const QString& text)

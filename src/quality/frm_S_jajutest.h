@@ -68,6 +68,7 @@ private:
     InspectedJob inspectedJob() const;
     InspectionEntry entry() const;
     QStringList itemVerdicts() const;
+    void enterRemark(int row);
     QList<ItemSamples> gridSamples() const;
     void setVerdict(bool passed);
     void inform(const QString& text);

@@ -276,6 +276,30 @@ TEST_P(InspectionScreenTest, TheKeypadOpensBesideTheRowAndTakesASampleBack)
     EXPECT_TRUE(selected("optPass"));
 }
 
+// An item's remark is typed on the on-screen keyboard and saved with the item.
+TEST_P(InspectionScreenTest, AnItemsRemarkIsTypedAndSaved)
+{
+    openInspection(demojob::kToday003);
+    const int remark = kVerdict + 1;
+    ASSERT_FALSE(grid->isColumnHidden(remark));
+    answerNextModal([](QWidget& keyboard) {
+        EXPECT_EQ(keyboard.objectName(), QStringLiteral("frmKey2_EnglishandNum"));
+        clickButtons(keyboard, {QStringLiteral("cmdr"), QStringLiteral("cmd2"), QStringLiteral("Command13")});
+    });
+    touch(2, remark);
+    EXPECT_EQ(cell(2, remark), u("R2"));
+    {
+        ModalAnswers picker({[](QWidget& modal) { clickButtons(modal, {QStringLiteral("cmdSave")}); }});
+        QTest::mouseClick(inspection->findChild<QLabel*>(QStringLiteral("lbl_employee")), Qt::LeftButton);
+    }
+    QString shown;
+    click("btn_Savejaju", {readInformation(shown)});
+    EXPECT_EQ(shown, u("저장이 완료되었습니다."));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Q_CHOJUNGJONGTEST_RESULT_SUB WHERE seq = '20261215003001'"
+                    " AND contents_sub = 'R2'"),
+              1);
+}
+
 // Items that could not be read (the server went away) are not saved: 저장 says so and writes nothing.
 TEST_P(InspectionScreenTest, ItemsThatCouldNotBeReadAreNotSaved)
 {
