@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kMaxBackoffMs = 5000;
-
 QModbusDataUnit::RegisterType registerTypeOf(ModbusPoint::Table table)
 {
     switch (table) {

@@ -8,12 +8,10 @@
 #include "input/frm_MSG_001.h"
 #include "terminal/TerminalServices.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -31,16 +29,6 @@ const GridColumn kColumns[] = {
     {.id = lotselectcolumn::kReceived, .width = 15, .halign = 2},
 };
 
-// The room the dialog is centred in: the screen behind it (the day report covers the screen), else
-// the primary screen.
-QRect roomFor(const QWidget* parent)
-{
-    if (parent)
-        return QRect(parent->window()->mapToGlobal(QPoint(0, 0)), parent->window()->size());
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
-}
-
 } // namespace
 
 frm_S_lot_select::frm_S_lot_select(TerminalServices& services, const RunningJob& job, QWidget* parent)
@@ -49,7 +37,8 @@ frm_S_lot_select::frm_S_lot_select(TerminalServices& services, const RunningJob&
     setObjectName(kName);
     setWindowTitle(kCaption);
     // Three fifths of the room wide and two thirds high, in its middle.
-    const QRect room = roomFor(parent);
+    // Centred over the screen behind it (the day report covers the screen), else the primary screen.
+    const QRect room = touchRoom(parent ? parent->window() : nullptr);
     frameTouchWindow(*this, QSize(room.width() * 3 / 5, room.height() * 2 / 3) * touchstyle::kTwipsPerPixel,
                      touchstyle::fromBgr(touchstyle::kTouchWindowBgr), Qt::WindowStaysOnTopHint);
     QRect frame(QPoint(0, 0), size());

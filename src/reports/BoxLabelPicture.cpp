@@ -1,7 +1,6 @@
 #include "reports/BoxLabelPicture.h"
 
 #include "reports/Barcode.h"
-#include "reports/BoxLabelLayout.h"
 
 #include <QPainter>
 
@@ -47,13 +46,18 @@ void printedDots(QPainter& painter, const LabelGraphic& graphic)
 
 void drawBoxLabel(QPainter& painter, const QRectF& target, const BoxLabelValues& values, BoxKind kind)
 {
+    drawBoxLabel(painter, target, boxLabelLayout(values, kind));
+}
+
+void drawBoxLabel(QPainter& painter, const QRectF& target, const QList<LabelElement>& layout)
+{
     painter.save();
     const double scale = qMin(target.width() / kLabelWidthDots, target.height() / kLabelLengthDots);
     painter.translate(target.center() - QPointF(kLabelWidthDots * scale / 2, kLabelLengthDots * scale / 2));
     painter.scale(scale, scale);
     painter.fillRect(QRect(0, 0, kLabelWidthDots, kLabelLengthDots), Qt::white);
     painter.setPen(Qt::black);
-    for (const LabelElement& element : boxLabelLayout(values, kind)) {
+    for (const LabelElement& element : layout) {
         if (const auto* box = std::get_if<LabelBox>(&element)) {
             graphicBox(painter, box->x, box->y, box->width, box->height, box->thickness);
         } else if (const auto* code = std::get_if<LabelBarcode>(&element)) {

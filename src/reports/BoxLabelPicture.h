@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/BoxLabel.h"
+#include "reports/BoxLabelLayout.h"
 
 #include <QRectF>
 
@@ -14,3 +15,5 @@ inline constexpr int kLabelLengthDots = 759;
 // the Code 128 bar code, the printer-font texts as that font looks and the texts sent as pictures
 // with the very dots sent; scaled from the printer's dots into `target` (aspect kept).
 void drawBoxLabel(QPainter& painter, const QRectF& target, const BoxLabelValues& values, BoxKind kind);
+// The same from a layout made once (its pictures are drawn with the font when it is made).
+void drawBoxLabel(QPainter& painter, const QRectF& target, const QList<LabelElement>& layout);

@@ -55,9 +55,8 @@ QString run(int count, QChar digit)
     return text + digit;
 }
 
-QString compressedRow(const QString& hex)
+QString compressedRow(const QString& row)
 {
-    QString row = hex;
     int end = row.size();
     while (end > 0 && row.at(end - 1) == u'0')
         --end;

@@ -20,8 +20,10 @@ constexpr int kPictureWidth = 440;
 } // namespace
 
 LabelPicture::LabelPicture(const std::optional<BoxLabelValues>& values, BoxKind kind, QWidget* parent)
-    : QAbstractButton(parent), m_values(values), m_kind(kind)
+    : QAbstractButton(parent)
 {
+    if (values)
+        m_layout = boxLabelLayout(*values, kind);
     setFixedSize(kPictureWidth, kPictureWidth * kLabelLengthDots / kLabelWidthDots);
     setCursor(Qt::PointingHandCursor);
 }
@@ -32,8 +34,8 @@ void LabelPicture::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRectF area = QRectF(rect()).adjusted(4, 4, -4, -4);
-    if (m_values) {
-        drawBoxLabel(painter, area, *m_values, m_kind);
+    if (m_layout) {
+        drawBoxLabel(painter, area, *m_layout);
     } else {
         painter.fillRect(area, Qt::white);
         painter.setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 16, true));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/BoxLabel.h"
+#include "reports/BoxLabelLayout.h"
 #include "reports/ResultRow.h"
 
 #include <QAbstractButton>
@@ -20,8 +21,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::optional<BoxLabelValues> m_values;
-    BoxKind m_kind;
+    // Made once: its Hangul pictures are drawn with the font, too slow for every repaint.
+    std::optional<QList<LabelElement>> m_layout;
 };
 
 // Both box labels of a results row drawn from the values they print with (product master, lot,
