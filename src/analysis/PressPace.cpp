@@ -6,7 +6,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace {
@@ -50,19 +49,6 @@ QHash<QString, MachinePace> machinePaces(const PressRecord& record, const ShiftF
         if (it.value() > 0)
             paces[it.key()].performance = std::min(1.0, idealMs.value(it.key()) / it.value());
     return paces;
-}
-
-std::optional<double> overallEffectiveness(const MachineShift& machine, const MachinePace& pace)
-{
-    if (!machine.availability || !machine.quality || !pace.performance)
-        return std::nullopt;
-    return *machine.availability * *pace.performance * *machine.quality;
-}
-
-QString oeeLabel(const MachineShift& machine, const MachinePace& pace)
-{
-    const std::optional<double> oee = overallEffectiveness(machine, pace);
-    return oee ? QStringLiteral(" · OEE %1%").arg(std::round(*oee * 1000) / 10) : QString();
 }
 
 QList<PressStand> shortStandsInShift(const PressRecord& record, const ShiftFrame& frame)

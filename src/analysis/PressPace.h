@@ -36,11 +36,6 @@ struct MachinePace {
 // The pace of each machine by code, cut to the shift so far.
 QHash<QString, MachinePace> machinePaces(const PressRecord& record, const ShiftFrame& frame);
 
-// Availability × performance × quality, where all three are known.
-std::optional<double> overallEffectiveness(const MachineShift& machine, const MachinePace& pace);
-// What the figures chart adds to a machine's name: " · OEE 70.9%" where it is known, else nothing.
-QString oeeLabel(const MachineShift& machine, const MachinePace& pace);
-
 // The short stops of the shift so far as Gantt bars of each machine's line (in hoursOf).
 struct PressStand {
     QString machine;

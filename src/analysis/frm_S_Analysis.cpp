@@ -129,7 +129,7 @@ frm_S_Analysis::frm_S_Analysis(TerminalServices& services, TerminalNavigator& na
     btnDayShift->setChosen(true);
     lblOeeNote = new QLabel(QStringLiteral("가동률 = 실가동 ÷ (교대 시간 − 계획 정지), 작업이 없던 시간은 무작업. "
                                            "성능률 = 같은 설비·품번의 최근 30일 최고 사이클 ÷ 실제 사이클(짧은 정지 "
-                                           "포함), 이 단말기의 설비 연결이 본 작업만. OEE = 가동률 × 성능률 × 양품률."),
+                                           "포함), 이 단말기의 설비 연결이 본 작업만."),
                             this);
     lblOeeNote->setObjectName(QStringLiteral("lblOeeNote"));
     lblOeeNote->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 12, false));
@@ -211,7 +211,7 @@ void frm_S_Analysis::drawMachines()
     QStringList names;
     ChartBars availability{QStringLiteral("가동률"), {}, kAvailability};
     ChartBars quality{QStringLiteral("양품률"), {}, kQuality};
-    ChartBars performance{QStringLiteral("성능률"), {}, kPerformance};
+    ChartBars performance{QStringLiteral("성능률 (30일 최고 사이클 대비)"), {}, kPerformance};
     bool paced = false;
     // From the last machine up: the chart lists its first category lowest, and the first machine
     // stands on top, beside its line of the Gantt.
@@ -219,7 +219,7 @@ void frm_S_Analysis::drawMachines()
     const QHash<QString, MachinePace> paces = machinePaces(m_press, m_frame);
     for (auto m = machines.crbegin(); m != machines.crend(); ++m) {
         const MachinePace pace = paces.value(m->machine);
-        names << machineLabel(*m) + oeeLabel(*m, pace);
+        names << machineLabel(*m);
         availability.values << std::round(percentOf(m->availability) * 10) / 10;
         performance.values << std::round(percentOf(pace.performance) * 10) / 10;
         quality.values << std::round(percentOf(m->quality) * 10) / 10;
@@ -228,7 +228,13 @@ void frm_S_Analysis::drawMachines()
     QList<ChartBars> sets{availability, quality};
     if (paced)
         sets.insert(1, performance);
-    m_oee.showBars(names, sets, QStringLiteral("@value%"), 100, Qt::Horizontal);
+    const QList<QBarSet*> drawn = m_oee.showBars(names, sets, QStringLiteral("@value%"), 100, Qt::Horizontal);
+    m_oee.chart()->setTitle(paced ? QStringLiteral("설비별 가동률 / 성능률 / 양품률 (%)")
+                                  : QStringLiteral("설비별 가동률 / 양품률 (%)"));
+    // Three bars a machine are thinner than the values' usual letters.
+    if (paced)
+        for (QBarSet* set : drawn)
+            set->setLabelFont(touchstyle::font(QStringLiteral("맑은 고딕"), 8));
 }
 
 void frm_S_Analysis::drawParetos()

@@ -128,7 +128,7 @@ TEST_P(AnalysisScreenTest, DrawsTheChosenShift)
 }
 
 // On a terminal whose press links saw R001's cycles (30 s at best, 31.5 s on average), the figures
-// chart shows its performance beside availability and quality, and its name the OEE of the three.
+// chart shows its performance beside availability and quality.
 TEST_P(AnalysisScreenTest, ThePressLinksCyclesGiveThePerformanceAndTheOee)
 {
     QTemporaryDir folder;
@@ -144,13 +144,8 @@ TEST_P(AnalysisScreenTest, ThePressLinksCyclesGiveThePerformanceAndTheOee)
     screen->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(kShiftDay);
 
     EXPECT_EQ(bars(QStringLiteral("chtOee")),
-              QStringList({"가동률: 81.3 0 44.9 86.1 0 91.7 0 0 0", "성능률: 95.2 0 0 0 0 0 0 0 0",
+              QStringList({"가동률: 81.3 0 44.9 86.1 0 91.7 0 0 0", "성능률 (30일 최고 사이클 대비): 95.2 0 0 0 0 0 0 0 0",
                            "양품률: 90 0 90.9 99.4 0 100 0 0 0"}));
-    const QStringList machines = machineLabels();
-    ASSERT_EQ(machines.size(), 9);
-    EXPECT_TRUE(machines[0].endsWith(QStringLiteral(" · OEE 69.6%"))) << machines[0].toStdString();
-    EXPECT_FALSE(machines[2].contains(QStringLiteral("OEE"))) << "R003: no cycles seen";
-
     touch("btnNightShift"); // nothing of R001's cycles in the night: no performance drawn
     EXPECT_EQ(bars(QStringLiteral("chtOee")).size(), 2);
     screen.reset();

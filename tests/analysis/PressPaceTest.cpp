@@ -50,14 +50,6 @@ TEST(PressPaceTest, PerformanceIsTheBestCyclesTimeOverTheTimeTakenWithShortStops
     EXPECT_FALSE(r002.performance);
     EXPECT_FALSE(paces.contains(QStringLiteral("R003")));
 
-    // OEE: availability × performance × quality, only with all three.
-    MachineShift machine;
-    machine.availability = 0.9;
-    machine.quality = 0.95;
-    EXPECT_EQ(oeeLabel(machine, r001), QStringLiteral(" · OEE 74.3%"));
-    EXPECT_EQ(oeeLabel(machine, r002), QString());
-    machine.quality.reset();
-    EXPECT_EQ(oeeLabel(machine, r001), QString());
 }
 
 using PressRecordTest = ShiftFixture;
