@@ -62,12 +62,11 @@ QList<PressStand> shortStandsInShift(const PressRecord& record, const ShiftFrame
 
 Statement productsOfRowsQuery(const QStringList& opSeqSubs)
 {
-    QStringList marks(opSeqSubs.size(), QStringLiteral("?"));
     QVariantList values;
     for (const QString& row : opSeqSubs)
         values << row;
     return {QStringLiteral("SELECT Op_Seq_sub, Product_Code FROM P_SANGSAN_MASTER WHERE Op_Seq_sub IN (%1)")
-                .arg(marks.join(QStringLiteral(", "))),
+                .arg(valueMarks(opSeqSubs.size())),
             values};
 }
 

@@ -1,6 +1,7 @@
 #include "machinelink/PressHistory.h"
 
 #include "data/Clock.h"
+#include "data/Statement.h"
 
 #include <QDir>
 #include <QTimeZone>
@@ -26,15 +27,6 @@ const QStringList kSchema{
     QStringLiteral("CREATE TABLE IF NOT EXISTS short_stop (equipment_code TEXT NOT NULL, op_seq_sub TEXT NOT NULL,"
                    " started_at TEXT NOT NULL, ended_at TEXT NOT NULL, PRIMARY KEY (equipment_code, started_at))"),
 };
-
-// "?, ?, ?" for n values.
-QString placeholders(qsizetype n)
-{
-    QStringList marks;
-    for (qsizetype i = 0; i < n; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
 
 QVariantList machinesAndSpan(const QStringList& equipmentCodes, const QDateTime& from, const QDateTime& to)
 {
@@ -116,19 +108,24 @@ void PressHistory::flush()
     }
 }
 
+QList<QVariantList> PressHistory::rowsOfMachines(const QString& select, const QStringList& equipmentCodes,
+                                                const QDateTime& from, const QDateTime& to)
+{
+    flush();
+    if (equipmentCodes.isEmpty())
+        return {};
+    return m_store.rows(select.arg(valueMarks(equipmentCodes.size())), machinesAndSpan(equipmentCodes, from, to));
+}
+
 QList<CycleBucket> PressHistory::cycleBuckets(const QStringList& equipmentCodes, const QDateTime& from,
                                               const QDateTime& to)
 {
-    flush();
     QList<CycleBucket> buckets;
-    if (equipmentCodes.isEmpty())
-        return buckets;
-    const auto rows = m_store.rows(
+    const QList<QVariantList> rows = rowsOfMachines(
         QStringLiteral("SELECT equipment_code, op_seq_sub, bucket_start, cycles, total_ms FROM cycle_bucket"
                        " WHERE equipment_code IN (%1) AND bucket_start >= ? AND bucket_start < ?"
-                       " ORDER BY bucket_start, equipment_code, op_seq_sub")
-            .arg(placeholders(equipmentCodes.size())),
-        machinesAndSpan(equipmentCodes, from, to));
+                       " ORDER BY bucket_start, equipment_code, op_seq_sub"),
+        equipmentCodes, from, to);
     for (const QVariantList& row : rows)
         buckets << CycleBucket{row[0].toString(), row[1].toString(), fromStored(row[2]), row[3].toLongLong(),
                                row[4].toLongLong()};
@@ -138,16 +135,12 @@ QList<CycleBucket> PressHistory::cycleBuckets(const QStringList& equipmentCodes,
 QList<ShortStop> PressHistory::shortStops(const QStringList& equipmentCodes, const QDateTime& from,
                                           const QDateTime& to)
 {
-    flush();
     QList<ShortStop> stops;
-    if (equipmentCodes.isEmpty())
-        return stops;
-    const auto rows = m_store.rows(
+    const QList<QVariantList> rows = rowsOfMachines(
         QStringLiteral("SELECT equipment_code, op_seq_sub, started_at, ended_at FROM short_stop"
                        " WHERE equipment_code IN (%1) AND ended_at > ? AND started_at < ?"
-                       " ORDER BY started_at, equipment_code")
-            .arg(placeholders(equipmentCodes.size())),
-        machinesAndSpan(equipmentCodes, from, to));
+                       " ORDER BY started_at, equipment_code"),
+        equipmentCodes, from, to);
     for (const QVariantList& row : rows)
         stops << ShortStop{row[0].toString(), row[1].toString(), fromStored(row[2]), fromStored(row[3])};
     return stops;

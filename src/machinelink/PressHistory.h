@@ -56,6 +56,9 @@ public:
 
 private:
     void flushWhenDue(const QDateTime& now);
+    // The rows of `select` (its "%1" the machines' marks, then the span's two) after a flush.
+    QList<QVariantList> rowsOfMachines(const QString& select, const QStringList& equipmentCodes, const QDateTime& from,
+                                       const QDateTime& to);
 
     const Clock& m_clock;
     LocalStore m_store;
