@@ -113,8 +113,8 @@ bool Database::ConnectDb()
         return true;
     m_notifier.setBusy(false);
     m_log.append({kConnectionLostError, failure.detail}, {}, failure.shown);
-    // While an outage was already told, only the log hears of it again.
-    if (m_outageTold)
+    // While an outage was already told, or is kept quiet, only the log hears of it again.
+    if (m_outageTold || m_quietOutages > 0)
         return false;
     m_outageTold = true;
     m_notifier.message(kProgramTitle, QStringLiteral("데이타베이스를 OPEN 할수 없습니다.\nCAUSE - ") + failure.shown,
@@ -205,6 +205,8 @@ void Database::LogError(const DbError& error, const QString& message, const QStr
             m_notifier.message(kProgramTitle, message, Notifier::Icon::None);
         return;
     }
+    if (m_quietOutages > 0)
+        return;
     // Lost, and opened again before this report (a read that reconnects): the action is to be
     // tried again.
     if (isOpen()) {

@@ -94,6 +94,7 @@ public:
 
 private:
     friend class Transaction;
+    friend class QuietOutage;
     bool ensureConnected();
     // Switches the connection to gDbName when it is elsewhere.
     bool useCurrentDatabase();
@@ -127,6 +128,22 @@ private:
     // The operator was told of the outage going on: until a connection opens again, failures of the
     // connection are only logged.
     bool m_outageTold = false;
+    // QuietOutage scopes alive.
+    int m_quietOutages = 0;
+};
+
+// While one lives, a connection that cannot be reached is only written to the error log, never
+// shown or asked about: the caller keeps the action for later and says so itself. Every other
+// failure is shown as always.
+class QuietOutage {
+public:
+    explicit QuietOutage(Database& db) : m_db(db) { ++m_db.m_quietOutages; }
+    ~QuietOutage() { --m_db.m_quietOutages; }
+    QuietOutage(const QuietOutage&) = delete;
+    QuietOutage& operator=(const QuietOutage&) = delete;
+
+private:
+    Database& m_db;
 };
 
 // What a lock statement answered (SqlDialect::locks): the server's status in its first column,
