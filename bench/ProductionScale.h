@@ -1,9 +1,12 @@
-// The demo plant grown to plant scale for the report and analysis benchmarks: 200,000 work orders
-// over three years (180 a day from today back, half of them night shifts), spread over the plant's
-// machines and products, each with five production rows; one order in 997 still running. Every
-// fourth production row has a defect entry and a stop: 250,000 of each.
+// The demo plant grown to plant scale for the work order, report and analysis benchmarks: 200,000
+// work orders (times MES_BENCH_SCALE) over three years (180 a day from today back, half of them night
+// shifts), spread over the plant's machines and products, each with five production rows; one order
+// in 997 of the newest 200,000 still running, so that a bigger plant holds more of the past, not more
+// open work. Every fourth production row has a defect entry and a stop: 250,000 of each. Production
+// rows are numbered apart from the dated numbers of the demo plant and of the jobs a benchmark starts.
 #pragma once
 
+#include "BenchRun.h"
 #include "GeneratedRows.h"
 #include "data/DemoPlant.h"
 #include "data/SchemaDefinition.h"
@@ -16,7 +19,7 @@
 #include <utility>
 
 inline const QString kScaleIp = QStringLiteral("127.0.0.1");
-inline constexpr int kOrders = 200000;
+inline const int kOrders = scaled(200000);
 inline constexpr int kRowsPerOrder = 5;
 inline constexpr int kOrdersPerDay = 180;
 inline constexpr int kRowsPerEvent = 4; // one defect row and one downtime row for every fourth production row
@@ -49,7 +52,7 @@ struct ProductionScale {
                                         "product_code, cproduct_code, jisi_date, order_qty, qty, bad_qty, end_yn, "
                                         "juya_gubun, employee_su, sunbun) SELECT %1, %1 || '001', t.process_code, "
                                         "t.equipment_code, t.product_code, t.product_code, %2, 500, 480, 20, "
-                                        "CASE WHEN n.i % 997 = 0 THEN '2' ELSE '3' END, CASE WHEN n.i % 2 = 0 THEN '1' "
+                                        "CASE WHEN n.i % 997 = 0 AND n.i < 200000 THEN '2' ELSE '3' END, CASE WHEN n.i % 2 = 0 THEN '1' "
                                         "ELSE '0' END, 1, '1'")
                              .arg(orderNo(o), orderDate(o)) +
                          g.from(kOrders) + machines.arg(o));
@@ -97,19 +100,17 @@ struct ProductionScale {
 using ScaleBench = void (*)(benchmark::State&);
 
 // Builds the plant on the chosen engine into `scale`, runs the benchmarks under their names and the
-// engine's, and takes the plant down again.
-inline void runAtProductionScale(int argc, char** argv, std::unique_ptr<ProductionScale>& scale,
+// engine's, and takes the plant down again; the process's exit status.
+inline int runAtProductionScale(int argc, char** argv, std::unique_ptr<ProductionScale>& scale,
                                  std::initializer_list<std::pair<const char*, ScaleBench>> benches)
 {
     benchmark::Initialize(&argc, argv);
-    if (const std::optional<DbEngine> engine = chosenBenchEngine()) {
-        const std::string name = engineTestName(*engine);
-        scale = std::make_unique<ProductionScale>(*engine);
-        for (const auto& [label, function] : benches)
-            benchmark::RegisterBenchmark((std::string(label) + '/' + name).c_str(), function)
-                ->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
-        scale.reset();
-    }
-    benchmark::Shutdown();
+    const DbEngine engine = chosenBenchEngine();
+    const std::string name = engineTestName(engine);
+    scale = std::make_unique<ProductionScale>(engine);
+    for (const auto& [label, function] : benches)
+        inMilliseconds(benchmark::RegisterBenchmark((std::string(label) + '/' + name).c_str(), function));
+    const int status = runBenchmarks();
+    scale.reset();
+    return status;
 }

@@ -87,7 +87,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    runAtProductionScale(argc, argv, gScale,
+    return runAtProductionScale(argc, argv, gScale,
                          {
                              {"BM_ShiftJobsQuery", BM_ShiftJobsQuery},
                              {"BM_ShiftStopsQuery", BM_ShiftStopsQuery},
@@ -95,5 +95,4 @@ int main(int argc, char** argv)
                              {"BM_ShiftFigures", BM_ShiftFigures},
                              {"BM_AnalysisTouchToDrawn", BM_AnalysisTouchToDrawn},
                          });
-    return 0;
 }

@@ -78,7 +78,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    runAtProductionScale(argc, argv, gScale,
+    return runAtProductionScale(argc, argv, gScale,
                          {
                              {"BM_ResultsQuery", BM_ResultsQuery},
                              {"BM_ResultsQueryOneProcess", BM_ResultsQueryOneProcess},
@@ -87,5 +87,4 @@ int main(int argc, char** argv)
                              {"BM_DefectQuery", BM_DefectQuery},
                              {"BM_DowntimeQuery", BM_DowntimeQuery},
                          });
-    return 0;
 }
