@@ -137,9 +137,9 @@ int main(int argc, char** argv)
     const DbEngine engine = chosenBenchEngine();
     const std::string name = '/' + engineTestName(engine);
     Plants plants(engine);
-    for (const auto& [label, function] : {std::pair{"BM_BareSelect", &BM_BareSelect},
-                                          std::pair{"BM_BoardFirstFill", &BM_BoardFirstFill},
-                                          std::pair{"BM_BoardRefresh", &BM_BoardRefresh}})
+    for (const auto& [label, function] :
+         {std::pair{"BM_BareSelect", &BM_BareSelect}, std::pair{"BM_BoardFirstFill", &BM_BoardFirstFill},
+          std::pair{"BM_BoardRefresh", &BM_BoardRefresh}})
         inMilliseconds(benchmark::RegisterBenchmark((label + name).c_str(), function, std::ref(plants)))
             ->Arg(scaled(2000))
             ->Arg(scaled(20000));

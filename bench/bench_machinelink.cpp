@@ -1,11 +1,12 @@
 // Machine links: 20 simulated presses (times MES_BENCH_SCALE; one pymodbus process, a port each,
-// every press moulding a shot a second) polled every second by as many links for 30 s, each over its own connection as in a plant,
-// each counting a begun job into its state file. Reported: the longest and the 99th-percentile gap
-// of a 1 ms probe timer on the event loop the links run on, and the process's CPU time over wall
-// time (% of one core) with the probe and, for 15 s more, without it; beside the same probe with
-// no link (the floor of this machine, whose other work shows in the gaps too). The longest single
-// event handled for the links (every event but the probe's) is the part of a gap the links
-// themselves take. Presses that did not come up, or links that did not connect to them, fail the run.
+// every press moulding a shot a second) polled every second by as many links for 30 s, each over
+// its own connection as in a plant, each counting a begun job into its state file. Reported: the
+// longest and the 99th-percentile gap of a 1 ms probe timer on the event loop the links run on, and
+// the process's CPU time over wall time (% of one core) with the probe and, for 15 s more, without
+// it; beside the same probe with no link (the floor of this machine, whose other work shows in the
+// gaps too). The longest single event handled for the links (every event but the probe's) is the
+// part of a gap the links themselves take. Presses that did not come up, or links that did not
+// connect to them, fail the run.
 #include "BenchRun.h"
 #include "data/Clock.h"
 #include "fixtures/SimulatedPress.h"
@@ -199,9 +200,7 @@ int main(int argc, char** argv)
 {
     EventTimingApplication app(argc, argv);
     benchmark::RegisterBenchmark("BM_ProbeAlone", BM_ProbeAlone)->Iterations(1)->Unit(benchmark::kSecond);
-    benchmark::RegisterBenchmark("BM_LinkedPresses", BM_LinkedPresses)
-        ->Iterations(1)
-        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("BM_LinkedPresses", BM_LinkedPresses)->Iterations(1)->Unit(benchmark::kSecond);
     benchmark::Initialize(&argc, argv);
     return runBenchmarks();
 }

@@ -91,11 +91,8 @@ void listQuery(benchmark::State& state, ListQueryForm form)
 // The list screen's full refresh, as every return to it runs: the process buttons and the list.
 void BM_WorkOrderListScreen(benchmark::State& state)
 {
-    TestTerminal& t = gScale->terminal;
-    SignInState signIn;
-    TerminalServices services{t.db, t.notifier, t.clock, signIn, kScaleIp};
-    OperatorTerminal navigator(services);
-    frm_S_jakupjisi_list screen(services, navigator);
+    ScaleScreens screens(*gScale);
+    frm_S_jakupjisi_list screen(screens.services, screens.navigator);
     for (auto _ : state)
         screen.showFullList();
 }
@@ -157,9 +154,8 @@ void BM_BareJobStartTransaction(benchmark::State& state)
 
 void BM_DayReportLoad(benchmark::State& state)
 {
-    TestTerminal& t = gScale->terminal;
-    SignInState signIn;
-    OperatorTerminal terminal({t.db, t.notifier, t.clock, signIn, kScaleIp});
+    ScaleScreens screens(*gScale);
+    OperatorTerminal& terminal = screens.navigator;
     terminal.showDayReport().load({QStringLiteral("PR10"), QStringLiteral("R002"), QStringLiteral("20261215002001"),
                                    QStringLiteral("MD-86511-01"), QStringLiteral("20261215002001")});
     frm_S_dayReport& dayReport = terminal.showDayReport();
@@ -172,11 +168,11 @@ void BM_DayReportLoad(benchmark::State& state)
 // The list query's forms this engine can run, the dialect's own first.
 QList<std::pair<std::string, ListQueryForm>> listForms(const SqlDialect& dialect)
 {
-    QList<std::pair<std::string, ListQueryForm>> forms{{"fastest", fastestListForm(dialect)},
-                                                       {"union_subqueries", {false, false}},
-                                                       {"or_subqueries", {false, true}}};
+    QList<std::pair<std::string, ListQueryForm>> forms{
+        {"fastest", fastestListForm(dialect)}, {"union_subqueries", {false, false}}, {"or_subqueries", {false, true}}};
     if (dialect.lateralJoin({}, {}))
-        forms << std::pair{"union_lateral", ListQueryForm{true, false}} << std::pair{"or_lateral", ListQueryForm{true, true}};
+        forms << std::pair{"union_lateral", ListQueryForm{true, false}}
+              << std::pair{"or_lateral", ListQueryForm{true, true}};
     return forms;
 }
 
@@ -193,7 +189,8 @@ int main(int argc, char** argv)
     addStartableOrders(*gScale);
     inMilliseconds(benchmark::RegisterBenchmark(("BM_ListedKeys" + name).c_str(), BM_ListedKeys));
     for (const auto& [label, form] : listForms(gScale->terminal.db.dialect()))
-        inMilliseconds(benchmark::RegisterBenchmark(("BM_WorkOrderListQuery/" + label + name).c_str(), listQuery, form));
+        inMilliseconds(
+            benchmark::RegisterBenchmark(("BM_WorkOrderListQuery/" + label + name).c_str(), listQuery, form));
     inMilliseconds(benchmark::RegisterBenchmark(("BM_WorkOrderListScreen" + name).c_str(), BM_WorkOrderListScreen));
     // Each start uses an order of its own: a fixed count of runs, one repetition at most.
     for (const auto& [label, function] :

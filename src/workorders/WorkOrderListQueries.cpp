@@ -43,10 +43,11 @@ Statement workOrderListQuery(const SqlDialect& d, const ListFilter& filter, cons
                            : QStringLiteral("(SELECT ") + aggregate + jobsOfOrder + u')';
     };
     // The full list shows the crew of the running jobs where there is one; a filtered list the order's.
-    const QString crew = filter.isEmpty() ? QStringLiteral("COALESCE(") +
-                                                ofJobs(QStringLiteral("MAX(P_SM.employee_Su)"), QStringLiteral("crew")) +
-                                                QStringLiteral(", B_JAK.employee_Su)")
-                                          : QStringLiteral("B_JAK.employee_Su");
+    const QString crew = filter.isEmpty()
+                             ? QStringLiteral("COALESCE(") +
+                                   ofJobs(QStringLiteral("MAX(P_SM.employee_Su)"), QStringLiteral("crew")) +
+                                   QStringLiteral(", B_JAK.employee_Su)")
+                             : QStringLiteral("B_JAK.employee_Su");
     // Employee numbers are not unique in every plant database: one name per number, so that the
     // name stays one value (SQL Server refuses a subquery of two rows) and no order is listed twice.
     const auto nameOf = [](const QString& alias, const QString& number) {

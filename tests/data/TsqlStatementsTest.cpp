@@ -169,9 +169,10 @@ TEST(StrictTsqlCheck, RefusesEachFaultWithItsReason)
         // Only the derived table of an APPLY reads the tables before it.
         {"unknown alias", "SELECT J.crew FROM B_JAKUPJISI_MASTER B_JAK LEFT JOIN (SELECT MAX(P_SM.employee_Su) AS crew"
                           " FROM P_SANGSAN_MASTER P_SM WHERE P_SM.seq = B_JAK.seq) J ON J.crew > 0"},
-        {"unknown alias", "SELECT J.crew FROM B_JAKUPJISI_MASTER B_JAK OUTER APPLY (SELECT MAX(P_SM.employee_Su) AS crew"
-                          " FROM P_SANGSAN_MASTER P_SM WHERE P_SM.seq = B_PM.product_code) J"
-                          " INNER JOIN B_PRODUCT_MASTER B_PM ON B_PM.product_code = B_JAK.product_code"},
+        {"unknown alias",
+         "SELECT J.crew FROM B_JAKUPJISI_MASTER B_JAK OUTER APPLY (SELECT MAX(P_SM.employee_Su) AS crew"
+         " FROM P_SANGSAN_MASTER P_SM WHERE P_SM.seq = B_PM.product_code) J"
+         " INNER JOIN B_PRODUCT_MASTER B_PM ON B_PM.product_code = B_JAK.product_code"},
         {"ambiguous column",
          "SELECT seq FROM B_JAKUPJISI_MASTER B_JAK INNER JOIN P_SANGSAN_MASTER P_SAN ON P_SAN.seq = B_JAK.seq"},
         {"unnamed column", "SELECT B_ME.mold_no FROM (SELECT MAX(mold_no) FROM B_METALLIC) B_ME"},

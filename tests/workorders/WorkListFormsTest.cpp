@@ -7,7 +7,10 @@ namespace {
 
 namespace col = listcolumn;
 
-QVariant nullInt() { return QVariant(QMetaType::fromType<int>()); }
+QVariant nullInt()
+{
+    return QVariant(QMetaType::fromType<int>());
+}
 
 // The demo plant with orders at the edges of the list's window and of its figures: ended and open,
 // running from long ago, dated the day before yesterday, without a date, state or quantity, without
@@ -46,9 +49,9 @@ protected:
                                 {T::prod_no, T::seq, T::process_code, T::equipment_code, T::product_code, T::jisi_date,
                                  T::order_qty, T::qty, T::bad_qty, T::end_yn, T::juya_gubun, T::employee_Su,
                                  T::employee_No},
-                                {prodNo, prodNo + QStringLiteral("001"), QStringLiteral("PR10"),
-                                 QStringLiteral("R005"), QStringLiteral("FG1005"), o.date, o.orderQty, 40, 2, o.endYn,
-                                 QStringLiteral("0"), o.crew, o.workerNo}),
+                                {prodNo, prodNo + QStringLiteral("001"), QStringLiteral("PR10"), QStringLiteral("R005"),
+                                 QStringLiteral("FG1005"), o.date, o.orderQty, 40, 2, o.endYn, QStringLiteral("0"),
+                                 o.crew, o.workerNo}),
                 QStringLiteral("test")));
         }
         // Jobs: X02 two of them (the highest crew and worker count), X05 one without crew or worker,
@@ -60,15 +63,18 @@ protected:
             QVariant workerNo;
         };
         const Job jobs[] = {
-            {"X02001", "XJ1001", 2, QStringLiteral("E1003")}, {"X02001", "XJ2001", 3, QStringLiteral("E1004")},
-            {"X05001", "XJ3001", nullInt(), none},           {"X06001", "XJ4001", 2, QStringLiteral("E1002")},
+            {"X02001", "XJ1001", 2, QStringLiteral("E1003")},
+            {"X02001", "XJ2001", 3, QStringLiteral("E1004")},
+            {"X05001", "XJ3001", nullInt(), none},
+            {"X06001", "XJ4001", 2, QStringLiteral("E1002")},
             {"X10001", "XJ5001", 5, none},
         };
         namespace P = schema::P_SANGSAN_MASTER;
         for (const Job& j : jobs) {
             const QString seq = QString::fromLatin1(j.seq);
             ASSERT_TRUE(terminal.db.ExecSql(
-                insertStatement(P::table, {P::Prod_no, P::Seq, P::Op_Seq, P::Op_Seq_sub, P::employee_Su, P::employee_No},
+                insertStatement(P::table,
+                                {P::Prod_no, P::Seq, P::Op_Seq, P::Op_Seq_sub, P::employee_Su, P::employee_No},
                                 {seq.left(3), seq, QString::fromLatin1(j.opSeqSub).left(3),
                                  QString::fromLatin1(j.opSeqSub), j.crew, j.workerNo}),
                 QStringLiteral("test")));
@@ -106,8 +112,8 @@ protected:
 TEST_P(ListFormsTest, EveryFormListsTheSameRowsWithTheirCrewAndWorker)
 {
     Rows rows;
-    ASSERT_TRUE(terminal.db.OpenQuery(
-        workOrderListQuery(terminal.db.dialect(), {}, kIp, terminal.clock.today()), rows));
+    ASSERT_TRUE(
+        terminal.db.OpenQuery(workOrderListQuery(terminal.db.dialect(), {}, kIp, terminal.clock.today()), rows));
     QStringList added;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const QString prodNo = rows.value(r, col::kProdNo).toString();
@@ -121,13 +127,13 @@ TEST_P(ListFormsTest, EveryFormListsTheSameRowsWithTheirCrewAndWorker)
         added << cells.join(u'|');
     }
     const QStringList expected{
-        QStringLiteral("X01|<null>|<null>|미완료|42"),  // today, no crew, worker or job
-        QStringLiteral("X02|3|최지훈|완료|42"),         // yesterday: the highest of its two jobs
-        QStringLiteral("X05|4|김철수|진행중|42"),       // running since November: the order's own
-        QStringLiteral("X06|2|이영희|진행중|42"),       // the job's worker for an unknown one
-        QStringLiteral("X08|1|<null>|<null>|42"),       // yesterday without a state
-        QStringLiteral("X09|<null>|<null>|진행중|42"),  // running without a date
-        QStringLiteral("X10|5|<null>|진행중|42"),       // the day before yesterday, but running
+        QStringLiteral("X01|<null>|<null>|미완료|42"), // today, no crew, worker or job
+        QStringLiteral("X02|3|최지훈|완료|42"),        // yesterday: the highest of its two jobs
+        QStringLiteral("X05|4|김철수|진행중|42"),      // running since November: the order's own
+        QStringLiteral("X06|2|이영희|진행중|42"),      // the job's worker for an unknown one
+        QStringLiteral("X08|1|<null>|<null>|42"),      // yesterday without a state
+        QStringLiteral("X09|<null>|<null>|진행중|42"), // running without a date
+        QStringLiteral("X10|5|<null>|진행중|42"),      // the day before yesterday, but running
     };
     EXPECT_EQ(added, expected);
 
