@@ -1,17 +1,24 @@
 // Order status board refresh (query, fill, colour) against a bare select of the same rows, on an
 // SQLite plant with 2,000 and 20,000 open sales orders: the first fill of an empty board, and the
-// refresh of a board that shows its rows.
+// refresh of a board that shows its rows. The bare select is measured twice: through the data layer
+// (rows as the screens get them) and as raw driver reads (every field read once, nothing kept), the
+// floor of the data layer's own cost. The board's memory is the process's resident size with the
+// board filled, the allocator's free pages given back first, so that building the plant counts not.
 #include "boards/OrderBoard.h"
 #include "boards/frm_S_ImgSHow_One.h"
 #include "data/SchemaDefinition.h"
 #include "fixtures/TestDatabase.h"
+#include "grid/SpreadView.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QTableWidget>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <malloc.h>
 #include <map>
 #include <memory>
 
@@ -80,6 +87,39 @@ private:
     std::map<int, std::unique_ptr<BoardPlant>> m_plants;
 };
 
+// The board's query read straight from the driver: forward only, each field once, nothing kept.
+void BM_RawReads(benchmark::State& state, Plants& plants)
+{
+    BoardPlant& p = plants(int(state.range(0)));
+    const Statement query = orderBoardQuery(p.terminal.db.dialect());
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        raw.setDatabaseName(p.database.settings().sqliteFile);
+        if (!raw.open()) {
+            state.SkipWithError("the plant's database does not open");
+            return;
+        }
+        QSqlQuery q(raw);
+        q.setForwardOnly(true);
+        q.prepare(query.sql);
+        for (int i = 0; i < query.values.size(); ++i)
+            q.bindValue(i, query.values[i]);
+        qint64 fields = 0;
+        for (auto _ : state) {
+            q.exec();
+            const int columns = q.record().count();
+            while (q.next()) {
+                for (int c = 0; c < columns; ++c)
+                    benchmark::DoNotOptimize(q.value(c));
+                fields += columns;
+            }
+            q.finish();
+        }
+        state.counters["fields"] = double(fields) / double(state.iterations());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+}
+
 void BM_BareSelect(benchmark::State& state, Plants& plants)
 {
     BoardPlant& p = plants(int(state.range(0)));
@@ -110,13 +150,18 @@ void BM_BoardFirstFill(benchmark::State& state, Plants& plants)
 void BM_BoardRefresh(benchmark::State& state, Plants& plants)
 {
     BoardPlant& p = plants(int(state.range(0)));
+    malloc_trim(0);
     state.counters["rss_before"] = residentMegabytes();
+    state.counters["heap_before"] = double(mallinfo2().uordblks) / (1024 * 1024);
     frm_S_ImgSHow_One board(p.terminal.db, p.terminal.notifier, p.terminal.clock);
     board.lsQuery();
     for (auto _ : state)
         board.lsQuery();
+    state.counters["rss_untrimmed_MB"] = residentMegabytes();
+    state.counters["heap_MB"] = double(mallinfo2().uordblks) / (1024 * 1024);
+    malloc_trim(0);
     // A refresh that failed would be fast: the figure counts only with every row on the board.
-    const auto* grid = board.findChild<QTableWidget*>(QStringLiteral("ss"));
+    const auto* grid = board.findChild<SpreadView*>(QStringLiteral("ss"));
     state.counters["rows"] = grid->rowCount();
     state.counters["rss_MB"] = residentMegabytes();
     if (grid->rowCount() != state.range(0))
@@ -130,6 +175,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Plants plants;
+    benchmark::RegisterBenchmark("BM_RawReads", BM_RawReads, std::ref(plants))
+        ->Arg(2000)
+        ->Arg(20000)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_BareSelect", BM_BareSelect, std::ref(plants))
         ->Arg(2000)
         ->Arg(20000)

@@ -3,12 +3,12 @@
 // same cells written as CSV in the same run, and the read of the grid alone.
 #include "fixtures/TestDatabase.h"
 #include "grid/GridCell.h"
+#include "grid/SpreadView.h"
 #include "grid/clsSpread.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -84,7 +84,7 @@ struct ExportGrid {
     TestDatabase database;
     TestTerminal terminal;
     QWidget form;
-    QTableWidget table;
+    SpreadView table;
     clsSpread spread;
 };
 
