@@ -1,9 +1,10 @@
 // Order status board refresh (query, fill, colour) against a bare select of the same rows, on an
-// SQLite plant with 2,000 and 20,000 open sales orders: the first fill of an empty board, and the
-// refresh of a board that shows its rows. The bare select is measured twice: through the data layer
-// (rows as the screens get them) and as raw driver reads (every field read once, nothing kept), the
-// floor of the data layer's own cost. The board's memory is the process's resident size with the
-// board filled, the allocator's free pages given back first, so that building the plant counts not.
+// SQLite or (MES_BENCH_ENGINE=Postgres) PostgreSQL plant with 2,000 and 20,000 open sales orders: the first fill of an
+// empty board, and the refresh of a board that shows its rows. The bare select is measured twice: through the data
+// layer (rows as the screens get them) and as raw driver reads (every field read once, nothing kept), the floor of the
+// data layer's own cost. The board's memory is the process's resident size with the board filled, the allocator's free
+// pages given back first, so that building the plant counts not.
+#include "GeneratedRows.h"
 #include "boards/OrderBoard.h"
 #include "boards/frm_S_ImgSHow_One.h"
 #include "data/SchemaDefinition.h"
@@ -26,7 +27,7 @@ namespace {
 
 // A plant of `orders` open order lines over 200 customers and 500 products; a quarter overdue.
 struct BoardPlant {
-    explicit BoardPlant(int orders) : database(DbEngine::Sqlite), terminal(database)
+    BoardPlant(DbEngine engine, int orders) : database(engine), terminal(database)
     {
         Database& db = terminal.db;
         createSchema(db);
@@ -75,15 +76,17 @@ double residentMegabytes()
 // their database connections need.
 class Plants {
 public:
+    explicit Plants(DbEngine engine) : m_engine(engine) {}
     BoardPlant& operator()(int orders)
     {
         auto& slot = m_plants[orders];
         if (!slot)
-            slot = std::make_unique<BoardPlant>(orders);
+            slot = std::make_unique<BoardPlant>(m_engine, orders);
         return *slot;
     }
 
 private:
+    DbEngine m_engine;
     std::map<int, std::unique_ptr<BoardPlant>> m_plants;
 };
 
@@ -93,8 +96,17 @@ void BM_RawReads(benchmark::State& state, Plants& plants)
     BoardPlant& p = plants(int(state.range(0)));
     const Statement query = orderBoardQuery(p.terminal.db.dialect());
     {
-        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
-        raw.setDatabaseName(p.database.settings().sqliteFile);
+        const ConnectionSettings& settings = p.database.settings();
+        QSqlDatabase raw = QSqlDatabase::addDatabase(p.terminal.db.dialect().qtDriver(), QStringLiteral("raw"));
+        if (settings.engine == DbEngine::Sqlite) {
+            raw.setDatabaseName(settings.sqliteFile);
+        } else {
+            raw.setHostName(settings.server.section(u',', 0, 0));
+            raw.setPort(settings.server.section(u',', 1, 1).toInt());
+            raw.setUserName(settings.user);
+            raw.setPassword(settings.password);
+            raw.setDatabaseName(settings.dbName);
+        }
         if (!raw.open()) {
             state.SkipWithError("the plant's database does not open");
             return;
@@ -174,7 +186,12 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Plants plants;
+    const std::optional<DbEngine> engine = chosenBenchEngine();
+    if (!engine) {
+        qCritical("the engine MES_BENCH_ENGINE names is not available here");
+        return 1;
+    }
+    Plants plants(*engine);
     benchmark::RegisterBenchmark("BM_RawReads", BM_RawReads, std::ref(plants))
         ->Arg(2000)
         ->Arg(20000)

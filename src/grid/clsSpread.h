@@ -14,10 +14,8 @@
 #include <QVariant>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <span>
-#include <vector>
 
 class Database;
 class GridHeaderView;
