@@ -48,10 +48,10 @@ private:
 QVariant SpreadModel::Cell::data(int role) const
 {
     const SpreadModel& model = *m_model;
-    if (m_column < 0 || m_column >= model.columnCount())
+    if (m_column < 0 || m_column >= model.columnCount() || m_row >= model.m_rows)
         return {};
     if (isValueRole(role))
-        return m_row >= 0 && m_row < model.m_rows ? model.m_columns[m_column].values[m_row] : QVariant();
+        return m_row >= 0 ? model.m_columns[m_column].values[m_row] : QVariant();
     if (m_row >= 0) {
         if (const QVariant* own = model.ownSetting(m_row, m_column, role))
             return *own;
@@ -75,6 +75,8 @@ void SpreadModel::Cell::setData(int role, const QVariant& value)
         model.setValue(m_row, m_column, value);
     else
         model.setOwnSetting(m_row, m_column, role, value);
+    if (model.signalsBlocked()) // a drawing pause: the grid repaints once at its end
+        return;
     const QModelIndex index = model.index(m_row, m_column);
     const QList<int> roles = isValueRole(role) ? QList<int>{Qt::DisplayRole, Qt::EditRole} : QList<int>{role};
     Q_EMIT model.dataChanged(index, index, roles);

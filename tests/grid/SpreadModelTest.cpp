@@ -84,6 +84,7 @@ TEST_F(SpreadModelTest, InsertedAndRemovedRowsTakeTheirValuesAndOwnSettingsAlong
     EXPECT_EQ(model.index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("확인 필요"));
     EXPECT_EQ(model.index(1, 0).data().toString(), QStringLiteral("C3"));
     EXPECT_FALSE(model.removeRows(1, 5)) << "beyond the last row";
+    EXPECT_FALSE(model.cell(2, 0).data(Qt::ToolTipRole).isValid()) << "a row beyond the last reads nothing";
 }
 
 TEST_F(SpreadModelTest, AFillMakesTheRowsAnewByTheirColumnsFormat)
