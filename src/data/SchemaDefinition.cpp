@@ -313,7 +313,9 @@ QList<TableDef> productionTables()
                         text(T::Last_time, kTime), text(T::User_id, kCode)},
                        {},
                        {},
-                       {{T::mold_no, T::Product_Code}}});
+                       // The shot count since a repair seeks the mould's rows after the repair date
+                       // and sums them from the index alone.
+                       {{T::mold_no, T::Product_Code, T::jakup_Date, T::Qty}}});
     }
     return tables;
 }
@@ -327,7 +329,9 @@ QList<TableDef> stockTables(const SqlDialect& dialect)
                        ledgerColumns(),
                        {},
                        {},
-                       {{T::PRODUCT_CODE, T::REG_DATE, T::idx},
+                       // The ledger order with the movement and the balance: the ledger check
+                       // reads the whole ledger in this order from the index alone, front to back.
+                       {{T::PRODUCT_CODE, T::REG_DATE, T::idx, T::IPGO_SU, T::CULGO_SU, T::JEGO_SU},
                         {T::PRODUCT_CODE, T::lot_no, T::REG_DATE, T::IPGO_SU, T::CULGO_SU},
                         {T::IPGO_NO_SUB}}});
     }
