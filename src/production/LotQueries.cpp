@@ -2,12 +2,6 @@
 
 #include "production/LotAllocation.h"
 
-namespace {
-// A lot's stock up to a bound date (one placeholder), summed from the ledger rows of the lot.
-const QString kLotStockUpTo = QStringLiteral("SUM(CASE WHEN S_PS.reg_date <= ? THEN COALESCE(S_PS.ipgo_su, 0) -"
-                                             " COALESCE(S_PS.culgo_su, 0) ELSE 0 END)");
-} // namespace
-
 Statement tempLotTableExistsQuery(const SqlDialect& dialect)
 {
     return {QStringLiteral("SELECT CASE WHEN ") + dialect.tempLotTableExists() +
@@ -52,18 +46,16 @@ Statement lotGridQuery(const SqlDialect& d, const QString& productCode, const QS
 
 Statement lotStockQuery(const QStringList& components, const QString& today)
 {
-    // The date is a condition of the sum, not of the rows: then every component's rows are one
-    // range of the index on (product_code, lot_no, reg_date, ipgo_su, culgo_su), read in lot order
-    // from the index alone and summed lot by lot. A lot with rows after today only sums to 0 and
-    // stays out as before.
-    QVariantList values{today};
+    const QString stock = QStringLiteral("SUM(COALESCE(S_PS.ipgo_su, 0)) - SUM(COALESCE(S_PS.culgo_su, 0))");
+    const QStringList marks(components.size(), QStringLiteral("?"));
+    QVariantList values;
     for (const QString& component : components)
         values << component;
     values << today;
-    return {QStringLiteral("SELECT S_PS.product_code, S_PS.lot_no, ") + kLotStockUpTo +
+    return {QStringLiteral("SELECT S_PS.product_code, S_PS.lot_no, ") + stock +
                 QStringLiteral(" AS stock FROM S_PRODUCT_STORE S_PS WHERE S_PS.product_code IN (") +
-                QStringList(components.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
-                QStringLiteral(") GROUP BY S_PS.product_code, S_PS.lot_no HAVING ") + kLotStockUpTo +
+                marks.join(QStringLiteral(", ")) +
+                QStringLiteral(") AND S_PS.reg_date <= ? GROUP BY S_PS.product_code, S_PS.lot_no HAVING ") + stock +
                 QStringLiteral(" > 0"),
             values};
 }
@@ -85,8 +77,9 @@ Statement drawnLotsStockQuery(const QList<ConsumedLot>& lots, const QString& dat
     // lot_no, ...), which holds the summed columns too; the date is a condition of the sum, not of
     // the rows, for the same reason. A lot number of another of the components comes along and is
     // not asked for.
-    return {QStringLiteral("SELECT S_PS.product_code, S_PS.lot_no, ") + kLotStockUpTo +
-                QStringLiteral(" AS stock FROM S_PRODUCT_STORE S_PS WHERE S_PS.product_code IN (") +
+    return {QStringLiteral("SELECT S_PS.product_code, S_PS.lot_no, SUM(CASE WHEN S_PS.reg_date <= ?"
+                           " THEN COALESCE(S_PS.ipgo_su, 0) - COALESCE(S_PS.culgo_su, 0) ELSE 0 END) AS stock"
+                           " FROM S_PRODUCT_STORE S_PS WHERE S_PS.product_code IN (") +
                 QStringList(components.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
                 QStringLiteral(") AND S_PS.lot_no IN (") +
                 QStringList(lotNumbers.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
