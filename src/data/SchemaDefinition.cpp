@@ -325,13 +325,14 @@ QList<TableDef> stockTables(const SqlDialect& dialect)
     QList<TableDef> tables;
     for (const QString& name : {S_PRODUCT_STORE::table, P_PRODUCT_STORE::table}) {
         namespace T = S_PRODUCT_STORE;
+        QStringList ledgerOrder{T::PRODUCT_CODE, T::REG_DATE, T::idx};
+        if (dialect.ledgerOrderIndexHoldsBalances())
+            ledgerOrder << T::IPGO_SU << T::CULGO_SU << T::JEGO_SU;
         tables.append({name,
                        ledgerColumns(),
                        {},
                        {},
-                       // The ledger order with the movement and the balance: the ledger check
-                       // reads the whole ledger in this order from the index alone, front to back.
-                       {{T::PRODUCT_CODE, T::REG_DATE, T::idx, T::IPGO_SU, T::CULGO_SU, T::JEGO_SU},
+                       {ledgerOrder,
                         {T::PRODUCT_CODE, T::lot_no, T::REG_DATE, T::IPGO_SU, T::CULGO_SU},
                         {T::IPGO_NO_SUB}}});
     }

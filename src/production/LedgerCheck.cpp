@@ -6,9 +6,11 @@
 
 Statement ledgerMismatchQuery(Ledger ledger)
 {
-    // The window reads the ledger in the order of the index on (PRODUCT_CODE, REG_DATE, idx, IPGO_SU,
-    // CULGO_SU, JEGO_SU), front to back from the index alone: linear in the rows, where reading the
-    // table's rows in that order is a random read each once the ledger outgrows the memory. A row
+    // The window reads the ledger in ledger order: on a server from its own sort of the scanned
+    // rows, in an embedded file front to back from the ledger-order index, which holds every column
+    // read here (see SqlDialect::ledgerOrderIndexHoldsBalances). Either is linear in the rows, where
+    // reading the table's rows in index order is a random read each once the ledger outgrows the
+    // memory. A row
     // without a product or a date is in no product's order (the ledger rule never counts it, and
     // the engines would put it first or last): it is not checked. Balances are kept to four
     // decimals: a smaller difference is rounding, not a wrong balance.

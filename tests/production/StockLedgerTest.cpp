@@ -184,6 +184,25 @@ TEST_P(StockLedgerTest, TheLedgerCheckNamesTheSameRowsOnEveryEngine)
                                   "P_PRODUCT_STORE T-A 2026-12-02 stored 4 expected 3"}));
 }
 
+// In an SQLite file the check reads each ledger from one index alone, in its order: reading the
+// table's rows in that order is a random read each once the ledger outgrows the memory.
+TEST_P(StockLedgerTest, TheLedgerCheckReadsAnSQLiteLedgerFromItsIndexAlone)
+{
+    if (GetParam() != DbEngine::Sqlite)
+        GTEST_SKIP() << "a server sorts the rows it scans";
+    for (const Ledger ledger : {Ledger::WorkInProcess, Ledger::Product}) {
+        Rows plan;
+        ASSERT_TRUE(terminal.db.OpenQuery(
+            {QStringLiteral("EXPLAIN QUERY PLAN ") + ledgerMismatchQuery(ledger).sql, {}}, plan));
+        QStringList steps;
+        for (const QVariantList& row : plan.rows)
+            steps << row.last().toString();
+        EXPECT_TRUE(steps.filter(QStringLiteral("USING COVERING INDEX")).size() == 1 &&
+                    steps.filter(QStringLiteral("TEMP B-TREE")).size() == 1)
+            << "one covering index, a sort of the mismatches only: " << steps.join(u'|').toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, StockLedgerTest, ::testing::ValuesIn(availableEngines()),
                          [](const auto& info) { return engineTestName(info.param); });
 
