@@ -1,6 +1,6 @@
 // A job end on a plant-scale database (200,000 work orders, 1,000,000 production rows, 5,000,000
-// ledger rows over 20,000 products): the end of a finished product made of 10 components from 20
-// lots, booked today and backdated a month, beside a bare transaction that writes the same rows into
+// ledger rows over 20,000 products, or MES_BENCH_LEDGER_ROWS): the end of a finished product made of
+// 10 components from 20 lots, booked today and backdated a month, beside a bare transaction that writes the same rows into
 // the same tables (plain inserts and the updates, without ledger lookups, shifts or locks); and the
 // ledger check over the whole ledger. On SQLite or (MES_BENCH_ENGINE=Postgres) on the PostgreSQL
 // test server. Run by hand: generating the plant takes a few minutes.
@@ -30,8 +30,13 @@ const QString kLatestLedgerDate = QStringLiteral("2026-12-14");
 const int kOrders = scaled(200000);
 constexpr int kProductionRowsPerOrder = 5;
 constexpr int kProducts = 20000;
-const int kWorkInProcessRows = scaled(4000000); // 200 rows per product
-const int kProductRows = scaled(1000000);       // 50 rows per product
+// The ledgers' rows, MES_BENCH_LEDGER_ROWS (5,000,000 times MES_BENCH_SCALE: 200 rows per product in
+// work in process, 50 in products), four fifths of them in work in process.
+int ledgerRows()
+{
+    const int rows = qEnvironmentVariableIntValue("MES_BENCH_LEDGER_ROWS");
+    return rows > 0 ? rows : scaled(5000000);
+}
 constexpr int kComponents = 10;
 constexpr int kLotsPerComponent = 2;
 constexpr int kRunsPerBenchmark = 200;
@@ -91,8 +96,8 @@ struct JobEndScale {
                          g.from(kOrders * kProductionRowsPerOrder));
         for (const auto& [products, code] :
              {std::pair{kProducts, product}, std::pair{1, QStringLiteral("'FGBENCH'")}}) {
-            generateLedger(g, QStringLiteral("S_PRODUCT_STORE"), kWorkInProcessRows / kProducts, products, code);
-            generateLedger(g, QStringLiteral("P_PRODUCT_STORE"), kProductRows / kProducts, products, code);
+            generateLedger(g, QStringLiteral("S_PRODUCT_STORE"), ledgerRows() / 5 * 4 / kProducts, products, code);
+            generateLedger(g, QStringLiteral("P_PRODUCT_STORE"), ledgerRows() / 5 / kProducts, products, code);
         }
         generateBenchProduct(g);
         generate(db, QStringLiteral("ANALYZE"));
@@ -312,6 +317,23 @@ void BM_LedgerCheck(benchmark::State& state)
     }
 }
 
+// The check's floor: both ledgers' rows read once, as they lie, and summed.
+void BM_LedgerScan(benchmark::State& state)
+{
+    Database& db = gScale->terminal.db;
+    for (auto _ : state) {
+        for (const Ledger ledger : {Ledger::WorkInProcess, Ledger::Product}) {
+            Rows rows;
+            if (!db.OpenQuery({QStringLiteral("SELECT SUM(COALESCE(IPGO_SU, 0) - COALESCE(CULGO_SU, 0)),"
+                                              " SUM(COALESCE(JEGO_SU, 0)) FROM ") +
+                                   ledgerTable(ledger),
+                               {}},
+                              rows))
+                state.SkipWithError("the ledger could not be read");
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -324,10 +346,14 @@ int main(int argc, char** argv)
     gScale = std::make_unique<JobEndScale>(engine);
     // The check first, while every balance is true (the bare rows carry none). The backdated ends
     // before today's, so that they shift a month of history and not the rows this run adds today.
-    benchmark::RegisterBenchmark(("BM_LedgerCheck/" + name).c_str(), BM_LedgerCheck)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1);
     using Bench = void (*)(benchmark::State&);
+    const std::pair<std::string, Bench> checks[] = {{"BM_LedgerCheck/", BM_LedgerCheck},
+                                                    {"BM_LedgerScan/", BM_LedgerScan}};
+    for (const auto& [label, function] : checks)
+        benchmark::RegisterBenchmark((label + name).c_str(), function)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(3);
     const std::pair<std::string, Bench> ends[] = {{"BM_JobEndBackdated/", BM_JobEndBackdated},
                                                   {"BM_JobEnd/", BM_JobEnd},
                                                   {"BM_BareTransaction/", BM_BareTransaction}};

@@ -197,10 +197,15 @@ void frm_S_ImgSHow_One::refresh(int page)
 
 void frm_S_ImgSHow_One::showMouldWarnings()
 {
+    const QDateTime now = m_clock.now();
+    if (!mouldWatchDue(m_mouldsReadAt, now))
+        return;
     Rows moulds;
-    const QString note = m_db.queryAt(mouldWatchQuery(m_db.dialect()), kCaption, moulds)
-                             ? mouldWarningNote(mouldWarnings(moulds, m_clock.today()))
-                             : QString();
+    const bool read = m_db.queryAt(mouldWatchQuery(m_db.dialect()), kCaption, moulds);
+    // A failed reading is tried again at the next refresh.
+    if (read)
+        m_mouldsReadAt = now;
+    const QString note = read ? mouldWarningNote(mouldWarnings(moulds, m_clock.today())) : QString();
     lblMouldWatch->setText(note);
     lblMouldWatch->setVisible(!note.isEmpty());
 }

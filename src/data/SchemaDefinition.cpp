@@ -313,7 +313,9 @@ QList<TableDef> productionTables()
                         text(T::Last_time, kTime), text(T::User_id, kCode)},
                        {},
                        {},
-                       {{T::mold_no, T::Product_Code}}});
+                       // The shot count since a repair seeks the mould's rows after the repair date
+                       // and sums them from the index alone.
+                       {{T::mold_no, T::Product_Code, T::jakup_Date, T::Qty}}});
     }
     return tables;
 }
@@ -323,11 +325,14 @@ QList<TableDef> stockTables(const SqlDialect& dialect)
     QList<TableDef> tables;
     for (const QString& name : {S_PRODUCT_STORE::table, P_PRODUCT_STORE::table}) {
         namespace T = S_PRODUCT_STORE;
+        QStringList ledgerOrder{T::PRODUCT_CODE, T::REG_DATE, T::idx};
+        if (dialect.ledgerOrderIndexHoldsBalances())
+            ledgerOrder << T::IPGO_SU << T::CULGO_SU << T::JEGO_SU;
         tables.append({name,
                        ledgerColumns(),
                        {},
                        {},
-                       {{T::PRODUCT_CODE, T::REG_DATE, T::idx},
+                       {ledgerOrder,
                         {T::PRODUCT_CODE, T::lot_no, T::REG_DATE, T::IPGO_SU, T::CULGO_SU},
                         {T::IPGO_NO_SUB}}});
     }

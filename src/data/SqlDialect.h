@@ -36,6 +36,12 @@ public:
     // One file on this PC rather than a server: no clock to set the PC's from, and a missing file is
     // a wrong setting rather than an empty plant.
     virtual bool isEmbedded() const { return false; }
+    // Whether the stock ledgers' index in ledger order holds the movements and balances too. In an
+    // embedded file the ledger check reads the rows in that order, one random read each once the
+    // ledger outgrows the memory, unless the index holds them; a server sorts the rows it scans,
+    // and a balance in an index would make every shifted balance rewrite the row's index entries
+    // (PostgreSQL then updates no row in place), which doubles a backdated job end.
+    virtual bool ledgerOrderIndexHoldsBalances() const { return false; }
 
     // A column alias as the engine quotes it (aliases are the grid columns' identifiers).
     virtual QString alias(const QString& name) const { return u'"' + name + u'"'; }

@@ -10,6 +10,7 @@ public:
     QString qtDriver() const override { return QStringLiteral("QSQLITE"); }
     void configure(QSqlDatabase& db, const ConnectionSettings& settings, const QString& dbName) const override;
     bool isEmbedded() const override { return true; }
+    bool ledgerOrderIndexHoldsBalances() const override { return true; }
     QString serverDate() const override { return QStringLiteral("strftime('%Y-%m-%d','now','localtime')"); }
     QString serverTime() const override { return QStringLiteral("strftime('%H:%M:%S','now','localtime')"); }
     QString serverTimeCompact() const override { return QStringLiteral("strftime('%H%M%S','now','localtime')"); }

@@ -421,9 +421,62 @@ TEST_P(MouldWatchBoard, NamesTheRunningMachinesNearTheirMouldCheck)
 
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO B_METALLIC_REPAIR (mold_no, product_code, repair_date) "
                                     "VALUES ('MD-84710-01', 'FG1005', '2026-12-15')")));
+    terminal.clock.advanceSeconds(50);
+    board.lsQuery();
+    EXPECT_FALSE(watch->isHidden()) << "read once a minute";
+    terminal.clock.advanceSeconds(10);
     board.lsQuery();
     EXPECT_TRUE(watch->isHidden());
     EXPECT_TRUE(terminal.notifier.shown.isEmpty());
+}
+
+// The shots since the last repair only: rows on or before the repair date, rows of the mould's
+// other product and rows without a date do not count, several repairs count from the latest, a
+// row without shots counts none.
+TEST_P(MouldWatchBoard, CountsTheShotsAfterTheLatestRepairOfTheMouldsProduct)
+{
+    ASSERT_TRUE(exec(QStringLiteral("DELETE FROM B_METALLIC_COUNT WHERE mold_no = 'MD-84710-01'")));
+    const auto shots = [&](const char* product, const QVariant& qty, const QVariant& date) {
+        return exec(QStringLiteral("INSERT INTO B_METALLIC_COUNT (Op_Seq_sub, mold_no, Product_Code, Qty, jakup_Date)"
+                                   " VALUES ('20261201001001', 'MD-84710-01', ?, ?, ?)"),
+                    {QString::fromLatin1(product), qty, date});
+    };
+    const QVariant noDate(QMetaType::fromType<QString>());
+    ASSERT_TRUE(shots("FG1005", 30000, QStringLiteral("2026-12-01")));
+    ASSERT_TRUE(shots("FG1005", 30000, QStringLiteral("2026-12-10"))); // the day of the latest repair
+    ASSERT_TRUE(shots("FG1005", 20000, QStringLiteral("2026-12-11")));
+    ASSERT_TRUE(shots("FG1005", QVariant(QMetaType::fromType<int>()), QStringLiteral("2026-12-12")));
+    ASSERT_TRUE(shots("FG1005", 40000, noDate));
+    ASSERT_TRUE(shots("FG9999", 40000, QStringLiteral("2026-12-12")));
+    for (const char* repaired : {"2026-11-20", "2026-12-10", "2026-12-05"})
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO B_METALLIC_REPAIR (mold_no, product_code, repair_date) "
+                                        "VALUES ('MD-84710-01', 'FG1005', ?)"),
+                         {QString::fromLatin1(repaired)}));
+    Rows rows;
+    ASSERT_TRUE(terminal.db.OpenQuery(mouldWatchQuery(terminal.db.dialect()), rows));
+    QStringList moulds;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (rows.value(r, QStringLiteral("mold_no")).toString().trimmed() == QStringLiteral("MD-84710-01"))
+            moulds << QString::number(rows.value(r, QStringLiteral("shots")).toDouble());
+    }
+    EXPECT_EQ(moulds, QStringList{QStringLiteral("20000")});
+}
+
+TEST(MouldWatch, ReadsAtTheFirstRefreshThenOnceAMinute)
+{
+    const QDateTime read(QDate(2026, 12, 15), QTime(10, 0));
+    const struct {
+        std::optional<QDateTime> lastRead;
+        QDateTime now;
+        bool due;
+    } cases[] = {
+        {std::nullopt, read, true},
+        {read, read.addSecs(59), false},
+        {read, read.addSecs(60), true},
+        {read, read.addSecs(-600), true}, // the clock was set back
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mouldWatchDue(c.lastRead, c.now), c.due) << c.now.toString(Qt::ISODate).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MouldWatchBoard, ::testing::ValuesIn(availableEngines()),
