@@ -3,7 +3,8 @@
 // product's standard has 40 items and a picture. Measured: opening the screen for the job (the item
 // query, the grid fill and the picture; a new screen's first opening and a later one, which keeps the
 // decoded picture), the job's first save (numbered, inserted) and a later save
-// (updated), beside a bare one-insert transaction of the same run, on SQLite and, when the test
+// (updated), beside a bare one-insert transaction and the later save's rows written plainly (one
+// update a row, no lock) in the same run, on SQLite and, when the test
 // server runs, on PostgreSQL.
 #include "data/DemoPlant.h"
 #include "data/DemoStandardDrawing.h"
@@ -222,6 +223,22 @@ void inspectionSave(benchmark::State& state, PlantScale* plant)
     }
 }
 
+// The later save's rows written plainly in one transaction, without its lock and count: the result
+// row and each item row by one update.
+void bareItemUpdates(benchmark::State& state, PlantScale* plant)
+{
+    int round = 0;
+    for (auto _ : state) {
+        const InspectionEntry entry = plant->entry(round++);
+        const QDateTime now = plant->terminal.clock.now();
+        StatementList updates{inspectionResultUpdate(entry, QStringLiteral("E1003"), now)};
+        for (const InspectionItemEntry& item : entry.items)
+            updates << inspectionItemUpdate(entry, item, QStringLiteral("E1003"), now);
+        if (!plant->terminal.db.ExecSqlList(updates, QStringLiteral("bench")))
+            state.SkipWithError("the plain updates failed");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -236,7 +253,8 @@ int main(int argc, char** argv)
         for (const auto& [what, run] :
              {std::pair{"BareInsertTransaction", &bareInsertTransaction}, std::pair{"InspectionFirstOpen", &inspectionFirstOpen},
               std::pair{"InspectionOpen", &inspectionOpen},
-              std::pair{"InspectionFirstSave", &inspectionFirstSave}, std::pair{"InspectionSave", &inspectionSave}})
+              std::pair{"InspectionFirstSave", &inspectionFirstSave}, std::pair{"InspectionSave", &inspectionSave},
+              std::pair{"BareItemUpdates", &bareItemUpdates}})
             benchmark::RegisterBenchmark((std::string(what) + '/' + name).c_str(), run, plant)
                 ->Unit(benchmark::kMillisecond);
     }

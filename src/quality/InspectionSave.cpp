@@ -205,16 +205,19 @@ Statement inspectionItemsUpdate(const InspectionEntry& entry, const QString& use
     for (const QString& column : entered)
         assignments += column + QStringLiteral(" = v.") + column + QStringLiteral(", ");
     const QString row = u'(' + QStringList(entered.size() + 1, QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
-    QVariantList values{datetext::date(now.date()), datetext::audit(now.time()), kEmptyText, userId};
+    QVariantList values;
     for (const InspectionItemEntry& item : entry.items)
         values += QVariantList{item.itemNo} + sampleValues(item) +
                   QVariantList{orEmpty(item.check), orEmpty(item.verdict), orEmpty(item.remark)};
-    values += QVariantList{job.productCode, job.shiftCode, job.seq};
-    return {QStringLiteral("UPDATE Q_CHOJUNGJONGTEST_RESULT_SUB SET ") + assignments +
-                QStringLiteral("last_date = ?, last_time = ?, time = ?, user_id = ? FROM (VALUES ") +
-                QStringList(entry.items.size(), row).join(QStringLiteral(", ")) + QStringLiteral(") AS v(item, ") +
-                entered.join(QStringLiteral(", ")) +
-                QStringLiteral(") WHERE product_code = ? AND process_juya = ? AND process_test_num_sub = v.item"
+    values += QVariantList{datetext::date(now.date()), datetext::audit(now.time()), kEmptyText, userId,
+                           job.productCode, job.shiftCode, job.seq};
+    // Materialised, the list is built once: the join reads it again for every item row.
+    return {QStringLiteral("WITH v(item, ") + entered.join(QStringLiteral(", ")) +
+                QStringLiteral(") AS MATERIALIZED (VALUES ") +
+                QStringList(entry.items.size(), row).join(QStringLiteral(", ")) +
+                QStringLiteral(") UPDATE Q_CHOJUNGJONGTEST_RESULT_SUB SET ") + assignments +
+                QStringLiteral("last_date = ?, last_time = ?, time = ?, user_id = ? FROM v"
+                               " WHERE product_code = ? AND process_juya = ? AND process_test_num_sub = v.item"
                                " AND seq = ? RETURNING v.item"),
             values};
 }
