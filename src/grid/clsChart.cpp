@@ -27,21 +27,23 @@ const QColor kBarColour(40, 110, 190);
 const QColor kValueColour(32, 32, 32); // the values over the bars, on the chart's white
 
 // One outline round every bar (a line from start to end in chart values) as a rectangle
-// `halfHeight` above and below its line: from the first bar's corner round each bar and back to
-// that corner, so that the way between two bars is gone along twice, in opposite directions, and
-// fills nothing.
+// `halfHeight` above and below its line: from each bar's lower corner round the bar and on to the
+// next bar's, then back along the same corners to the first, so that every way between two bars is
+// gone along twice, in opposite directions, and fills nothing. Bars come line by line, each line's
+// by start: most ways run along a line's lower edge, which no row of pixels crosses.
 QList<QPointF> barOutlines(const QList<QLineF>& bars, double halfHeight)
 {
     QList<QPointF> points;
-    if (bars.isEmpty())
-        return points;
-    const QPointF home(bars.first().x1(), bars.first().y1() - halfHeight);
+    QList<QPointF> corners;
     for (const QLineF& bar : bars) {
-        const double low = bar.y1() - halfHeight;
+        const QPointF corner(bar.x1(), bar.y1() - halfHeight);
         const double high = bar.y1() + halfHeight;
-        points << QPointF(bar.x1(), low) << QPointF(bar.x1(), high) << QPointF(bar.x2(), high)
-               << QPointF(bar.x2(), low) << QPointF(bar.x1(), low) << home;
+        points << corner << QPointF(bar.x1(), high) << QPointF(bar.x2(), high) << QPointF(bar.x2(), corner.y())
+               << corner;
+        corners << corner;
     }
+    for (qsizetype i = corners.size() - 2; i >= 0; --i)
+        points << corners[i];
     return points;
 }
 
