@@ -1,8 +1,10 @@
 // The inspection screen on a plant-scale database: 2,000 products with a registered standard of 20
 // items, 50,000 saved inspections with 1,000,000 item rows, and the demo job of 사출기 2호기 whose
 // product's standard has 40 items and a picture. Measured: opening the screen for the job (the item
-// query, the grid fill and the picture), the job's first save (numbered, inserted) and a later save
-// (updated), beside a bare one-insert transaction of the same run, on SQLite and, when the test
+// query, the grid fill and the picture; a new screen's first opening and a later one, which keeps the
+// decoded picture), the job's first save (numbered, inserted) and a later save
+// (updated), beside a bare one-insert transaction and the later save's rows written plainly (one
+// update a row, no lock) in the same run, on SQLite and, when the test
 // server runs, on PostgreSQL.
 #include "BenchRun.h"
 #include "data/DemoPlant.h"
@@ -161,17 +163,40 @@ void bareInsertTransaction(benchmark::State& state, PlantScale* plant)
         plant->terminal.db.ExecSql({QStringLiteral("INSERT INTO T_BARE (v) VALUES (?)"), {1}}, QStringLiteral("bench"));
 }
 
-void inspectionOpen(benchmark::State& state, PlantScale* plant)
+void checkShown(benchmark::State& state, PlantScale* plant, const frm_S_jajutest& screen)
 {
-    frm_S_jajutest screen(plant->services);
-    for (auto _ : state) {
-        // The picture is read from its file and decoded each time, as on a terminal's first opening.
-        QPixmapCache::clear();
-        screen.open(plant->handOver);
-    }
     if (screen.findChild<SpreadView*>(QStringLiteral("ss"))->rowCount() != kJobItems ||
         !plant->terminal.notifier.shown.isEmpty())
         state.SkipWithError("the screen did not show the job's items and picture");
+}
+
+// The screen opened again, as an operator opens it several times a shift: the picture file is
+// looked at, its decoded picture kept from the first opening.
+void inspectionOpen(benchmark::State& state, PlantScale* plant)
+{
+    frm_S_jajutest screen(plant->services);
+    screen.open(plant->handOver);
+    for (auto _ : state) {
+        QPixmapCache::clear();
+        screen.open(plant->handOver);
+    }
+    checkShown(state, plant, screen);
+}
+
+// The first opening of a new screen: the picture is read from its file and decoded.
+void inspectionFirstOpen(benchmark::State& state, PlantScale* plant)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QPixmapCache::clear();
+        auto screen = std::make_unique<frm_S_jajutest>(plant->services);
+        state.ResumeTiming();
+        screen->open(plant->handOver);
+        state.PauseTiming();
+        checkShown(state, plant, *screen);
+        screen.reset();
+        state.ResumeTiming();
+    }
 }
 
 void inspectionFirstSave(benchmark::State& state, PlantScale* plant)
@@ -200,6 +225,22 @@ void inspectionSave(benchmark::State& state, PlantScale* plant)
     }
 }
 
+// The later save's rows written plainly in one transaction, without its lock and count: the result
+// row and each item row by one update.
+void bareItemUpdates(benchmark::State& state, PlantScale* plant)
+{
+    int round = 0;
+    for (auto _ : state) {
+        const InspectionEntry entry = plant->entry(round++);
+        const QDateTime now = plant->terminal.clock.now();
+        StatementList updates{inspectionResultUpdate(entry, QStringLiteral("E1003"), now)};
+        for (const InspectionItemEntry& item : entry.items)
+            updates << inspectionItemUpdate(entry, item, QStringLiteral("E1003"), now);
+        if (!plant->terminal.db.ExecSqlList(updates, QStringLiteral("bench")))
+            state.SkipWithError("the plain updates failed");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -212,8 +253,10 @@ int main(int argc, char** argv)
         PlantScale* plant = plants.emplace_back(std::make_unique<PlantScale>(engine)).get();
         const std::string name = engineTestName(engine);
         for (const auto& [what, run] :
-             {std::pair{"BareInsertTransaction", &bareInsertTransaction}, std::pair{"InspectionOpen", &inspectionOpen},
-              std::pair{"InspectionFirstSave", &inspectionFirstSave}, std::pair{"InspectionSave", &inspectionSave}})
+             {std::pair{"BareInsertTransaction", &bareInsertTransaction}, std::pair{"InspectionFirstOpen", &inspectionFirstOpen},
+              std::pair{"InspectionOpen", &inspectionOpen},
+              std::pair{"InspectionFirstSave", &inspectionFirstSave}, std::pair{"InspectionSave", &inspectionSave},
+              std::pair{"BareItemUpdates", &bareItemUpdates}})
             benchmark::RegisterBenchmark((std::string(what) + '/' + name).c_str(), run, plant)
                 ->Unit(benchmark::kMillisecond);
     }

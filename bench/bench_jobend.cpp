@@ -222,12 +222,13 @@ StatementList plainLedgerInserts(const RunningJob& job, const JobSaveRequest& re
     return statements;
 }
 
-// The median of the runs, in milliseconds, as counters beside Google Benchmark's mean.
+// The least, median and 90th-percentile run, in milliseconds, as counters beside Google Benchmark's mean.
 void reportMedian(benchmark::State& state, QList<double> milliseconds)
 {
     std::sort(milliseconds.begin(), milliseconds.end());
     if (milliseconds.isEmpty())
         return;
+    state.counters["min_ms"] = milliseconds.first();
     state.counters["median_ms"] = milliseconds.at(milliseconds.size() / 2);
     state.counters["p90_ms"] = milliseconds.at(milliseconds.size() * 9 / 10);
 }

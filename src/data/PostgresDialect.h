@@ -2,6 +2,8 @@
 
 #include "data/SqlDialect.h"
 
+#include <algorithm>
+
 class PostgresDialect final : public SqlDialect {
 public:
     DbEngine engine() const override { return DbEngine::Postgres; }
@@ -52,6 +54,9 @@ public:
                              statement.sql,
                          write.values + statement.values};
     }
+    // The protocol counts a statement's parameters in 16 bits.
+    int rowsPerInsert(int columns) const override { return std::max(1, 65535 / std::max(1, columns)); }
+    bool updatesFromValues() const override { return true; }
     // The name resolves as an unquoted one would: folded to lower case, along the search path.
     QString tempLotTableExists() const override
     {

@@ -4,6 +4,8 @@
 #include "data/Schema.h"
 #include "data/SqliteDialect.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace schema;
@@ -579,10 +581,37 @@ bool createSchema(Database& db)
     return db.ExecSqlList(statements, QStringLiteral("데이터베이스 생성"));
 }
 
+namespace {
+
+QString insertInto(const QString& table, const QStringList& columns)
+{
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(QStringLiteral(", ")));
+}
+
+QString valuesRow(qsizetype columns)
+{
+    return u'(' + QStringList(columns, QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
+}
+
+} // namespace
+
 Statement insertStatement(const QString& table, const QStringList& columns, const QVariantList& values)
 {
-    const QStringList marks(columns.size(), QStringLiteral("?"));
-    return {QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-            values};
+    return {insertInto(table, columns) + valuesRow(columns.size()), values};
+}
+
+StatementList insertRowsStatements(const SqlDialect& dialect, const QString& table, const QStringList& columns,
+                                   const QList<QVariantList>& rows)
+{
+    const qsizetype perStatement = dialect.rowsPerInsert(int(columns.size()));
+    const QString row = valuesRow(columns.size());
+    StatementList statements;
+    for (qsizetype first = 0; first < rows.size(); first += perStatement) {
+        const qsizetype count = std::min(perStatement, rows.size() - first);
+        Statement insert{insertInto(table, columns) + QStringList(count, row).join(QStringLiteral(", ")), {}};
+        for (qsizetype r = first; r < first + count; ++r)
+            insert.values += rows[r];
+        statements << insert;
+    }
+    return statements;
 }

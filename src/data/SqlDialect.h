@@ -132,6 +132,14 @@ public:
         return std::nullopt;
     }
 
+    // How many rows of `columns` bound values one INSERT ... VALUES statement may carry (at least
+    // one): rows of one table go to the server in as few statements as that allows.
+    virtual int rowsPerInsert(int columns) const = 0;
+    // Whether one WITH v AS MATERIALIZED (VALUES ...) UPDATE ... FROM v ... RETURNING changes the
+    // rows of several keys in one round trip and names the keys it matched, so that a key that
+    // matched no row is still told.
+    virtual bool updatesFromValues() const { return false; }
+
     // How the connection's current database is changed to another catalog.
     enum class DatabaseSwitch { NotSupported, Statement, Reconnect };
     virtual DatabaseSwitch databaseSwitch() const = 0;

@@ -2,6 +2,8 @@
 
 #include "data/SqlDialect.h"
 
+#include <algorithm>
+
 // The embedded database: one file, one writer at a time.
 class SqliteDialect final : public SqlDialect {
 public:
@@ -35,6 +37,9 @@ public:
         return QStringLiteral("EXISTS (SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = %1 COLLATE NOCASE)")
             .arg(textLiteral(tempLotTable()));
     }
+    // 999 bound values a statement: the lowest limit of the SQLite versions a terminal may carry
+    // (SQLITE_MAX_VARIABLE_NUMBER before 3.32).
+    int rowsPerInsert(int columns) const override { return std::max(1, 999 / std::max(1, columns)); }
     DatabaseSwitch databaseSwitch() const override { return DatabaseSwitch::NotSupported; }
     QString textType(int length) const override { return QStringLiteral("VARCHAR(%1)").arg(length); }
     QString serialKey() const override { return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"); }

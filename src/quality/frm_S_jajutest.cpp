@@ -410,8 +410,8 @@ void frm_S_jajutest::loadStandardPicture()
         imgProduct->clear();
         return;
     }
-    QPixmap picture;
-    if (!read || !picture.load(path)) {
+    const QPixmap picture = read ? m_pictures.load(path) : QPixmap();
+    if (picture.isNull()) {
         m_services.notifier.message(
             QStringLiteral("연결오류"),
             QStringLiteral("파일서버 연결중에 오류가 발생하였습니다.\n검사화면을 다시 켜주시기 바랍니다."),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/clsSpread.h"
+#include "quality/DecodedPictures.h"
 #include "quality/InspectionHandOver.h"
 #include "quality/InspectionJudgement.h"
 #include "quality/InspectionSave.h"
@@ -77,6 +78,8 @@ private:
     InspectionHandOver m_handOver;
     clsSpread m_grid;
     QPixmap m_picture;
+    // The standards' drawings this screen decoded, for its next openings.
+    DecodedPictures m_pictures;
 
     SpreadView* ss = nullptr;
     QDateEdit* dtpSt_date = nullptr;

@@ -114,8 +114,12 @@ TEST_P(AnalysisScreenTest, DrawsTheChosenShift)
     auto* share = qobject_cast<QLineSeries*>(chart(QStringLiteral("chtDowntime"))->series().value(1));
     ASSERT_NE(share, nullptr);
     EXPECT_EQ(share->points(), QList<QPointF>({{0, 41.9}, {1, 62.8}, {2, 76.7}, {3, 90.7}, {4, 100}}));
-    EXPECT_EQ(chart(QStringLiteral("chtGantt"))->series().size(), 17)
-        << "5 jobs, 9 idle stretches, 1 planned stop, 2 stops (the one inside another is one bar with it)";
+    QStringList kinds;
+    for (QAbstractSeries* series : chart(QStringLiteral("chtGantt"))->series())
+        kinds << series->name();
+    EXPECT_EQ(kinds, QStringList({"작업", "무작업", "계획 정지", "비가동"}))
+        << "one series per kind: 5 jobs, 9 idle stretches, 1 planned stop, 2 stops (the one inside another is one "
+           "bar with it)";
     EXPECT_EQ(notes(), QStringList({"", "", "", ""}));
 
     touch("btnNightShift");
