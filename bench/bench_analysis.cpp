@@ -7,7 +7,6 @@
 #include "analysis/ShiftQueries.h"
 #include "analysis/frm_S_Analysis.h"
 #include "input/TouchButton.h"
-#include "startup/OperatorTerminal.h"
 
 #include <QApplication>
 
@@ -68,11 +67,8 @@ void BM_ShiftFigures(benchmark::State& state)
 // The touch, the three queries, the figures, and the four charts painted into an image.
 void BM_AnalysisTouchToDrawn(benchmark::State& state)
 {
-    TestTerminal& t = gScale->terminal;
-    SignInState signIn;
-    TerminalServices services{t.db, t.notifier, t.clock, signIn, kScaleIp};
-    OperatorTerminal navigator(services);
-    frm_S_Analysis screen(services, navigator);
+    ScaleScreens screens(*gScale);
+    frm_S_Analysis screen(screens.services, screens.navigator);
     screen.resize(1280, 1024);
     auto* day = screen.findChild<TouchButton*>(QStringLiteral("btnDayShift"));
     for (auto _ : state) {
@@ -87,13 +83,12 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    runAtProductionScale(argc, argv, gScale,
-                         {
-                             {"BM_ShiftJobsQuery", BM_ShiftJobsQuery},
-                             {"BM_ShiftStopsQuery", BM_ShiftStopsQuery},
-                             {"BM_ShiftDefectsQuery", BM_ShiftDefectsQuery},
-                             {"BM_ShiftFigures", BM_ShiftFigures},
-                             {"BM_AnalysisTouchToDrawn", BM_AnalysisTouchToDrawn},
-                         });
-    return 0;
+    return runAtProductionScale(argc, argv, gScale,
+                                {
+                                    {"BM_ShiftJobsQuery", BM_ShiftJobsQuery},
+                                    {"BM_ShiftStopsQuery", BM_ShiftStopsQuery},
+                                    {"BM_ShiftDefectsQuery", BM_ShiftDefectsQuery},
+                                    {"BM_ShiftFigures", BM_ShiftFigures},
+                                    {"BM_AnalysisTouchToDrawn", BM_AnalysisTouchToDrawn},
+                                });
 }

@@ -1,6 +1,8 @@
-// Order status board refresh (query, fill, colour) against a bare select of the same rows, on an
-// SQLite plant with 2,000 and 20,000 open sales orders: the first fill of an empty board, and the
-// refresh of a board that shows its rows.
+// Order status board refresh (query, fill, colour) against a bare select of the same rows, on a
+// plant with 2,000 and 20,000 open sales orders (times MES_BENCH_SCALE; MES_BENCH_ENGINE=Sqlite or
+// Postgres): the first fill of an empty board, and the refresh of a board that shows its rows.
+#include "BenchRun.h"
+#include "GeneratedRows.h"
 #include "boards/OrderBoard.h"
 #include "boards/frm_S_ImgSHow_One.h"
 #include "data/SchemaDefinition.h"
@@ -19,7 +21,7 @@ namespace {
 
 // A plant of `orders` open order lines over 200 customers and 500 products; a quarter overdue.
 struct BoardPlant {
-    explicit BoardPlant(int orders) : database(DbEngine::Sqlite), terminal(database)
+    BoardPlant(DbEngine engine, int orders) : database(engine), terminal(database)
     {
         Database& db = terminal.db;
         createSchema(db);
@@ -68,15 +70,17 @@ double residentMegabytes()
 // their database connections need.
 class Plants {
 public:
+    explicit Plants(DbEngine engine) : m_engine(engine) {}
     BoardPlant& operator()(int orders)
     {
         auto& slot = m_plants[orders];
         if (!slot)
-            slot = std::make_unique<BoardPlant>(orders);
+            slot = std::make_unique<BoardPlant>(m_engine, orders);
         return *slot;
     }
 
 private:
+    DbEngine m_engine;
     std::map<int, std::unique_ptr<BoardPlant>> m_plants;
 };
 
@@ -129,21 +133,15 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Plants plants;
-    benchmark::RegisterBenchmark("BM_BareSelect", BM_BareSelect, std::ref(plants))
-        ->Arg(2000)
-        ->Arg(20000)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_BoardFirstFill", BM_BoardFirstFill, std::ref(plants))
-        ->Arg(2000)
-        ->Arg(20000)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_BoardRefresh", BM_BoardRefresh, std::ref(plants))
-        ->Arg(2000)
-        ->Arg(20000)
-        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const DbEngine engine = chosenBenchEngine();
+    const std::string name = '/' + engineTestName(engine);
+    Plants plants(engine);
+    for (const auto& [label, function] :
+         {std::pair{"BM_BareSelect", &BM_BareSelect}, std::pair{"BM_BoardFirstFill", &BM_BoardFirstFill},
+          std::pair{"BM_BoardRefresh", &BM_BoardRefresh}})
+        inMilliseconds(benchmark::RegisterBenchmark((label + name).c_str(), function, std::ref(plants)))
+            ->Arg(scaled(2000))
+            ->Arg(scaled(20000));
+    return runBenchmarks();
 }

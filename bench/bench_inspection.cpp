@@ -4,6 +4,7 @@
 // query, the grid fill and the picture), the job's first save (numbered, inserted) and a later save
 // (updated), beside a bare one-insert transaction of the same run, on SQLite and, when the test
 // server runs, on PostgreSQL.
+#include "BenchRun.h"
 #include "data/DemoPlant.h"
 #include "data/DemoStandardDrawing.h"
 #include "data/SchemaDefinition.h"
@@ -30,7 +31,7 @@ namespace {
 const QString kIp = QStringLiteral("127.0.0.1");
 constexpr int kStandards = 2000;
 constexpr int kItemsPerStandard = 20;
-constexpr int kInspections = 50000;
+const int kInspections = scaled(50000);
 constexpr int kJobItems = 40;
 // Item rows are generated in parts, each well inside the connection's statement time-out.
 constexpr int kItemRowsPerPart = 250000;
@@ -84,9 +85,10 @@ struct PlantScale {
                            " 0, %5, i % 2, '', '2026-11-' || %4, '101500', 'E1003' FROM n")
                 .arg(text(QStringLiteral("1000000 + i")), productOf(QStringLiteral("i")),
                      standardOf(QStringLiteral("i")), dayOf(QStringLiteral("i")), numberOf(QStringLiteral("i"))));
-        for (int part = 0; part < kInspections * kItemsPerStandard / kItemRowsPerPart; ++part) {
-            const QString k = QStringLiteral("(%1 + i) / 20").arg(part * kItemRowsPerPart);
-            run(numbers(kItemRowsPerPart) +
+        const int itemRows = kInspections * kItemsPerStandard;
+        for (int first = 0; first < itemRows; first += kItemRowsPerPart) {
+            const QString k = QStringLiteral("(%1 + i) / 20").arg(first);
+            run(numbers(std::min(kItemRowsPerPart, itemRows - first)) +
                 QStringLiteral("INSERT INTO Q_CHOJUNGJONGTEST_RESULT_SUB (seq, process_test_num,"
                                " process_test_num_sub, process_test_date, product_code, process_num, x1, x2, x3,"
                                " x4, x5, x6, x7, x8, x9, process_check, process_test_result_sub, process_juya,"
@@ -215,7 +217,5 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark((std::string(what) + '/' + name).c_str(), run, plant)
                 ->Unit(benchmark::kMillisecond);
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks();
 }

@@ -4,6 +4,7 @@
 // the same tables (plain inserts and the updates, without ledger lookups, shifts or locks); and the
 // ledger check over the whole ledger. On SQLite or (MES_BENCH_ENGINE=Postgres) on the PostgreSQL
 // test server. Run by hand: generating the plant takes a few minutes.
+#include "BenchRun.h"
 #include "GeneratedRows.h"
 #include "data/DemoPlant.h"
 #include "data/SchemaDefinition.h"
@@ -26,11 +27,11 @@ const QString kIp = QStringLiteral("127.0.0.1");
 const QString kProduct = QStringLiteral("FGBENCH");
 const QString kMould = QStringLiteral("MD-BENCH");
 const QString kLatestLedgerDate = QStringLiteral("2026-12-14");
-constexpr int kOrders = 200000;
+const int kOrders = scaled(200000);
 constexpr int kProductionRowsPerOrder = 5;
 constexpr int kProducts = 20000;
-constexpr int kWorkInProcessRows = 4000000; // 200 rows per product
-constexpr int kProductRows = 1000000;       // 50 rows per product
+const int kWorkInProcessRows = scaled(4000000); // 200 rows per product
+const int kProductRows = scaled(1000000);       // 50 rows per product
 constexpr int kComponents = 10;
 constexpr int kLotsPerComponent = 2;
 constexpr int kRunsPerBenchmark = 200;
@@ -318,25 +319,23 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (const std::optional<DbEngine> engine = chosenBenchEngine()) {
-        const std::string name = engineTestName(*engine);
-        gScale = std::make_unique<JobEndScale>(*engine);
-        // The check first, while every balance is true (the bare rows carry none). The backdated ends
-        // before today's, so that they shift a month of history and not the rows this run adds today.
-        benchmark::RegisterBenchmark(("BM_LedgerCheck/" + name).c_str(), BM_LedgerCheck)
+    const DbEngine engine = chosenBenchEngine();
+    const std::string name = engineTestName(engine);
+    gScale = std::make_unique<JobEndScale>(engine);
+    // The check first, while every balance is true (the bare rows carry none). The backdated ends
+    // before today's, so that they shift a month of history and not the rows this run adds today.
+    benchmark::RegisterBenchmark(("BM_LedgerCheck/" + name).c_str(), BM_LedgerCheck)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    using Bench = void (*)(benchmark::State&);
+    const std::pair<std::string, Bench> ends[] = {{"BM_JobEndBackdated/", BM_JobEndBackdated},
+                                                  {"BM_JobEnd/", BM_JobEnd},
+                                                  {"BM_BareTransaction/", BM_BareTransaction}};
+    for (const auto& [label, function] : ends)
+        benchmark::RegisterBenchmark((label + name).c_str(), function)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-        using Bench = void (*)(benchmark::State&);
-        const std::pair<std::string, Bench> ends[] = {{"BM_JobEndBackdated/", BM_JobEndBackdated},
-                                                      {"BM_JobEnd/", BM_JobEnd},
-                                                      {"BM_BareTransaction/", BM_BareTransaction}};
-        for (const auto& [label, function] : ends)
-            benchmark::RegisterBenchmark((label + name).c_str(), function)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(kRunsPerBenchmark);
-        benchmark::RunSpecifiedBenchmarks();
-        gScale.reset();
-    }
-    benchmark::Shutdown();
-    return 0;
+            ->Iterations(kRunsPerBenchmark);
+    const int status = runBenchmarks();
+    gScale.reset();
+    return status;
 }

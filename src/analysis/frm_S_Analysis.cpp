@@ -5,6 +5,7 @@
 #include "input/HeaderBar.h"
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
+#include "machinelink/MachineLinks.h"
 #include "reports/ReportTabs.h"
 #include "terminal/TerminalServices.h"
 
@@ -26,12 +27,14 @@ const QString kName = QStringLiteral("frm_S_Analysis");
 constexpr qsizetype kParetoBars = 7;
 const QColor kAvailability(40, 110, 190);
 const QColor kQuality(30, 130, 70);
+const QColor kPerformance(140, 80, 180);
 const QColor kDowntime(200, 100, 30);
 const QColor kDefect(200, 60, 60);
 const QColor kIdle(150, 150, 150);
 const QColor kJob(40, 110, 190);
 const QColor kPlannedStop(240, 180, 40);
 const QColor kStop(220, 60, 40);
+const QColor kShortStop(110, 30, 100);
 
 QChartView* chartView(const QString& name, const QString& title, QWidget* parent)
 {
@@ -126,8 +129,8 @@ frm_S_Analysis::frm_S_Analysis(TerminalServices& services, TerminalNavigator& na
     btnNightShift = shiftButton(QStringLiteral("btnNightShift"), QStringLiteral("야간"), Shift::Night);
     btnDayShift->setChosen(true);
     lblOeeNote = new QLabel(QStringLiteral("가동률 = 실가동 ÷ (교대 시간 − 계획 정지), 작업이 없던 시간은 무작업. "
-                                           "프레스 사이클타임이 데이터베이스에 기록되지 않아 성능과 OEE는 표시하지 "
-                                           "않습니다."),
+                                           "성능률 = 같은 설비·품번의 최근 30일 최고 사이클 ÷ 실제 사이클(짧은 정지 "
+                                           "포함), 이 단말기의 설비 연결이 본 작업만."),
                             this);
     lblOeeNote->setObjectName(QStringLiteral("lblOeeNote"));
     lblOeeNote->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 12, false));
@@ -184,6 +187,9 @@ void frm_S_Analysis::refresh()
     m_frame = {shiftWindow(dtpDate->date(), m_shift, shifts), m_services.clock.now(), shifts.plannedStopCodes};
     std::optional<ShiftRecord> record = loadShift(m_services.db, m_services.localIp(), m_frame.window, kName);
     m_record = record ? std::move(*record) : ShiftRecord{};
+    m_press = m_services.machineLinks
+                  ? loadPressRecord(m_services.db, m_services.machineLinks->history(), m_record, m_frame, kName)
+                  : PressRecord{};
     m_stopMinutes = countedStopMinutes(m_record, m_frame);
     m_defectCounts = countedDefects(m_record, m_frame);
     drawMachines();
@@ -206,15 +212,30 @@ void frm_S_Analysis::drawMachines()
     QStringList names;
     ChartBars availability{QStringLiteral("가동률"), {}, kAvailability};
     ChartBars quality{QStringLiteral("양품률"), {}, kQuality};
+    ChartBars performance{QStringLiteral("성능률 (30일 최고 사이클 대비)"), {}, kPerformance};
+    bool paced = false;
     // From the last machine up: the chart lists its first category lowest, and the first machine
     // stands on top, beside its line of the Gantt.
     const QList<MachineShift> machines = machineShifts(m_record, m_frame);
+    const QHash<QString, MachinePace> paces = machinePaces(m_press, m_frame);
     for (auto m = machines.crbegin(); m != machines.crend(); ++m) {
+        const MachinePace pace = paces.value(m->machine);
         names << machineLabel(*m);
         availability.values << std::round(percentOf(m->availability) * 10) / 10;
+        performance.values << std::round(percentOf(pace.performance) * 10) / 10;
         quality.values << std::round(percentOf(m->quality) * 10) / 10;
+        paced = paced || pace.performance;
     }
-    m_oee.showBars(names, {availability, quality}, QStringLiteral("@value%"), 100, Qt::Horizontal);
+    QList<ChartBars> sets{availability, quality};
+    if (paced)
+        sets.insert(1, performance);
+    const QList<QBarSet*> drawn = m_oee.showBars(names, sets, QStringLiteral("@value%"), 100, Qt::Horizontal);
+    m_oee.chart()->setTitle(paced ? QStringLiteral("설비별 가동률 / 성능률 / 양품률 (%)")
+                                  : QStringLiteral("설비별 가동률 / 양품률 (%)"));
+    // Three bars a machine are thinner than the values' usual letters.
+    if (paced)
+        for (QBarSet* set : drawn)
+            set->setLabelFont(touchstyle::font(QStringLiteral("맑은 고딕"), 8));
 }
 
 void frm_S_Analysis::drawParetos()
@@ -243,11 +264,15 @@ void frm_S_Analysis::drawParetos()
 void frm_S_Analysis::drawGantt()
 {
     const ShiftWindow& window = m_frame.window;
-    m_gantt.showGantt({{QStringLiteral("작업"), kJob, jobLines(m_record, m_frame)},
-                       {QStringLiteral("무작업"), kIdle, idleLines(m_record, m_frame)},
-                       {QStringLiteral("계획 정지"), kPlannedStop, stopLines(m_record, m_frame, true)},
-                       {QStringLiteral("비가동"), kStop, stopLines(m_record, m_frame, false)}},
-                      hoursOf(m_frame, window.start), hoursOf(m_frame, window.end),
+    QList<GanttKind> kinds{{QStringLiteral("작업"), kJob, jobLines(m_record, m_frame)},
+                           {QStringLiteral("무작업"), kIdle, idleLines(m_record, m_frame)},
+                           {QStringLiteral("계획 정지"), kPlannedStop, stopLines(m_record, m_frame, true)},
+                           {QStringLiteral("비가동"), kStop, stopLines(m_record, m_frame, false)}};
+    // Only a terminal whose press links saw the shift knows its short stops.
+    const QList<GanttLine> shortStops = shortStopLines(m_record, m_frame, shortStandsInShift(m_press, m_frame));
+    if (!shortStops.isEmpty())
+        kinds.append({QStringLiteral("짧은 정지"), kShortStop, shortStops});
+    m_gantt.showGantt(kinds, hoursOf(m_frame, window.start), hoursOf(m_frame, window.end),
                       QStringLiteral("시 (%1~%2, 24 이후는 다음 날)").arg(clockOf(window.start), clockOf(window.end)));
 }
 

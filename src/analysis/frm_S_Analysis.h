@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/Pareto.h"
+#include "analysis/PressPace.h"
 #include "analysis/ShiftCharts.h"
 #include "analysis/ShiftQueries.h"
 #include "grid/clsChart.h"
@@ -54,6 +55,7 @@ private:
     clsChart m_gantt;
     Shift m_shift = Shift::Day;
     ShiftRecord m_record;
+    PressRecord m_press; // empty on a terminal without press links
     ShiftFrame m_frame;
     QList<double> m_stopMinutes;  // what each stop of the record counts in the shift
     QList<double> m_defectCounts; // what each defect entry counts

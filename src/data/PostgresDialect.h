@@ -18,6 +18,11 @@ public:
                               "CAST(") +
                dateTime + QStringLiteral(" AS TIMESTAMP))) / 60 AS INTEGER)");
     }
+    std::optional<QString> lateralJoin(const QString& subquery, const QString& alias) const override
+    {
+        return QStringLiteral(" LEFT JOIN LATERAL (") + subquery + QStringLiteral(") ") + alias +
+               QStringLiteral(" ON TRUE");
+    }
     // The plants' command time-out of 100 s: a statement that waits longer gives up with an error.
     QStringList sessionSetup() const override { return {QStringLiteral("SET statement_timeout = 100000")}; }
     // With values bound, PostgreSQL plans a statement again for every run unless told otherwise.

@@ -48,6 +48,21 @@ public:
     }
     // Text concatenation of SQL expressions.
     virtual QString concat(const QStringList& parts) const { return parts.join(QStringLiteral(" || ")); }
+    // A derived table whose subquery reads the columns of the tables before it in the FROM clause,
+    // joined as a left join (a subquery of aggregates gives every row one row): LEFT JOIN LATERAL on
+    // PostgreSQL, OUTER APPLY on SQL Server; nothing where the engine has neither, and the caller
+    // keeps its correlated subqueries in the select list.
+    virtual std::optional<QString> lateralJoin(const QString& subquery, const QString& alias) const
+    {
+        Q_UNUSED(subquery);
+        Q_UNUSED(alias);
+        return std::nullopt;
+    }
+    // Whether the rows that meet either of two conditions, each on a column of its own index, are
+    // drawn fastest by an OR of the two (the server reads both indexes and merges what they find:
+    // PostgreSQL's bitmap OR, SQL Server's index union); otherwise by a UNION of the keys each
+    // condition finds, which SQLite runs faster.
+    virtual bool mergesIndexesForOr() const { return true; }
     // "SELECT <top>..." and "... <limit>" to keep the first n rows; one of the two is empty.
     virtual QString top(int) const { return {}; }
     virtual QString limit(int n) const { return QStringLiteral(" LIMIT ") + QString::number(n); }

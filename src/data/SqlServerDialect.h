@@ -14,6 +14,10 @@ public:
     QString concat(const QStringList& parts) const override { return parts.join(QStringLiteral(" + ")); }
     QString top(int n) const override { return QStringLiteral("TOP ") + QString::number(n) + u' '; }
     QString limit(int) const override { return {}; }
+    std::optional<QString> lateralJoin(const QString& subquery, const QString& alias) const override
+    {
+        return QStringLiteral(" OUTER APPLY (") + subquery + QStringLiteral(") ") + alias;
+    }
     // "[" is a wildcard too; a wildcard character in brackets stands for itself, no ESCAPE needed.
     // "[" opens a set of characters ("[A-C]").
     QString likeWildcards() const override { return QStringLiteral("%_["); }

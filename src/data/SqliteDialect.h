@@ -28,6 +28,7 @@ public:
     // and then fail on the upgrade ("database is locked").
     QString beginWrite() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     Statement locks(const QStringList&) const override { return {}; }
+    bool mergesIndexesForOr() const override { return false; }
     QString tempLotTableExists() const override
     {
         return QStringLiteral("EXISTS (SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = %1 COLLATE NOCASE)")

@@ -14,6 +14,12 @@ struct Statement {
 
 using StatementList = QList<Statement>;
 
+// "?, ?, ?": the placeholders of n values, for an IN list.
+inline QString valueMarks(qsizetype n)
+{
+    return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", "));
+}
+
 // A text value bound as SQL NULL.
 inline QVariant nullText() { return QVariant(QMetaType::fromType<QString>()); }
 

@@ -18,6 +18,11 @@
 
 namespace {
 
+// Short stops are told from the cycles once the press has shown a few: a rise more than
+// kShortStopFactor times the usual cycle after the one before it.
+constexpr qint64 kCyclesBeforeShortStops = 3;
+constexpr qint64 kShortStopFactor = 2;
+
 QModbusDataUnit::RegisterType registerTypeOf(ModbusPoint::Table table)
 {
     switch (table) {
@@ -336,9 +341,19 @@ void MachineLink::Private::takeCycle(const QDateTime& at, qint64 shots)
     lastRiseAt = at;
     if (ms <= 0 || ms >= qint64(settings.stopSeconds) * 1000)
         return;
-    lastCycleMs = ms / shots;
-    mouldingMs += ms;
+    qint64 mouldedMs = ms;
+    // A rise long after the usual cycle: the press stood between, shorter than a stop. The usual
+    // cycles of the rise are moulding, the rest a short stop (told by the running flag where there is one).
+    if (mouldingShots >= kCyclesBeforeShortStops && ms > kShortStopFactor * shots * mouldingMs / mouldingShots) {
+        mouldedMs = shots * mouldingMs / mouldingShots;
+        if (!settings.runningFlag && !job.opSeqSub.isEmpty())
+            Q_EMIT q.shortStop(at.addMSecs(mouldedMs - ms), at);
+    }
+    lastCycleMs = mouldedMs / shots;
+    mouldingMs += mouldedMs;
     mouldingShots += shots;
+    if (!job.opSeqSub.isEmpty())
+        Q_EMIT q.cyclesSeen(at, mouldedMs, shots);
 }
 
 void MachineLink::Private::detectStop(bool shot, std::optional<bool> running, const QDateTime& now)
@@ -349,6 +364,8 @@ void MachineLink::Private::detectStop(bool shot, std::optional<bool> running, co
         if (!running)
             return;
         runs = *running;
+        if (runs && flagDownSince.isValid() && !stopped && !job.opSeqSub.isEmpty())
+            Q_EMIT q.shortStop(flagDownSince, now);
         if (runs)
             flagDownSince = QDateTime();
         else if (!flagDownSince.isValid())

@@ -62,7 +62,7 @@ public:
     double jobUnits() const;
     std::optional<int> cavities() const; // from the press's register, when set up and read
     // The job's cycle times as this run of the terminal has seen them: the last one and the average
-    // while moulding (stands of StopSeconds or more left out); none before two shots apart.
+    // while moulding (stands left out, short or long); none before two shots apart.
     struct Cycles {
         double lastSeconds = 0;
         double averageSeconds = 0;
@@ -84,6 +84,10 @@ Q_SIGNALS:
     // stopped.
     void stopped(const QDateTime& since);
     void running();
+    // The job's press ran `cycles` cycles in `ms` of moulding up to `at` (stands left out).
+    void cyclesSeen(const QDateTime& at, qint64 ms, qint64 cycles);
+    // The job's press stood from `from` to `to`, shorter than its stop threshold: no stop period.
+    void shortStop(const QDateTime& from, const QDateTime& to);
 
 private:
     struct Private;

@@ -31,9 +31,9 @@ QString gatewayOf(const LinkSettings& link)
 
 MachineLinks::MachineLinks(const QList<LinkSettings>& settings, const QString& programFolder, const Clock& clock,
                            QObject* parent)
-    : QObject(parent)
+    : QObject(parent), m_log(programFolder, clock), m_history(programFolder, clock, m_log)
 {
-    const ErrorLog log(programFolder, clock);
+    const ErrorLog& log = m_log;
     // Presses behind one gateway share its connection: it waits as long as the most patient of
     // them and retries as often as the quickest.
     std::map<QString, ModbusGateway*> gateways;
@@ -55,11 +55,24 @@ MachineLinks::MachineLinks(const QList<LinkSettings>& settings, const QString& p
             log.append({}, QStringLiteral("MachineLink ") + link.equipmentCode,
                        QStringLiteral("설비 코드에 파일 이름으로 쓸 수 없는 글자가 있어 카운트를 상태 파일에 남기지 "
                                       "않습니다 (재시작하면 작업의 샷 수가 처음부터 셉니다)."));
-        m_links[link.equipmentCode] = new MachineLink(link, stateFile, clock, gateways.at(gatewayOf(link)), this);
+        auto* press = new MachineLink(link, stateFile, clock, gateways.at(gatewayOf(link)), this);
+        m_links[link.equipmentCode] = press;
+        const QString code = link.equipmentCode;
+        connect(press, &MachineLink::cyclesSeen, this, [this, press, code](const QDateTime& at, qint64 ms, qint64 n) {
+            m_history.addCycles(code, press->jobOpSeqSub(), at, ms, n);
+        });
+        connect(press, &MachineLink::shortStop, this, [this, press, code](const QDateTime& from, const QDateTime& to) {
+            m_history.addShortStop(code, press->jobOpSeqSub(), from, to);
+        });
     }
 }
 
-MachineLinks::~MachineLinks() = default;
+MachineLinks::~MachineLinks()
+{
+    // The links go before the history they write into.
+    for (const auto& [code, link] : m_links)
+        delete link;
+}
 
 MachineLink* MachineLinks::find(const QString& equipmentCode) const
 {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/ErrorLog.h"
 #include "machinelink/LinkSettings.h"
+#include "machinelink/PressHistory.h"
 
 #include <QList>
 #include <QObject>
@@ -11,7 +13,8 @@ class Clock;
 class MachineLink;
 
 // The press links of this terminal, one per linked machine, each with its state file
-// "machinelink-<equipment code>.json" in the program folder.
+// "machinelink-<equipment code>.json" in the program folder, and the cycles and short stops of them all
+// in one press history.
 class MachineLinks : public QObject {
     Q_OBJECT
 public:
@@ -23,7 +26,10 @@ public:
     MachineLink* find(const QString& equipmentCode) const;
     QList<MachineLink*> all() const;
     void startAll();
+    PressHistory& history() { return m_history; }
 
 private:
+    const ErrorLog m_log;
+    PressHistory m_history;
     std::map<QString, MachineLink*> m_links;
 };

@@ -4,7 +4,9 @@
 #include "boards/frm_S_ImgSHow_One.h"
 #include "boards/frm_S_ImgSHow_Two.h"
 #include "data/Database.h"
+#include "data/DateText.h"
 #include "data/DemoPlant.h"
+#include "data/SharedFunctions.h"
 #include "grid/clsChart.h"
 #include "input/MessageBoxNotifier.h"
 #include "input/frmImgShow.h"
@@ -245,6 +247,26 @@ void shootPressLink(Shooter& shooter, TerminalServices services)
     shooter.shoot(reason, QStringLiteral("frm_S_bigadong2_stop"));
 }
 
+// Cycles for the day's first two production rows: an hour of 30-second cycles, slower by a second in
+// each ten minutes after the first, with a short stop of a minute.
+void seedPressHistory(PressHistory& history, Database& db, const QDate& day)
+{
+    Rows rows;
+    if (!db.queryAt({QStringLiteral("SELECT Equipment_Code, Op_Seq_sub, Stime FROM P_SANGSAN_MASTER WHERE Sdate = ?"
+                                    " ORDER BY Op_Seq_sub"),
+                     {datetext::date(day)}},
+                    QStringLiteral("screenshots"), rows))
+        return;
+    for (qsizetype i = 0; i < std::min<qsizetype>(rows.size(), 2); ++i) {
+        const QString machine = CleanText(rows.rows[i][0]).trimmed();
+        const QString row = CleanText(rows.rows[i][1]).trimmed();
+        const QDateTime start(day, QTime::fromString(CleanText(rows.rows[i][2]).left(5), QStringLiteral("HH:mm")));
+        for (int bucket = 0; bucket < 6; ++bucket)
+            history.addCycles(machine, row, start.addSecs(600 * bucket + 300), 20 * (30'000 + 1'000 * bucket), 20);
+        history.addShortStop(machine, row, start.addSecs(1'500), start.addSecs(1'560));
+    }
+}
+
 // The operator terminal's screens on the demo plant, with a job of machine R002 loaded.
 void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, const Clock& clock)
 {
@@ -332,15 +354,22 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
     frm_S_Report_bigadong downtimeReport(services, terminal);
     downtimeReport.findAll();
     shooter.shootAtBothSizes(downtimeReport, QStringLiteral("frm_S_Report_bigadong"));
-    // The demo plant's full day is two days back; today's shift has only begun.
+    // The demo plant's full day is two days back; today's shift has only begun. The presses of its first
+    // two jobs were linked to this terminal: their cycles give a performance.
+    const QDate fullDay = kShotTime.date().addDays(-2);
+    QTemporaryDir historyFolder;
+    MachineLinks links({}, historyFolder.path(), services.clock);
+    seedPressHistory(links.history(), services.db, fullDay);
+    services.machineLinks = &links;
     frm_S_Analysis analysis(services, terminal);
-    analysis.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(kShotTime.date().addDays(-2));
+    analysis.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(fullDay);
     shooter.shootAtBothSizes(analysis, QStringLiteral("frm_S_Analysis"));
     click(analysis, QStringLiteral("btnNightShift"));
     shooter.shoot(analysis, QStringLiteral("frm_S_Analysis_night"));
     // A day before the demo plant's first: every chart empty, each saying so.
     analysis.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(kShotTime.date().addDays(-10));
     shooter.shootAtBothSizes(analysis, QStringLiteral("frm_S_Analysis_empty"));
+    services.machineLinks = nullptr;
     shootLabels(shooter, services);
     shootPressLink(shooter, services);
 }

@@ -2,6 +2,7 @@
 #include "analysis/frm_S_Analysis.h"
 #include "fixtures/ModalAnswer.h"
 #include "input/TouchButton.h"
+#include "machinelink/MachineLinks.h"
 #include "terminal/TerminalNavigator.h"
 
 #include <QBarCategoryAxis>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -123,6 +125,31 @@ TEST_P(AnalysisScreenTest, DrawsTheChosenShift)
     EXPECT_EQ(bars(QStringLiteral("chtDowntime")), QStringList({"비가동(분): 60 20 10"}));
     EXPECT_EQ(bars(QStringLiteral("chtDefects")), QStringList({"불량 수량: 30 12"}));
     EXPECT_TRUE(terminal.notifier.shown.isEmpty());
+}
+
+// On a terminal whose press links saw R001's cycles (30 s at best, 31.5 s on average), the figures
+// chart shows its performance beside availability and quality.
+TEST_P(AnalysisScreenTest, ThePressLinksCyclesGiveThePerformanceAndTheOee)
+{
+    QTemporaryDir folder;
+    MachineLinks links({}, folder.path(), terminal.clock);
+    links.history().addCycles(QStringLiteral("R001"), QStringLiteral("20261005101001001"),
+                              QDateTime(kShiftDay, QTime(8, 5)), 300'000, 10);
+    links.history().addCycles(QStringLiteral("R001"), QStringLiteral("20261005101001001"),
+                              QDateTime(kShiftDay, QTime(9, 5)), 330'000, 10);
+    services.machineLinks = &links;
+    screen = std::make_unique<frm_S_Analysis>(services, navigator);
+    screen->resize(1280, 1024);
+    screen->show();
+    screen->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(kShiftDay);
+
+    EXPECT_EQ(bars(QStringLiteral("chtOee")),
+              QStringList({"가동률: 81.3 0 44.9 86.1 0 91.7 0 0 0", "성능률 (30일 최고 사이클 대비): 95.2 0 0 0 0 0 0 0 0",
+                           "양품률: 90 0 90.9 99.4 0 100 0 0 0"}));
+    touch("btnNightShift"); // nothing of R001's cycles in the night: no performance drawn
+    EXPECT_EQ(bars(QStringLiteral("chtOee")).size(), 2);
+    screen.reset();
+    services.machineLinks = nullptr;
 }
 
 // A shift with nothing in it draws every chart for that shift, empty where it is empty, each with a

@@ -234,6 +234,73 @@ TEST_F(PressLinkTest, StopsOnceAfterTheThresholdAndRunsOnceAgain)
     }
 }
 
+// A press that stands for less than its stop threshold opens no stop period but tells a short stop,
+// and its cycles leave the stand out; through MachineLinks both reach the press history.
+TEST_F(PressLinkTest, AShortStandIsAShortStopAndNoCycle)
+{
+    const struct {
+        const char* name;
+        bool flag;
+    } cases[] = {{"counter only", false}, {"running flag", true}};
+    ASSERT_TRUE(press.start({port})) << press.problem().toStdString();
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(press.set(0, QStringLiteral("hr"), 100, {500}));
+        ASSERT_TRUE(press.set(0, QStringLiteral("co"), 10, {1}));
+        LinkSettings settings = settingsFor(port);
+        settings.stopSeconds = 3;
+        if (c.flag)
+            settings.runningFlag = ModbusPoint{ModbusPoint::Table::Coil, 10};
+        MachineLinks links({settings}, folder.path(), clock);
+        MachineLink& link = *links.find(QStringLiteral("R001"));
+        QSignalSpy stopped(&link, &MachineLink::stopped);
+        QSignalSpy shortStops(&link, &MachineLink::shortStop);
+        QSignalSpy cycles(&link, &MachineLink::cyclesSeen);
+        links.startAll();
+        ASSERT_TRUE(waitFor([&] { return connected(link); })) << c.name;
+        link.beginJob(kJob, 0);
+        int counter = 500;
+        const auto shoot = [&](int shots) {
+            for (int shot = 0; shot < shots; ++shot) {
+                ASSERT_TRUE(press.set(0, QStringLiteral("hr"), 100, {++counter}));
+                QTest::qWait(300);
+            }
+        };
+        shoot(6);
+        const QDateTime standFrom = clock.now();
+        if (c.flag)
+            ASSERT_TRUE(press.set(0, QStringLiteral("co"), 10, {0}));
+        QTest::qWait(1500);
+        if (c.flag)
+            ASSERT_TRUE(press.set(0, QStringLiteral("co"), 10, {1}));
+        const QDateTime standTo = clock.now();
+        shoot(3);
+
+        EXPECT_EQ(stopped.count(), 0) << c.name;
+        ASSERT_EQ(shortStops.count(), 1) << c.name;
+        const QDateTime from = shortStops.at(0).at(0).toDateTime();
+        const QDateTime to = shortStops.at(0).at(1).toDateTime();
+        EXPECT_NEAR(double(from.msecsTo(to)), double(standFrom.msecsTo(standTo)), 450) << c.name;
+        EXPECT_NEAR(double(standFrom.msecsTo(from)), 0, 450) << c.name;
+        ASSERT_TRUE(link.cycles()) << c.name;
+        EXPECT_NEAR(link.cycles()->averageSeconds, 0.3, 0.08) << c.name << ": the stand is no cycle";
+        qint64 seen = 0;
+        for (const QList<QVariant>& signal : cycles)
+            seen += signal.at(2).toLongLong();
+        EXPECT_EQ(seen, 8) << c.name << ": every rise after the first";
+
+        const QDateTime day = clock.now().addDays(-1);
+        const QList<CycleBucket> buckets = links.history().cycleBuckets({QStringLiteral("R001")}, day, day.addDays(2));
+        qint64 kept = 0;
+        for (const CycleBucket& bucket : buckets)
+            kept += bucket.cycles;
+        EXPECT_EQ(kept, 8) << c.name;
+        const QList<ShortStop> kepts = links.history().shortStops({QStringLiteral("R001")}, day, day.addDays(2));
+        ASSERT_EQ(kepts.size(), 1) << c.name;
+        EXPECT_EQ(kepts[0].opSeqSub, kJob) << c.name;
+    }
+}
+
 TEST_F(PressLinkTest, PressRestartedMidJobLosesAndDoublesNoShot)
 {
     ASSERT_TRUE(press.start({port}, {QStringLiteral("hr:100=1000"), QStringLiteral("co:10=1")}))
