@@ -4,12 +4,12 @@
 #include "BenchRun.h"
 #include "fixtures/TestDatabase.h"
 #include "grid/GridCell.h"
+#include "grid/SpreadView.h"
 #include "grid/clsSpread.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -85,7 +85,7 @@ struct ExportGrid {
     TestDatabase database;
     TestTerminal terminal;
     QWidget form;
-    QTableWidget table;
+    SpreadView table;
     clsSpread spread;
 };
 

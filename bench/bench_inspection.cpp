@@ -9,6 +9,7 @@
 #include "data/DemoStandardDrawing.h"
 #include "data/SchemaDefinition.h"
 #include "fixtures/TestDatabase.h"
+#include "grid/SpreadView.h"
 #include "production/DayReportQueries.h"
 #include "production/RunningJob.h"
 #include "quality/InspectionHandOver.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmapCache>
-#include <QTableWidget>
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -169,7 +169,7 @@ void inspectionOpen(benchmark::State& state, PlantScale* plant)
         QPixmapCache::clear();
         screen.open(plant->handOver);
     }
-    if (screen.findChild<QTableWidget*>(QStringLiteral("ss"))->rowCount() != kJobItems ||
+    if (screen.findChild<SpreadView*>(QStringLiteral("ss"))->rowCount() != kJobItems ||
         !plant->terminal.notifier.shown.isEmpty())
         state.SkipWithError("the screen did not show the job's items and picture");
 }

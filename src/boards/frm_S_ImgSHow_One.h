@@ -14,7 +14,7 @@ class Database;
 class Notifier;
 class QGroupBox;
 class QLabel;
-class QTableWidget;
+class SpreadView;
 
 // Wall display of the plant's open sales orders: refreshed every ten seconds (the progress bar
 // shows the time to the next refresh), overdue orders in light red, a clock in the top band. Rows
@@ -48,7 +48,7 @@ private:
     QLabel* lblStale = nullptr;
     QLabel* lblMouldWatch = nullptr;
     QGroupBox* m_frame = nullptr;
-    QTableWidget* ss = nullptr;
+    SpreadView* ss = nullptr;
     BoardRefreshCycle* m_refreshCycle = nullptr;
     clsSpread m_grid;
     BoardErrorBox m_errorBox;

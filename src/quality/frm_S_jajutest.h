@@ -12,7 +12,7 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class SpreadView;
 class QTimer;
 class TouchLabel;
 struct TerminalServices;
@@ -78,7 +78,7 @@ private:
     clsSpread m_grid;
     QPixmap m_picture;
 
-    QTableWidget* ss = nullptr;
+    SpreadView* ss = nullptr;
     QDateEdit* dtpSt_date = nullptr;
     QDateEdit* dtptest_date = nullptr;
     QLabel* lbl_seq = nullptr;

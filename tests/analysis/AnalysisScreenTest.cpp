@@ -1,6 +1,7 @@
 #include "ShiftFixture.h"
 #include "analysis/frm_S_Analysis.h"
 #include "fixtures/ModalAnswer.h"
+#include "grid/SpreadView.h"
 #include "input/TouchButton.h"
 #include "machinelink/MachineLinks.h"
 #include "terminal/TerminalNavigator.h"
@@ -14,7 +15,6 @@
 #include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLineSeries>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -187,9 +187,9 @@ TEST_P(AnalysisScreenTest, TouchOnAParetoBarListsItsRows)
     const auto listed = [&](const char* chartName, int bar) {
         QStringList rows;
         answerNextModal([&](QWidget& dialog) {
-            auto* grid = dialog.findChild<QTableWidget*>(QStringLiteral("ss"));
+            auto* grid = dialog.findChild<SpreadView*>(QStringLiteral("ss"));
             for (int r = 0; r < grid->rowCount(); ++r)
-                rows << grid->item(r, 2)->text() + u' ' + grid->item(r, 4)->text() + u' ' + grid->item(r, 5)->text();
+                rows << grid->item(r, 2).text() + u' ' + grid->item(r, 4).text() + u' ' + grid->item(r, 5).text();
             clickButtons(dialog, {QStringLiteral("cmdClose")});
         });
         touchBar(QString::fromUtf8(chartName), bar);

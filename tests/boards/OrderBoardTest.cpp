@@ -9,13 +9,13 @@
 #include "fixtures/DemoPlantFixture.h"
 #include "fixtures/TestDatabase.h"
 #include "fixtures/TsqlCheck.h"
+#include "grid/SpreadView.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -130,16 +130,16 @@ protected:
     }
 
     // The first data row drawn at the top of the grid's visible area (from 0).
-    static int topRow(QTableWidget* grid) { return grid->rowAt(0); }
+    static int topRow(SpreadView* grid) { return grid->rowAt(0); }
 
     // Where row `row` (from 0) is drawn in the grid's visible area.
-    static QRect rowRect(QTableWidget* grid, int row)
+    static QRect rowRect(SpreadView* grid, int row)
     {
         return {0, grid->rowViewportPosition(row), grid->viewport()->width(), grid->rowHeight(row)};
     }
 
     // The data rows (from 0) of which the grid's visible area shows anything.
-    static QList<int> shownRows(QTableWidget* grid)
+    static QList<int> shownRows(SpreadView* grid)
     {
         QList<int> rows;
         for (int row = 0; row < grid->rowCount(); ++row) {
@@ -158,10 +158,10 @@ protected:
         return rows;
     }
 
-    QColor rowColour(QTableWidget* grid, int row, int column)
+    QColor rowColour(SpreadView* grid, int row, int column)
     {
-        const QTableWidgetItem* item = grid->item(row, column);
-        return item ? item->background().color() : QColor();
+        const SpreadItem item = grid->item(row, column);
+        return item.index().isValid() ? item.background().color() : QColor();
     }
 
     TestDatabase database{GetParam()};
@@ -175,7 +175,7 @@ TEST_P(OrderBoardScreen, RefreshesAfterTenSecondsAndColoursOverdueRows)
     addOrder(QStringLiteral("SO-3"), QStringLiteral("2026-12-03"), QStringLiteral("2026-12-20"), 1);
 
     frm_S_ImgSHow_One board(terminal.db, terminal.notifier, terminal.clock);
-    auto* grid = board.findChild<QTableWidget*>(QStringLiteral("ss"));
+    auto* grid = board.findChild<SpreadView*>(QStringLiteral("ss"));
     auto* progress = board.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
     auto* timer = board.findChild<QTimer*>(QStringLiteral("Timer1"));
     ASSERT_TRUE(grid && progress && timer);
@@ -192,7 +192,7 @@ TEST_P(OrderBoardScreen, RefreshesAfterTenSecondsAndColoursOverdueRows)
     EXPECT_EQ(progress->value(), 0);
     ASSERT_EQ(grid->rowCount(), 2) << "finished orders are not listed";
     const int customerColumn = 5; // "거래처": column 0 is the row header
-    EXPECT_EQ(grid->item(0, customerColumn)->text(), QStringLiteral("현대모비스"));
+    EXPECT_EQ(grid->item(0, customerColumn).text(), QStringLiteral("현대모비스"));
     EXPECT_EQ(rowColour(grid, 0, customerColumn), QColor(255, 128, 128)) << "requested yesterday";
     EXPECT_EQ(rowColour(grid, 1, customerColumn), QColor(Qt::white)) << "requested today";
     EXPECT_TRUE(terminal.notifier.shown.isEmpty());
@@ -208,7 +208,7 @@ TEST_P(OrderBoardScreen, NoOpenOrdersGiveAnEmptyGridWithoutMessages)
     addOrder(QStringLiteral("SO-9"), QStringLiteral("2026-12-01"), QStringLiteral("2026-12-01"), 1);
     frm_S_ImgSHow_One board(terminal.db, terminal.notifier, terminal.clock);
     board.lsQuery();
-    EXPECT_EQ(board.findChild<QTableWidget*>(QStringLiteral("ss"))->rowCount(), 0);
+    EXPECT_EQ(board.findChild<SpreadView*>(QStringLiteral("ss"))->rowCount(), 0);
     EXPECT_TRUE(terminal.notifier.shown.isEmpty());
 }
 
@@ -219,7 +219,7 @@ TEST_P(OrderBoardScreen, ARequestDateThatIsNoDateStopsTheColouringWithTheErrorBo
     addOrder(QStringLiteral("SO-3"), QStringLiteral("2026-12-03"), QStringLiteral("2026-12-01"));
     frm_S_ImgSHow_One board(terminal.db, terminal.notifier, terminal.clock);
     board.lsQuery();
-    auto* grid = board.findChild<QTableWidget*>(QStringLiteral("ss"));
+    auto* grid = board.findChild<SpreadView*>(QStringLiteral("ss"));
     ASSERT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(rowColour(grid, 0, 5), QColor(255, 128, 128));
     EXPECT_NE(rowColour(grid, 2, 5), QColor(255, 128, 128)) << "colouring stops at the bad row";
@@ -237,7 +237,7 @@ TEST_P(OrderBoardScreen, PagesThroughRowsThatDoNotFitKeepingTheLastRowActive)
     frm_S_ImgSHow_One board(terminal.db, terminal.notifier, terminal.clock);
     board.setFixedSize(1280, 1024);
     board.show();
-    auto* grid = board.findChild<QTableWidget*>(QStringLiteral("ss"));
+    auto* grid = board.findChild<SpreadView*>(QStringLiteral("ss"));
     auto* frame = board.findChild<QGroupBox*>(QStringLiteral("frame"));
     ASSERT_TRUE(grid && frame);
     EXPECT_EQ(frame->title(), QStringLiteral("현황판"));
@@ -276,7 +276,7 @@ TEST_P(OrderBoardScreen, EachPageShowsItsOwnWholeRows)
         sizing.setFixedSize(size);
         sizing.show();
         QApplication::processEvents();
-        const QTableWidget* sizingGrid = sizing.findChild<QTableWidget*>(QStringLiteral("ss"));
+        const SpreadView* sizingGrid = sizing.findChild<SpreadView*>(QStringLiteral("ss"));
         const int perPage = sizingGrid->viewport()->height() / sizingGrid->verticalHeader()->defaultSectionSize();
         ASSERT_GE(perPage, 5) << size.width();
 
@@ -287,7 +287,7 @@ TEST_P(OrderBoardScreen, EachPageShowsItsOwnWholeRows)
             board.setFixedSize(size);
             board.show();
             QApplication::processEvents();
-            auto* grid = board.findChild<QTableWidget*>(QStringLiteral("ss"));
+            auto* grid = board.findChild<SpreadView*>(QStringLiteral("ss"));
             auto* frame = board.findChild<QGroupBox*>(QStringLiteral("frame"));
             const int pages = qMax(1, (orders + perPage - 1) / perPage);
             for (int page = 1; page <= pages + 1; ++page) {
@@ -351,7 +351,7 @@ TEST(OrderBoardPostgres, RecoversByItselfAfterTheServerWasAway)
     }
 
     frm_S_ImgSHow_One screen(board.db, board.notifier, board.clock);
-    auto* grid = screen.findChild<QTableWidget*>(QStringLiteral("ss"));
+    auto* grid = screen.findChild<SpreadView*>(QStringLiteral("ss"));
     auto* stale = screen.findChild<QLabel*>(QStringLiteral("lblStale"));
     auto* progress = screen.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
     const QColor normalBar = progress->palette().color(QPalette::Highlight);
