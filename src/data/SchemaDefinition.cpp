@@ -590,7 +590,7 @@ QString insertInto(const QString& table, const QStringList& columns)
 
 QString valuesRow(qsizetype columns)
 {
-    return u'(' + QStringList(columns, QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
+    return u'(' + valueMarks(columns) + u')';
 }
 
 } // namespace

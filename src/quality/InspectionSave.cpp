@@ -204,7 +204,7 @@ Statement inspectionItemsUpdate(const InspectionEntry& entry, const QString& use
     QString assignments;
     for (const QString& column : entered)
         assignments += column + QStringLiteral(" = v.") + column + QStringLiteral(", ");
-    const QString row = u'(' + QStringList(entered.size() + 1, QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
+    const QString row = u'(' + valueMarks(entered.size() + 1) + u')';
     QVariantList values;
     for (const InspectionItemEntry& item : entry.items)
         values += QVariantList{item.itemNo} + sampleValues(item) +
