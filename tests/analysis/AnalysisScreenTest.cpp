@@ -133,7 +133,7 @@ TEST_P(AnalysisScreenTest, DrawsTheChosenShift)
 
 // On a terminal whose press links saw R001's cycles (30 s at best, 31.5 s on average), the figures
 // chart shows its performance beside availability and quality.
-TEST_P(AnalysisScreenTest, ThePressLinksCyclesGiveThePerformanceAndTheOee)
+TEST_P(AnalysisScreenTest, ThePressLinksCyclesGiveThePerformance)
 {
     QTemporaryDir folder;
     MachineLinks links({}, folder.path(), terminal.clock);
