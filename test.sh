@@ -15,4 +15,7 @@ cmake --build build
 eval "$(scripts/pg-test-server.sh start)"
 trap 'scripts/pg-test-server.sh stop "$MES_TEST_PG_DIR"' EXIT
 
+# Each terminal of the save race saves for 10 s (a missing ledger lock shows within 5 s); a
+# longer race: MES_RACE_SECONDS=60 ./test.sh. Without the variable (ctest by hand) it lasts 60 s.
+export MES_RACE_SECONDS=${MES_RACE_SECONDS:-10}
 ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"

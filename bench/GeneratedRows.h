@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include <optional>
+#include <cstdlib>
 
 // SQL pieces that generate plant-scale rows with one INSERT ... SELECT on either engine of the
 // benchmarks: SQLite (a recursive CTE of numbers) or PostgreSQL (generate_series). The numbers are
@@ -50,14 +50,16 @@ inline void generate(Database& db, const QString& sql)
 }
 
 // The engine a run of a plant-scale benchmark measures: MES_BENCH_ENGINE=Sqlite (the default) or
-// Postgres, one engine per run (a second plant in the same process crashed a run); nothing when
-// that engine is not available here.
-inline std::optional<DbEngine> chosenBenchEngine()
+// Postgres, one engine per run (a second plant in the same process crashed a run). An engine that
+// is not available here (PostgreSQL without the test server's variables) ends the run with status 1:
+// a run that measured nothing is no run that went well.
+inline DbEngine chosenBenchEngine()
 {
     const QString chosen = qEnvironmentVariable("MES_BENCH_ENGINE", QStringLiteral("Sqlite"));
     for (DbEngine engine : availableEngines()) {
         if (QString::fromStdString(engineTestName(engine)) == chosen)
             return engine;
     }
-    return std::nullopt;
+    qCritical("MES_BENCH_ENGINE=%s is not available here", qPrintable(chosen));
+    std::exit(1);
 }

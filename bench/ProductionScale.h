@@ -1,13 +1,18 @@
-// The demo plant grown to plant scale for the report and analysis benchmarks: 200,000 work orders
-// over three years (180 a day from today back, half of them night shifts), spread over the plant's
-// machines and products, each with five production rows; one order in 997 still running. Every
-// fourth production row has a defect entry and a stop: 250,000 of each.
+// The demo plant grown to plant scale for the work order, report and analysis benchmarks: 200,000
+// work orders (times MES_BENCH_SCALE) over three years (180 a day from today back, half of them night
+// shifts), spread over the plant's machines and products, each with five production rows; one order
+// in 997 of the newest 200,000 still running, so that a bigger plant holds more of the past, not more
+// open work. Every fourth production row has a defect entry and a stop: 250,000 of each.
 #pragma once
 
+#include "BenchRun.h"
 #include "GeneratedRows.h"
 #include "data/DemoPlant.h"
 #include "data/SchemaDefinition.h"
 #include "fixtures/TestDatabase.h"
+#include "startup/OperatorTerminal.h"
+#include "terminal/SignInState.h"
+#include "terminal/TerminalServices.h"
 
 #include <benchmark/benchmark.h>
 #include <initializer_list>
@@ -16,7 +21,7 @@
 #include <utility>
 
 inline const QString kScaleIp = QStringLiteral("127.0.0.1");
-inline constexpr int kOrders = 200000;
+inline const int kOrders = scaled(200000);
 inline constexpr int kRowsPerOrder = 5;
 inline constexpr int kOrdersPerDay = 180;
 inline constexpr int kRowsPerEvent = 4; // one defect row and one downtime row for every fourth production row
@@ -44,17 +49,23 @@ struct ProductionScale {
                    g.padded(QStringLiteral("100 + (%1) % %2").arg(order).arg(kOrdersPerDay), 3);
         };
         const QString o = QStringLiteral("n.i");
-        generate(db, g.numbers(kOrders) +
-                         QStringLiteral("INSERT INTO B_JAKUPJISI_MASTER (prod_no, seq, process_code, equipment_code, "
-                                        "product_code, cproduct_code, jisi_date, order_qty, qty, bad_qty, end_yn, "
-                                        "juya_gubun, employee_su, sunbun) SELECT %1, %1 || '001', t.process_code, "
-                                        "t.equipment_code, t.product_code, t.product_code, %2, 500, 480, 20, "
-                                        "CASE WHEN n.i % 997 = 0 THEN '2' ELSE '3' END, CASE WHEN n.i % 2 = 0 THEN '1' "
-                                        "ELSE '0' END, 1, '1'")
-                             .arg(orderNo(o), orderDate(o)) +
-                         g.from(kOrders) + machines.arg(o));
+        generate(
+            db,
+            g.numbers(kOrders) +
+                QStringLiteral(
+                    "INSERT INTO B_JAKUPJISI_MASTER (prod_no, seq, process_code, equipment_code, "
+                    "product_code, cproduct_code, jisi_date, order_qty, qty, bad_qty, end_yn, "
+                    "juya_gubun, employee_su, sunbun) SELECT %1, %1 || '001', t.process_code, "
+                    "t.equipment_code, t.product_code, t.product_code, %2, 500, 480, 20, "
+                    "CASE WHEN n.i % 997 = 0 AND n.i < 200000 THEN '2' ELSE '3' END, CASE WHEN n.i % 2 = 0 THEN '1' "
+                    "ELSE '0' END, 1, '1'")
+                    .arg(orderNo(o), orderDate(o)) +
+                g.from(kOrders) + machines.arg(o));
         const QString r = QStringLiteral("n.i / %1").arg(kRowsPerOrder);
-        const QString row = QStringLiteral("'S' || ") + g.padded(QStringLiteral("n.i"), 7);
+        // Production row numbers: "1" and seven digits, apart from the dated numbers of the demo plant
+        // and of the jobs a benchmark starts, and below them as a plant's past numbers are (a start
+        // that looks for its date's highest number from the top passes them last).
+        const QString row = QStringLiteral("'1' || ") + g.padded(QStringLiteral("n.i"), 7);
         generate(db, g.numbers(kOrders * kRowsPerOrder) +
                          QStringLiteral("INSERT INTO P_SANGSAN_MASTER (Prod_no, Seq, Op_Seq, Op_Seq_sub, Process_Code, "
                                         "Equipment_Code, Product_Code, JisiQty, Qty, Bad_Qty, Sdate, Stime, Edate, "
@@ -67,7 +78,7 @@ struct ProductionScale {
         // Every fourth production row has a defect and a stop, with codes taken in turn.
         const QString p = QStringLiteral("n.i * %1").arg(kRowsPerEvent);
         const QString o2 = QStringLiteral("(%1) / %2").arg(p).arg(kRowsPerOrder);
-        const QString opSeqSub = QStringLiteral("'S' || ") + g.padded(p, 7) + QStringLiteral(" || '001'");
+        const QString opSeqSub = QStringLiteral("'1' || ") + g.padded(p, 7) + QStringLiteral(" || '001'");
         const QString code =
             QStringLiteral(" JOIN (SELECT %1 AS code, ROW_NUMBER() OVER (ORDER BY %1) - 1 AS k FROM %2) c"
                            " ON c.k = n.i % (SELECT COUNT(*) FROM %2)");
@@ -94,22 +105,32 @@ struct ProductionScale {
     TestTerminal terminal;
 };
 
+// The terminal's services over the plant, nobody signed in, for a benchmark that opens a screen.
+struct ScaleScreens {
+    explicit ScaleScreens(ProductionScale& scale)
+        : services{scale.terminal.db, scale.terminal.notifier, scale.terminal.clock, signIn, kScaleIp},
+          navigator(services)
+    {
+    }
+    SignInState signIn;
+    TerminalServices services;
+    OperatorTerminal navigator;
+};
+
 using ScaleBench = void (*)(benchmark::State&);
 
 // Builds the plant on the chosen engine into `scale`, runs the benchmarks under their names and the
-// engine's, and takes the plant down again.
-inline void runAtProductionScale(int argc, char** argv, std::unique_ptr<ProductionScale>& scale,
-                                 std::initializer_list<std::pair<const char*, ScaleBench>> benches)
+// engine's, and takes the plant down again; the process's exit status.
+inline int runAtProductionScale(int argc, char** argv, std::unique_ptr<ProductionScale>& scale,
+                                std::initializer_list<std::pair<const char*, ScaleBench>> benches)
 {
     benchmark::Initialize(&argc, argv);
-    if (const std::optional<DbEngine> engine = chosenBenchEngine()) {
-        const std::string name = engineTestName(*engine);
-        scale = std::make_unique<ProductionScale>(*engine);
-        for (const auto& [label, function] : benches)
-            benchmark::RegisterBenchmark((std::string(label) + '/' + name).c_str(), function)
-                ->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
-        scale.reset();
-    }
-    benchmark::Shutdown();
+    const DbEngine engine = chosenBenchEngine();
+    const std::string name = engineTestName(engine);
+    scale = std::make_unique<ProductionScale>(engine);
+    for (const auto& [label, function] : benches)
+        inMilliseconds(benchmark::RegisterBenchmark((std::string(label) + '/' + name).c_str(), function));
+    const int status = runBenchmarks();
+    scale.reset();
+    return status;
 }

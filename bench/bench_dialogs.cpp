@@ -2,6 +2,7 @@
 // rows with 600,000 defect and 300,000 downtime rows): opening each dialog (its list query and grid
 // fill) and its save transaction, beside a bare one-insert transaction of the same run, on SQLite
 // and, when the test server runs, on PostgreSQL.
+#include "BenchRun.h"
 #include "data/DemoPlant.h"
 #include "data/SchemaDefinition.h"
 #include "fixtures/TestDatabase.h"
@@ -21,7 +22,7 @@
 namespace {
 
 const QString kIp = QStringLiteral("127.0.0.1");
-constexpr int kProductionRows = 300000;
+const int kProductionRows = scaled(300000);
 
 // The demo plant grown to plant scale; the dialogs work for the demo job of 사출기 2호기.
 struct PlantScale {
@@ -139,7 +140,5 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark((std::string(what) + '/' + name).c_str(), run, plant)
                 ->Unit(benchmark::kMillisecond);
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks();
 }

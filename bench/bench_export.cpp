@@ -1,14 +1,15 @@
 // Grid export: a 20,000-row, 23-column grid (texts, part numbers, counts, rates, dates) written as
 // .xlsx by Excel_Convert (reading the grid, writing the workbook with its page set-up), beside the
 // same cells written as CSV in the same run, and the read of the grid alone.
+#include "BenchRun.h"
 #include "fixtures/TestDatabase.h"
 #include "grid/GridCell.h"
+#include "grid/SpreadView.h"
 #include "grid/clsSpread.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -84,7 +85,7 @@ struct ExportGrid {
     TestDatabase database;
     TestTerminal terminal;
     QWidget form;
-    QTableWidget table;
+    SpreadView table;
     clsSpread spread;
 };
 
@@ -160,9 +161,7 @@ int main(int argc, char** argv)
     for (const auto& [name, function] :
          {std::pair{"BM_ExportXlsx", &BM_ExportXlsx}, std::pair{"BM_ExportCsv", &BM_ExportCsv},
           std::pair{"BM_ReadGrid", &BM_ReadGrid}})
-        benchmark::RegisterBenchmark(name, function)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+        inMilliseconds(benchmark::RegisterBenchmark(name, function))->Arg(scaled(20000))->Iterations(3);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks();
 }

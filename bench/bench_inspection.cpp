@@ -1,13 +1,17 @@
 // The inspection screen on a plant-scale database: 2,000 products with a registered standard of 20
 // items, 50,000 saved inspections with 1,000,000 item rows, and the demo job of 사출기 2호기 whose
 // product's standard has 40 items and a picture. Measured: opening the screen for the job (the item
-// query, the grid fill and the picture), the job's first save (numbered, inserted) and a later save
-// (updated), beside a bare one-insert transaction of the same run, on SQLite and, when the test
+// query, the grid fill and the picture; a new screen's first opening and a later one, which keeps the
+// decoded picture), the job's first save (numbered, inserted) and a later save
+// (updated), beside a bare one-insert transaction and the later save's rows written plainly (one
+// update a row, no lock) in the same run, on SQLite and, when the test
 // server runs, on PostgreSQL.
+#include "BenchRun.h"
 #include "data/DemoPlant.h"
 #include "data/DemoStandardDrawing.h"
 #include "data/SchemaDefinition.h"
 #include "fixtures/TestDatabase.h"
+#include "grid/SpreadView.h"
 #include "production/DayReportQueries.h"
 #include "production/RunningJob.h"
 #include "quality/InspectionHandOver.h"
@@ -20,7 +24,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmapCache>
-#include <QTableWidget>
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -30,7 +33,7 @@ namespace {
 const QString kIp = QStringLiteral("127.0.0.1");
 constexpr int kStandards = 2000;
 constexpr int kItemsPerStandard = 20;
-constexpr int kInspections = 50000;
+const int kInspections = scaled(50000);
 constexpr int kJobItems = 40;
 // Item rows are generated in parts, each well inside the connection's statement time-out.
 constexpr int kItemRowsPerPart = 250000;
@@ -84,9 +87,10 @@ struct PlantScale {
                            " 0, %5, i % 2, '', '2026-11-' || %4, '101500', 'E1003' FROM n")
                 .arg(text(QStringLiteral("1000000 + i")), productOf(QStringLiteral("i")),
                      standardOf(QStringLiteral("i")), dayOf(QStringLiteral("i")), numberOf(QStringLiteral("i"))));
-        for (int part = 0; part < kInspections * kItemsPerStandard / kItemRowsPerPart; ++part) {
-            const QString k = QStringLiteral("(%1 + i) / 20").arg(part * kItemRowsPerPart);
-            run(numbers(kItemRowsPerPart) +
+        const int itemRows = kInspections * kItemsPerStandard;
+        for (int first = 0; first < itemRows; first += kItemRowsPerPart) {
+            const QString k = QStringLiteral("(%1 + i) / 20").arg(first);
+            run(numbers(std::min(kItemRowsPerPart, itemRows - first)) +
                 QStringLiteral("INSERT INTO Q_CHOJUNGJONGTEST_RESULT_SUB (seq, process_test_num,"
                                " process_test_num_sub, process_test_date, product_code, process_num, x1, x2, x3,"
                                " x4, x5, x6, x7, x8, x9, process_check, process_test_result_sub, process_juya,"
@@ -159,17 +163,40 @@ void bareInsertTransaction(benchmark::State& state, PlantScale* plant)
         plant->terminal.db.ExecSql({QStringLiteral("INSERT INTO T_BARE (v) VALUES (?)"), {1}}, QStringLiteral("bench"));
 }
 
+void checkShown(benchmark::State& state, PlantScale* plant, const frm_S_jajutest& screen)
+{
+    if (screen.findChild<SpreadView*>(QStringLiteral("ss"))->rowCount() != kJobItems ||
+        !plant->terminal.notifier.shown.isEmpty())
+        state.SkipWithError("the screen did not show the job's items and picture");
+}
+
+// The screen opened again, as an operator opens it several times a shift: the picture file is
+// looked at, its decoded picture kept from the first opening.
 void inspectionOpen(benchmark::State& state, PlantScale* plant)
 {
     frm_S_jajutest screen(plant->services);
+    screen.open(plant->handOver);
     for (auto _ : state) {
-        // The picture is read from its file and decoded each time, as on a terminal's first opening.
         QPixmapCache::clear();
         screen.open(plant->handOver);
     }
-    if (screen.findChild<QTableWidget*>(QStringLiteral("ss"))->rowCount() != kJobItems ||
-        !plant->terminal.notifier.shown.isEmpty())
-        state.SkipWithError("the screen did not show the job's items and picture");
+    checkShown(state, plant, screen);
+}
+
+// The first opening of a new screen: the picture is read from its file and decoded.
+void inspectionFirstOpen(benchmark::State& state, PlantScale* plant)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QPixmapCache::clear();
+        auto screen = std::make_unique<frm_S_jajutest>(plant->services);
+        state.ResumeTiming();
+        screen->open(plant->handOver);
+        state.PauseTiming();
+        checkShown(state, plant, *screen);
+        screen.reset();
+        state.ResumeTiming();
+    }
 }
 
 void inspectionFirstSave(benchmark::State& state, PlantScale* plant)
@@ -198,6 +225,22 @@ void inspectionSave(benchmark::State& state, PlantScale* plant)
     }
 }
 
+// The later save's rows written plainly in one transaction, without its lock and count: the result
+// row and each item row by one update.
+void bareItemUpdates(benchmark::State& state, PlantScale* plant)
+{
+    int round = 0;
+    for (auto _ : state) {
+        const InspectionEntry entry = plant->entry(round++);
+        const QDateTime now = plant->terminal.clock.now();
+        StatementList updates{inspectionResultUpdate(entry, QStringLiteral("E1003"), now)};
+        for (const InspectionItemEntry& item : entry.items)
+            updates << inspectionItemUpdate(entry, item, QStringLiteral("E1003"), now);
+        if (!plant->terminal.db.ExecSqlList(updates, QStringLiteral("bench")))
+            state.SkipWithError("the plain updates failed");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -210,12 +253,12 @@ int main(int argc, char** argv)
         PlantScale* plant = plants.emplace_back(std::make_unique<PlantScale>(engine)).get();
         const std::string name = engineTestName(engine);
         for (const auto& [what, run] :
-             {std::pair{"BareInsertTransaction", &bareInsertTransaction}, std::pair{"InspectionOpen", &inspectionOpen},
-              std::pair{"InspectionFirstSave", &inspectionFirstSave}, std::pair{"InspectionSave", &inspectionSave}})
+             {std::pair{"BareInsertTransaction", &bareInsertTransaction}, std::pair{"InspectionFirstOpen", &inspectionFirstOpen},
+              std::pair{"InspectionOpen", &inspectionOpen},
+              std::pair{"InspectionFirstSave", &inspectionFirstSave}, std::pair{"InspectionSave", &inspectionSave},
+              std::pair{"BareItemUpdates", &bareItemUpdates}})
             benchmark::RegisterBenchmark((std::string(what) + '/' + name).c_str(), run, plant)
                 ->Unit(benchmark::kMillisecond);
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks();
 }

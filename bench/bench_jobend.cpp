@@ -1,9 +1,10 @@
 // A job end on a plant-scale database (200,000 work orders, 1,000,000 production rows, 5,000,000
-// ledger rows over 20,000 products): the end of a finished product made of 10 components from 20
-// lots, booked today and backdated a month, beside a bare transaction that writes the same rows into
+// ledger rows over 20,000 products, or MES_BENCH_LEDGER_ROWS): the end of a finished product made of
+// 10 components from 20 lots, booked today and backdated a month, beside a bare transaction that writes the same rows into
 // the same tables (plain inserts and the updates, without ledger lookups, shifts or locks); and the
 // ledger check over the whole ledger. On SQLite or (MES_BENCH_ENGINE=Postgres) on the PostgreSQL
 // test server. Run by hand: generating the plant takes a few minutes.
+#include "BenchRun.h"
 #include "GeneratedRows.h"
 #include "data/DemoPlant.h"
 #include "data/SchemaDefinition.h"
@@ -26,11 +27,16 @@ const QString kIp = QStringLiteral("127.0.0.1");
 const QString kProduct = QStringLiteral("FGBENCH");
 const QString kMould = QStringLiteral("MD-BENCH");
 const QString kLatestLedgerDate = QStringLiteral("2026-12-14");
-constexpr int kOrders = 200000;
+const int kOrders = scaled(200000);
 constexpr int kProductionRowsPerOrder = 5;
 constexpr int kProducts = 20000;
-constexpr int kWorkInProcessRows = 4000000; // 200 rows per product
-constexpr int kProductRows = 1000000;       // 50 rows per product
+// The ledgers' rows, MES_BENCH_LEDGER_ROWS (5,000,000 times MES_BENCH_SCALE: 200 rows per product in
+// work in process, 50 in products), four fifths of them in work in process.
+int ledgerRows()
+{
+    const int rows = qEnvironmentVariableIntValue("MES_BENCH_LEDGER_ROWS");
+    return rows > 0 ? rows : scaled(5000000);
+}
 constexpr int kComponents = 10;
 constexpr int kLotsPerComponent = 2;
 constexpr int kRunsPerBenchmark = 200;
@@ -90,8 +96,8 @@ struct JobEndScale {
                          g.from(kOrders * kProductionRowsPerOrder));
         for (const auto& [products, code] :
              {std::pair{kProducts, product}, std::pair{1, QStringLiteral("'FGBENCH'")}}) {
-            generateLedger(g, QStringLiteral("S_PRODUCT_STORE"), kWorkInProcessRows / kProducts, products, code);
-            generateLedger(g, QStringLiteral("P_PRODUCT_STORE"), kProductRows / kProducts, products, code);
+            generateLedger(g, QStringLiteral("S_PRODUCT_STORE"), ledgerRows() / 5 * 4 / kProducts, products, code);
+            generateLedger(g, QStringLiteral("P_PRODUCT_STORE"), ledgerRows() / 5 / kProducts, products, code);
         }
         generateBenchProduct(g);
         generate(db, QStringLiteral("ANALYZE"));
@@ -216,12 +222,13 @@ StatementList plainLedgerInserts(const RunningJob& job, const JobSaveRequest& re
     return statements;
 }
 
-// The median of the runs, in milliseconds, as counters beside Google Benchmark's mean.
+// The least, median and 90th-percentile run, in milliseconds, as counters beside Google Benchmark's mean.
 void reportMedian(benchmark::State& state, QList<double> milliseconds)
 {
     std::sort(milliseconds.begin(), milliseconds.end());
     if (milliseconds.isEmpty())
         return;
+    state.counters["min_ms"] = milliseconds.first();
     state.counters["median_ms"] = milliseconds.at(milliseconds.size() / 2);
     state.counters["p90_ms"] = milliseconds.at(milliseconds.size() * 9 / 10);
 }
@@ -311,6 +318,23 @@ void BM_LedgerCheck(benchmark::State& state)
     }
 }
 
+// The check's floor: both ledgers' rows read once, as they lie, and summed.
+void BM_LedgerScan(benchmark::State& state)
+{
+    Database& db = gScale->terminal.db;
+    for (auto _ : state) {
+        for (const Ledger ledger : {Ledger::WorkInProcess, Ledger::Product}) {
+            Rows rows;
+            if (!db.OpenQuery({QStringLiteral("SELECT SUM(COALESCE(IPGO_SU, 0) - COALESCE(CULGO_SU, 0)),"
+                                              " SUM(COALESCE(JEGO_SU, 0)) FROM ") +
+                                   ledgerTable(ledger),
+                               {}},
+                              rows))
+                state.SkipWithError("the ledger could not be read");
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -318,25 +342,27 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (const std::optional<DbEngine> engine = chosenBenchEngine()) {
-        const std::string name = engineTestName(*engine);
-        gScale = std::make_unique<JobEndScale>(*engine);
-        // The check first, while every balance is true (the bare rows carry none). The backdated ends
-        // before today's, so that they shift a month of history and not the rows this run adds today.
-        benchmark::RegisterBenchmark(("BM_LedgerCheck/" + name).c_str(), BM_LedgerCheck)
+    const DbEngine engine = chosenBenchEngine();
+    const std::string name = engineTestName(engine);
+    gScale = std::make_unique<JobEndScale>(engine);
+    // The check first, while every balance is true (the bare rows carry none). The backdated ends
+    // before today's, so that they shift a month of history and not the rows this run adds today.
+    using Bench = void (*)(benchmark::State&);
+    const std::pair<std::string, Bench> checks[] = {{"BM_LedgerCheck/", BM_LedgerCheck},
+                                                    {"BM_LedgerScan/", BM_LedgerScan}};
+    for (const auto& [label, function] : checks)
+        benchmark::RegisterBenchmark((label + name).c_str(), function)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-        using Bench = void (*)(benchmark::State&);
-        const std::pair<std::string, Bench> ends[] = {{"BM_JobEndBackdated/", BM_JobEndBackdated},
-                                                      {"BM_JobEnd/", BM_JobEnd},
-                                                      {"BM_BareTransaction/", BM_BareTransaction}};
-        for (const auto& [label, function] : ends)
-            benchmark::RegisterBenchmark((label + name).c_str(), function)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(kRunsPerBenchmark);
-        benchmark::RunSpecifiedBenchmarks();
-        gScale.reset();
-    }
-    benchmark::Shutdown();
-    return 0;
+            ->Iterations(1)
+            ->Repetitions(3);
+    const std::pair<std::string, Bench> ends[] = {{"BM_JobEndBackdated/", BM_JobEndBackdated},
+                                                  {"BM_JobEnd/", BM_JobEnd},
+                                                  {"BM_BareTransaction/", BM_BareTransaction}};
+    for (const auto& [label, function] : ends)
+        benchmark::RegisterBenchmark((label + name).c_str(), function)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(kRunsPerBenchmark);
+    const int status = runBenchmarks();
+    gScale.reset();
+    return status;
 }

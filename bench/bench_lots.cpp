@@ -2,6 +2,7 @@
 // 20,000 products, 50 lots each): the grid fill and the allocation of a product whose bill has 20
 // components, on SQLite or (MES_BENCH_ENGINE=Postgres) on the PostgreSQL test server, beside a bare
 // one-row query of the same run. Run by hand: generating the ledger takes two to three minutes.
+#include "BenchRun.h"
 #include "GeneratedRows.h"
 #include "data/DemoPlant.h"
 #include "data/SchemaDefinition.h"
@@ -22,7 +23,7 @@ const QString kIp = QStringLiteral("127.0.0.1");
 const QString kProduct = QStringLiteral("FGBENCH");
 const QString kSeq = QStringLiteral("20261215090001");
 constexpr int kProducts = 20000;
-constexpr int kLedgerRows = 5000000;
+const int kLedgerRows = scaled(5000000); // the first million receive every lot, the rest issue
 constexpr int kLotsPerProduct = 50;
 constexpr int kComponents = 20;
 
@@ -140,17 +141,15 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (const std::optional<DbEngine> engine = chosenBenchEngine()) {
-        const std::string name = engineTestName(*engine);
-        gScale = std::make_unique<LotScale>(*engine);
-        benchmark::RegisterBenchmark(("BM_BareQuery/" + name).c_str(), BM_BareQuery)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_LotGridFillAndAllocation/" + name).c_str(), BM_LotGridFillAndAllocation)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_LotAllocationWithSplits/" + name).c_str(), BM_LotAllocationWithSplits)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
-        gScale.reset();
-    }
-    benchmark::Shutdown();
-    return 0;
+    const DbEngine engine = chosenBenchEngine();
+    const std::string name = engineTestName(engine);
+    gScale = std::make_unique<LotScale>(engine);
+    benchmark::RegisterBenchmark(("BM_BareQuery/" + name).c_str(), BM_BareQuery)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_LotGridFillAndAllocation/" + name).c_str(), BM_LotGridFillAndAllocation)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_LotAllocationWithSplits/" + name).c_str(), BM_LotAllocationWithSplits)
+        ->Unit(benchmark::kMillisecond);
+    const int status = runBenchmarks();
+    gScale.reset();
+    return status;
 }

@@ -1,11 +1,13 @@
-// Machine links: 20 simulated presses (one pymodbus process, 20 ports, every press moulding a shot
-// a second) polled every second by 20 links for 30 s, each over its own connection as in a plant,
-// each counting a begun job into its state file. Reported: the longest and the 99th-percentile gap
-// of a 1 ms probe timer on the event loop the links run on, and the process's CPU time over wall
-// time (% of one core) with the probe and, for 15 s more, without it; beside the same probe with
-// no link (the floor of this machine, whose other work shows in the gaps too). The longest single
-// event handled for the links (every event but the probe's) is the part of a gap the links
-// themselves take.
+// Machine links: 20 simulated presses (times MES_BENCH_SCALE; one pymodbus process, a port each,
+// every press moulding a shot a second) polled every second by as many links for 30 s, each over
+// its own connection as in a plant, each counting a begun job into its state file. Reported: the
+// longest and the 99th-percentile gap of a 1 ms probe timer on the event loop the links run on, and
+// the process's CPU time over wall time (% of one core) with the probe and, for 15 s more, without
+// it; beside the same probe with no link (the floor of this machine, whose other work shows in the
+// gaps too). The longest single event handled for the links (every event but the probe's) is the
+// part of a gap the links themselves take. Presses that did not come up, or links that did not
+// connect to them, fail the run.
+#include "BenchRun.h"
 #include "data/Clock.h"
 #include "fixtures/SimulatedPress.h"
 #include "machinelink/MachineLink.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-constexpr int kPresses = 20;
+const int kPresses = scaled(20);
 constexpr int kLinkedSeconds = 30;
 constexpr int kFloorSeconds = kLinkedSeconds; // the same length, so that rare hiccups of the machine show alike
 constexpr int kUnprobedSeconds = 15;
@@ -140,7 +142,7 @@ void BM_ProbeAlone(benchmark::State& state)
         report(state, probeEventLoop(kFloorSeconds));
 }
 
-void BM_TwentyLinkedPresses(benchmark::State& state)
+void BM_LinkedPresses(benchmark::State& state)
 {
     QTemporaryDir folder;
     SimulatedPress presses;
@@ -188,6 +190,8 @@ void BM_TwentyLinkedPresses(benchmark::State& state)
     }
     state.counters["connected"] = connected;
     state.counters["shots"] = double(shots);
+    if (connected != kPresses)
+        state.SkipWithError("not every press's link was connected at the end");
 }
 
 } // namespace
@@ -196,11 +200,7 @@ int main(int argc, char** argv)
 {
     EventTimingApplication app(argc, argv);
     benchmark::RegisterBenchmark("BM_ProbeAlone", BM_ProbeAlone)->Iterations(1)->Unit(benchmark::kSecond);
-    benchmark::RegisterBenchmark("BM_TwentyLinkedPresses", BM_TwentyLinkedPresses)
-        ->Iterations(1)
-        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("BM_LinkedPresses", BM_LinkedPresses)->Iterations(1)->Unit(benchmark::kSecond);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks();
 }

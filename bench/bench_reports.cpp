@@ -6,7 +6,6 @@
 #include "ProductionScale.h"
 #include "reports/ReportQueries.h"
 #include "reports/frm_S_Report_Sangsan.h"
-#include "startup/OperatorTerminal.h"
 
 #include <QApplication>
 
@@ -63,11 +62,8 @@ void BM_DowntimeQuery(benchmark::State& state)
 
 void BM_ResultsFindAll(benchmark::State& state)
 {
-    TestTerminal& t = gScale->terminal;
-    SignInState signIn;
-    TerminalServices services{t.db, t.notifier, t.clock, signIn, kIp};
-    OperatorTerminal navigator(services);
-    frm_S_Report_Sangsan screen(services, navigator);
+    ScaleScreens screens(*gScale);
+    frm_S_Report_Sangsan screen(screens.services, screens.navigator);
     for (auto _ : state)
         screen.findAll();
 }
@@ -78,14 +74,13 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    runAtProductionScale(argc, argv, gScale,
-                         {
-                             {"BM_ResultsQuery", BM_ResultsQuery},
-                             {"BM_ResultsQueryOneProcess", BM_ResultsQueryOneProcess},
-                             {"BM_ReportProcessesQuery", BM_ReportProcessesQuery},
-                             {"BM_ResultsFindAll", BM_ResultsFindAll},
-                             {"BM_DefectQuery", BM_DefectQuery},
-                             {"BM_DowntimeQuery", BM_DowntimeQuery},
-                         });
-    return 0;
+    return runAtProductionScale(argc, argv, gScale,
+                                {
+                                    {"BM_ResultsQuery", BM_ResultsQuery},
+                                    {"BM_ResultsQueryOneProcess", BM_ResultsQueryOneProcess},
+                                    {"BM_ReportProcessesQuery", BM_ReportProcessesQuery},
+                                    {"BM_ResultsFindAll", BM_ResultsFindAll},
+                                    {"BM_DefectQuery", BM_DefectQuery},
+                                    {"BM_DowntimeQuery", BM_DowntimeQuery},
+                                });
 }

@@ -101,6 +101,14 @@ QList<GanttLine> stopLines(const ShiftRecord& record, const ShiftFrame& frame, b
     return merged(lines);
 }
 
+QList<GanttLine> shortStopLines(const ShiftRecord& record, const ShiftFrame& frame, const QList<PressStand>& stands)
+{
+    QList<GanttLine> lines;
+    for (const PressStand& stand : stands)
+        lineOf(lines, machineName(stand.machine, record))->bars.append(barOf(frame, stand.period));
+    return merged(lines);
+}
+
 QList<GanttLine> idleLines(const ShiftRecord& record, const ShiftFrame& frame)
 {
     const double from = hoursOf(frame, frame.window.start);

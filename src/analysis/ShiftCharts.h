@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/Pareto.h"
+#include "analysis/PressPace.h"
 #include "analysis/ShiftFigures.h"
 #include "analysis/ShiftQueries.h"
 #include "data/Statement.h"
@@ -26,6 +27,8 @@ double hoursOf(const ShiftFrame& frame, const QDateTime& moment);
 QList<GanttLine> jobLines(const ShiftRecord& record, const ShiftFrame& frame);
 QList<GanttLine> stopLines(const ShiftRecord& record, const ShiftFrame& frame, bool planned);
 QList<GanttLine> idleLines(const ShiftRecord& record, const ShiftFrame& frame);
+// The short stops the press links saw (shortStandsInShift), on the lines of their machines.
+QList<GanttLine> shortStopLines(const ShiftRecord& record, const ShiftFrame& frame, const QList<PressStand>& stands);
 
 // The rows behind one Pareto bar, as the list of a touched bar shows them (the ids of
 // paretorowcolumn), each with what it counts in the shift (countedStopMinutes, countedDefects).

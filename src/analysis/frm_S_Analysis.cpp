@@ -34,6 +34,7 @@ const QColor kIdle(150, 150, 150);
 const QColor kJob(40, 110, 190);
 const QColor kPlannedStop(240, 180, 40);
 const QColor kStop(220, 60, 40);
+const QColor kShortStop(110, 30, 100);
 
 QChartView* chartView(const QString& name, const QString& title, QWidget* parent)
 {
@@ -263,11 +264,15 @@ void frm_S_Analysis::drawParetos()
 void frm_S_Analysis::drawGantt()
 {
     const ShiftWindow& window = m_frame.window;
-    m_gantt.showGantt({{QStringLiteral("작업"), kJob, jobLines(m_record, m_frame)},
-                       {QStringLiteral("무작업"), kIdle, idleLines(m_record, m_frame)},
-                       {QStringLiteral("계획 정지"), kPlannedStop, stopLines(m_record, m_frame, true)},
-                       {QStringLiteral("비가동"), kStop, stopLines(m_record, m_frame, false)}},
-                      hoursOf(m_frame, window.start), hoursOf(m_frame, window.end),
+    QList<GanttKind> kinds{{QStringLiteral("작업"), kJob, jobLines(m_record, m_frame)},
+                           {QStringLiteral("무작업"), kIdle, idleLines(m_record, m_frame)},
+                           {QStringLiteral("계획 정지"), kPlannedStop, stopLines(m_record, m_frame, true)},
+                           {QStringLiteral("비가동"), kStop, stopLines(m_record, m_frame, false)}};
+    // Only a terminal whose press links saw the shift knows its short stops.
+    const QList<GanttLine> shortStops = shortStopLines(m_record, m_frame, shortStandsInShift(m_press, m_frame));
+    if (!shortStops.isEmpty())
+        kinds.append({QStringLiteral("짧은 정지"), kShortStop, shortStops});
+    m_gantt.showGantt(kinds, hoursOf(m_frame, window.start), hoursOf(m_frame, window.end),
                       QStringLiteral("시 (%1~%2, 24 이후는 다음 날)").arg(clockOf(window.start), clockOf(window.end)));
 }
 

@@ -1,12 +1,12 @@
 #include "analysis/frm_S_AnalysisRows.h"
 
 #include "analysis/ShiftCharts.h"
+#include "grid/SpreadView.h"
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
 #include "input/TouchWindow.h"
 
 #include <QLabel>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,7 +36,7 @@ frm_S_AnalysisRows::frm_S_AnalysisRows(Database& db, const QString& title, const
     caption->setObjectName(QStringLiteral("lblTitle"));
     caption->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 20, true));
     caption->setAlignment(Qt::AlignCenter);
-    ss = new QTableWidget(this);
+    ss = new SpreadView(this);
     ss->setObjectName(QStringLiteral("ss"));
     TouchButton* close = faceButton(QStringLiteral("cmdClose"), QStringLiteral("닫기"), touchstyle::kCancelFace, this);
     close->setFixedSize(touchstyle::fromTwips(2220), touchstyle::fromTwips(1200));

@@ -6,7 +6,7 @@
 #include <QDialog>
 
 class Database;
-class QTableWidget;
+class SpreadView;
 
 // The rows behind a touched Pareto bar: machine, production row, what it was, when, and its
 // quantity or minutes. "닫기" (`cmdClose`) closes it.
@@ -19,6 +19,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QTableWidget* ss = nullptr;
+    SpreadView* ss = nullptr;
     clsSpread m_grid;
 };

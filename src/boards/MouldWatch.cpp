@@ -11,12 +11,14 @@ const QString kMachineName = QStringLiteral("machine_name");
 const QString kMoldNo = QStringLiteral("mold_no");
 const QString kLimit = QStringLiteral("check_limit");
 const QString kShots = QStringLiteral("shots");
+constexpr qint64 kMouldWatchSeconds = 60;
 } // namespace
 
 Statement mouldWatchQuery(const SqlDialect& d)
 {
     // The shots are counted per running order: a plant runs a few dozen orders at once, and each
-    // count reads its mould's rows through the mould index.
+    // count seeks its mould's rows after the last repair in the index on (mold_no, Product_Code,
+    // jakup_Date, Qty), which holds the summed shots too.
     return {QStringLiteral("SELECT ") +
                 d.selectList({{QStringLiteral("B_EQ.equipment_name"), kMachineName},
                               {QStringLiteral("B_M.mold_no"), kMoldNo},
@@ -34,6 +36,12 @@ Statement mouldWatchQuery(const SqlDialect& d)
                                " WHERE B_JAK.end_yn = ?"
                                " ORDER BY B_EQ.equipment_code, B_M.mold_no"),
             {schema::code::orderRunning}};
+}
+
+bool mouldWatchDue(const std::optional<QDateTime>& lastRead, const QDateTime& now)
+{
+    // A clock set back (the terminal takes the server's time) reads at once rather than in hours.
+    return !lastRead || now < *lastRead || lastRead->secsTo(now) >= kMouldWatchSeconds;
 }
 
 QList<MouldWarning> mouldWarnings(const Rows& rows, QDate today)

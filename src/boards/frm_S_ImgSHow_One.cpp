@@ -5,6 +5,7 @@
 #include "data/Clock.h"
 #include "data/ConnectionNote.h"
 #include "data/Database.h"
+#include "grid/SpreadView.h"
 #include "input/TouchStyle.h"
 
 #include <QGroupBox>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -110,7 +110,7 @@ frm_S_ImgSHow_One::frm_S_ImgSHow_One(Database& db, Notifier& notifier, const Clo
     m_frame->setObjectName(QStringLiteral("frame"));
     m_frame->setFont(touchstyle::font(QStringLiteral("굴림"), 12, true));
     auto* frameLayout = new QVBoxLayout(m_frame);
-    ss = new QTableWidget(m_frame);
+    ss = new SpreadView(m_frame);
     ss->setObjectName(QStringLiteral("ss"));
     frameLayout->addWidget(ss);
     root->addWidget(m_frame, 1);
@@ -197,10 +197,15 @@ void frm_S_ImgSHow_One::refresh(int page)
 
 void frm_S_ImgSHow_One::showMouldWarnings()
 {
+    const QDateTime now = m_clock.now();
+    if (!mouldWatchDue(m_mouldsReadAt, now))
+        return;
     Rows moulds;
-    const QString note = m_db.queryAt(mouldWatchQuery(m_db.dialect()), kCaption, moulds)
-                             ? mouldWarningNote(mouldWarnings(moulds, m_clock.today()))
-                             : QString();
+    const bool read = m_db.queryAt(mouldWatchQuery(m_db.dialect()), kCaption, moulds);
+    // A failed reading is tried again at the next refresh.
+    if (read)
+        m_mouldsReadAt = now;
+    const QString note = read ? mouldWarningNote(mouldWarnings(moulds, m_clock.today())) : QString();
     lblMouldWatch->setText(note);
     lblMouldWatch->setVisible(!note.isEmpty());
 }

@@ -14,7 +14,7 @@ class Database;
 class Notifier;
 class QGroupBox;
 class QLabel;
-class QTableWidget;
+class SpreadView;
 
 // Wall display of the plant's open sales orders: refreshed every ten seconds (the progress bar
 // shows the time to the next refresh), overdue orders in light red, a clock in the top band. Rows
@@ -38,7 +38,7 @@ private:
     // Fills and colours the grid, says whether its rows are fresh, and shows page `page`.
     void refresh(int page);
     void showFreshness(bool fresh);
-    // Names the running machines whose mould has used 90 % of its check limit.
+    // Names the running machines whose mould has used 90 % of its check limit; read once a minute.
     void showMouldWarnings();
     // Scrolls page `number` (the first when there is none such) to the top and names it.
     void showPage(int number);
@@ -48,12 +48,13 @@ private:
     QLabel* lblStale = nullptr;
     QLabel* lblMouldWatch = nullptr;
     QGroupBox* m_frame = nullptr;
-    QTableWidget* ss = nullptr;
+    SpreadView* ss = nullptr;
     BoardRefreshCycle* m_refreshCycle = nullptr;
     clsSpread m_grid;
     BoardErrorBox m_errorBox;
     BoardPage m_page{1, 0, 0, 1}; // page 0: none shown yet, the first refresh shows page 1
     std::optional<QDateTime> m_lastGoodRefresh;
+    std::optional<QDateTime> m_mouldsReadAt;
     // Refreshes started and the latest one drawn: a refresh can run while an earlier one waits on
     // its message box, and the earlier one must not draw over it afterwards.
     quint64 m_refreshesStarted = 0;

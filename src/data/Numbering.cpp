@@ -26,17 +26,22 @@ Statement highestNumberQuery(const NumberRule& rule)
         return {QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = ?").arg(rule.column, rule.table, rule.filterColumn),
                 {rule.filterValue}};
     }
-    // Exactly the prefix and three characters, so that a longer or foreign number never counts.
-    QString sql = QStringLiteral("SELECT MAX(%1) AS highest FROM %2 WHERE %1 LIKE ?").arg(rule.column, rule.table);
-    QVariantList values{rule.prefix + QStringLiteral("___")};
-    // A carrier's range lets its index seek; the pattern keeps the numbers of this shape only.
-    for (const NumberCarrier& carrier : rule.carriers) {
-        const QString digits(kRunningDigits + carrier.extraDigits, u'0');
-        sql += QStringLiteral(" UNION ALL SELECT MAX(%1) FROM %2 WHERE %1 BETWEEN ? AND ? AND %1 LIKE ?")
-                   .arg(carrier.column, carrier.table);
-        values << rule.prefix + digits << rule.prefix + QString(digits.size(), u'9')
-               << rule.prefix + QString(digits.size(), u'_');
-    }
+    // Each table's numbers of the prefix lie between its first and last possible number: a range
+    // every engine's index seeks, whatever the collation (a LIKE pattern seeks only in some). The
+    // pattern keeps the numbers of exactly this shape, so that a longer or foreign one never counts.
+    QStringList selects;
+    QVariantList values;
+    const auto addRange = [&](const QString& table, const QString& column, int extraDigits) {
+        const int digits = kRunningDigits + extraDigits;
+        selects << QStringLiteral("SELECT MAX(%1) AS highest FROM %2 WHERE %1 BETWEEN ? AND ? AND %1 LIKE ?")
+                       .arg(column, table);
+        values << rule.prefix + QString(digits, u'0') << rule.prefix + QString(digits, u'9')
+               << rule.prefix + QString(digits, u'_');
+    };
+    addRange(rule.table, rule.column, 0);
+    for (const NumberCarrier& carrier : rule.carriers)
+        addRange(carrier.table, carrier.column, carrier.extraDigits);
+    const QString sql = selects.join(QStringLiteral(" UNION ALL "));
     return {sql, values};
 }
 

@@ -2,6 +2,8 @@
 
 #include "data/SqlDialect.h"
 
+#include <algorithm>
+
 class PostgresDialect final : public SqlDialect {
 public:
     DbEngine engine() const override { return DbEngine::Postgres; }
@@ -17,6 +19,11 @@ public:
         return QStringLiteral("CAST(EXTRACT(EPOCH FROM date_trunc('minute', LOCALTIMESTAMP) - date_trunc('minute', "
                               "CAST(") +
                dateTime + QStringLiteral(" AS TIMESTAMP))) / 60 AS INTEGER)");
+    }
+    std::optional<QString> lateralJoin(const QString& subquery, const QString& alias) const override
+    {
+        return QStringLiteral(" LEFT JOIN LATERAL (") + subquery + QStringLiteral(") ") + alias +
+               QStringLiteral(" ON TRUE");
     }
     // The plants' command time-out of 100 s: a statement that waits longer gives up with an error.
     QStringList sessionSetup() const override { return {QStringLiteral("SET statement_timeout = 100000")}; }
@@ -47,6 +54,9 @@ public:
                              statement.sql,
                          write.values + statement.values};
     }
+    // The protocol counts a statement's parameters in 16 bits.
+    int rowsPerInsert(int columns) const override { return std::max(1, 65535 / std::max(1, columns)); }
+    bool updatesFromValues() const override { return true; }
     // The name resolves as an unquoted one would: folded to lower case, along the search path.
     QString tempLotTableExists() const override
     {

@@ -4,6 +4,8 @@
 #include "data/Schema.h"
 #include "data/SqliteDialect.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace schema;
@@ -313,7 +315,9 @@ QList<TableDef> productionTables()
                         text(T::Last_time, kTime), text(T::User_id, kCode)},
                        {},
                        {},
-                       {{T::mold_no, T::Product_Code}}});
+                       // The shot count since a repair seeks the mould's rows after the repair date
+                       // and sums them from the index alone.
+                       {{T::mold_no, T::Product_Code, T::jakup_Date, T::Qty}}});
     }
     return tables;
 }
@@ -323,11 +327,14 @@ QList<TableDef> stockTables(const SqlDialect& dialect)
     QList<TableDef> tables;
     for (const QString& name : {S_PRODUCT_STORE::table, P_PRODUCT_STORE::table}) {
         namespace T = S_PRODUCT_STORE;
+        QStringList ledgerOrder{T::PRODUCT_CODE, T::REG_DATE, T::idx};
+        if (dialect.ledgerOrderIndexHoldsBalances())
+            ledgerOrder << T::IPGO_SU << T::CULGO_SU << T::JEGO_SU;
         tables.append({name,
                        ledgerColumns(),
                        {},
                        {},
-                       {{T::PRODUCT_CODE, T::REG_DATE, T::idx},
+                       {ledgerOrder,
                         {T::PRODUCT_CODE, T::lot_no, T::REG_DATE, T::IPGO_SU, T::CULGO_SU},
                         {T::IPGO_NO_SUB}}});
     }
@@ -574,10 +581,37 @@ bool createSchema(Database& db)
     return db.ExecSqlList(statements, QStringLiteral("데이터베이스 생성"));
 }
 
+namespace {
+
+QString insertInto(const QString& table, const QStringList& columns)
+{
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(QStringLiteral(", ")));
+}
+
+QString valuesRow(qsizetype columns)
+{
+    return u'(' + valueMarks(columns) + u')';
+}
+
+} // namespace
+
 Statement insertStatement(const QString& table, const QStringList& columns, const QVariantList& values)
 {
-    const QStringList marks(columns.size(), QStringLiteral("?"));
-    return {QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-            values};
+    return {insertInto(table, columns) + valuesRow(columns.size()), values};
+}
+
+StatementList insertRowsStatements(const SqlDialect& dialect, const QString& table, const QStringList& columns,
+                                   const QList<QVariantList>& rows)
+{
+    const qsizetype perStatement = dialect.rowsPerInsert(int(columns.size()));
+    const QString row = valuesRow(columns.size());
+    StatementList statements;
+    for (qsizetype first = 0; first < rows.size(); first += perStatement) {
+        const qsizetype count = std::min(perStatement, rows.size() - first);
+        Statement insert{insertInto(table, columns) + QStringList(count, row).join(QStringLiteral(", ")), {}};
+        for (qsizetype r = first; r < first + count; ++r)
+            insert.values += rows[r];
+        statements << insert;
+    }
+    return statements;
 }

@@ -45,3 +45,8 @@ bool createSchema(Database& db);
 
 // "INSERT INTO table (columns) VALUES (?, ...)" with the values bound in the same order.
 Statement insertStatement(const QString& table, const QStringList& columns, const QVariantList& values);
+// The rows (each its values in the order of `columns`) as INSERT ... VALUES (?, ...), (?, ...)
+// statements of as many rows as the dialect lets one carry, in their order; none for no rows. Each
+// statement writes all its rows or fails as a whole.
+StatementList insertRowsStatements(const SqlDialect& dialect, const QString& table, const QStringList& columns,
+                                   const QList<QVariantList>& rows);

@@ -36,6 +36,12 @@ public:
     // One file on this PC rather than a server: no clock to set the PC's from, and a missing file is
     // a wrong setting rather than an empty plant.
     virtual bool isEmbedded() const { return false; }
+    // Whether the stock ledgers' index in ledger order holds the movements and balances too. In an
+    // embedded file the ledger check reads the rows in that order, one random read each once the
+    // ledger outgrows the memory, unless the index holds them; a server sorts the rows it scans,
+    // and a balance in an index would make every shifted balance rewrite the row's index entries
+    // (PostgreSQL then updates no row in place), which doubles a backdated job end.
+    virtual bool ledgerOrderIndexHoldsBalances() const { return false; }
 
     // A column alias as the engine quotes it (aliases are the grid columns' identifiers).
     virtual QString alias(const QString& name) const { return u'"' + name + u'"'; }
@@ -48,6 +54,21 @@ public:
     }
     // Text concatenation of SQL expressions.
     virtual QString concat(const QStringList& parts) const { return parts.join(QStringLiteral(" || ")); }
+    // A derived table whose subquery reads the columns of the tables before it in the FROM clause,
+    // joined as a left join (a subquery of aggregates gives every row one row): LEFT JOIN LATERAL on
+    // PostgreSQL, OUTER APPLY on SQL Server; nothing where the engine has neither, and the caller
+    // keeps its correlated subqueries in the select list.
+    virtual std::optional<QString> lateralJoin(const QString& subquery, const QString& alias) const
+    {
+        Q_UNUSED(subquery);
+        Q_UNUSED(alias);
+        return std::nullopt;
+    }
+    // Whether the rows that meet either of two conditions, each on a column of its own index, are
+    // drawn fastest by an OR of the two (the server reads both indexes and merges what they find:
+    // PostgreSQL's bitmap OR, SQL Server's index union); otherwise by a UNION of the keys each
+    // condition finds, which SQLite runs faster.
+    virtual bool mergesIndexesForOr() const { return true; }
     // "SELECT <top>..." and "... <limit>" to keep the first n rows; one of the two is empty.
     virtual QString top(int) const { return {}; }
     virtual QString limit(int n) const { return QStringLiteral(" LIMIT ") + QString::number(n); }
@@ -110,6 +131,14 @@ public:
         Q_UNUSED(statement);
         return std::nullopt;
     }
+
+    // How many rows of `columns` bound values one INSERT ... VALUES statement may carry (at least
+    // one): rows of one table go to the server in as few statements as that allows.
+    virtual int rowsPerInsert(int columns) const = 0;
+    // Whether one WITH v AS MATERIALIZED (VALUES ...) UPDATE ... FROM v ... RETURNING changes the
+    // rows of several keys in one round trip and names the keys it matched, so that a key that
+    // matched no row is still told.
+    virtual bool updatesFromValues() const { return false; }
 
     // How the connection's current database is changed to another catalog.
     enum class DatabaseSwitch { NotSupported, Statement, Reconnect };

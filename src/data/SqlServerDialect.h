@@ -2,6 +2,8 @@
 
 #include "data/SqlDialect.h"
 
+#include <algorithm>
+
 // The plants' database, reached through ODBC.
 class SqlServerDialect final : public SqlDialect {
 public:
@@ -14,6 +16,10 @@ public:
     QString concat(const QStringList& parts) const override { return parts.join(QStringLiteral(" + ")); }
     QString top(int n) const override { return QStringLiteral("TOP ") + QString::number(n) + u' '; }
     QString limit(int) const override { return {}; }
+    std::optional<QString> lateralJoin(const QString& subquery, const QString& alias) const override
+    {
+        return QStringLiteral(" OUTER APPLY (") + subquery + QStringLiteral(") ") + alias;
+    }
     // "[" is a wildcard too; a wildcard character in brackets stands for itself, no ESCAPE needed.
     // "[" opens a set of characters ("[A-C]").
     QString likeWildcards() const override { return QStringLiteral("%_["); }
@@ -63,6 +69,12 @@ public:
         return {sql + QStringLiteral("SET NOCOUNT OFF; SELECT @status AS lock_status, @open AS open_transactions"),
                 QVariantList(resources.cbegin(), resources.cend())};
     }
+    // A VALUES list of an INSERT holds at most 1,000 rows (error 10738), and a request at most 2,100
+    // parameters, of which the driver's own call (sp_prepexec) takes a few: 2,000 are left bound.
+    // An UPDATE ... FROM (VALUES ...) would name its matched keys only by an OUTPUT clause, which
+    // SQL Server refuses on a table with an enabled trigger (error 334) as a plant's other systems
+    // may keep: items are updated one statement each (updatesFromValues() false).
+    int rowsPerInsert(int columns) const override { return std::clamp(2000 / std::max(1, columns), 1, 1000); }
     DatabaseSwitch databaseSwitch() const override { return DatabaseSwitch::Statement; }
     QString tempLotTable() const override { return QStringLiteral("##TEMP_REAL_LOT"); }
     // Global temporary tables live in tempdb; 'U' asks for a user table.

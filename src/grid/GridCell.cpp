@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <QTableWidgetItem>
 
 namespace gridcell {
 
@@ -26,16 +25,6 @@ QString fieldText(const QVariant& field)
 }
 
 } // namespace
-
-CellFormat format(const QTableWidgetItem& item)
-{
-    return item.data(FormatRole).value<CellFormat>();
-}
-
-void setFormat(QTableWidgetItem& item, const CellFormat& format)
-{
-    item.setData(FormatRole, QVariant::fromValue(format));
-}
 
 QVariant valueFromText(const QString& text, const CellFormat& format)
 {
@@ -76,44 +65,18 @@ QString displayText(const QVariant& value, const CellFormat& format)
     return locale.toString(value.toDouble(), 'f', format.decimals);
 }
 
-bool isLocked(const QTableWidgetItem& item)
-{
-    return !item.flags().testFlag(Qt::ItemIsEditable);
-}
-
-void setLocked(QTableWidgetItem& item, bool locked)
-{
-    // Setting the flags tells the model even when they stay as they are.
-    if (isLocked(item) != locked)
-        item.setFlags(item.flags().setFlag(Qt::ItemIsEditable, !locked));
-}
-
-quint32 foreground(const QTableWidgetItem& item)
-{
-    const QVariant own = item.data(Qt::ForegroundRole);
-    if (own.isValid())
-        return gridcolor::toBgr(own.value<QBrush>().color());
-    return isLocked(item) ? gridcolor::kLockedText : gridcolor::kBlack;
-}
-
-quint32 background(const QTableWidgetItem& item)
-{
-    const QVariant own = item.data(Qt::BackgroundRole);
-    return own.isValid() ? gridcolor::toBgr(own.value<QBrush>().color()) : gridcolor::kWhite;
-}
-
-void setHAlign(QTableWidgetItem& item, int code)
+int withHAlign(int alignment, int code)
 {
     const Qt::Alignment horizontal = code == 1 ? Qt::AlignRight : code == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-    const int vertical = item.data(Qt::TextAlignmentRole).toInt() & Qt::AlignVertical_Mask;
-    item.setData(Qt::TextAlignmentRole, int(horizontal) | (vertical ? vertical : int(Qt::AlignVCenter)));
+    const int vertical = alignment & Qt::AlignVertical_Mask;
+    return int(horizontal) | (vertical ? vertical : int(Qt::AlignVCenter));
 }
 
-void setVAlign(QTableWidgetItem& item, int code)
+int withVAlign(int alignment, int code)
 {
     const Qt::Alignment vertical = code == 0 ? Qt::AlignTop : code == 1 ? Qt::AlignBottom : Qt::AlignVCenter;
-    const int horizontal = item.data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask;
-    item.setData(Qt::TextAlignmentRole, int(vertical) | (horizontal ? horizontal : int(Qt::AlignLeft)));
+    const int horizontal = alignment & Qt::AlignHorizontal_Mask;
+    return int(vertical) | (horizontal ? horizontal : int(Qt::AlignLeft));
 }
 
 } // namespace gridcell

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 
+#include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -11,6 +12,7 @@
 #include <QHorizontalBarSeries>
 #include <QHorizontalStackedBarSeries>
 #include <QLegendMarker>
+#include <QLineF>
 #include <QLineSeries>
 #include <QPen>
 #include <QValueAxis>
@@ -23,6 +25,27 @@ namespace {
 
 const QColor kBarColour(40, 110, 190);
 const QColor kValueColour(32, 32, 32); // the values over the bars, on the chart's white
+
+// One outline round every bar (a line from start to end in chart values) as a rectangle
+// `halfHeight` above and below its line: from each bar's lower corner round the bar and on to the
+// next bar's, then back along the same corners to the first, so that every way between two bars is
+// gone along twice, in opposite directions, and fills nothing. Bars come line by line, each line's
+// by start: most ways run along a line's lower edge, which no row of pixels crosses.
+QList<QPointF> barOutlines(const QList<QLineF>& bars, double halfHeight)
+{
+    QList<QPointF> points;
+    QList<QPointF> corners;
+    for (const QLineF& bar : bars) {
+        const QPointF corner(bar.x1(), bar.y1() - halfHeight);
+        const double high = bar.y1() + halfHeight;
+        points << corner << QPointF(bar.x1(), high) << QPointF(bar.x2(), high) << QPointF(bar.x2(), corner.y())
+               << corner;
+        corners << corner;
+    }
+    for (qsizetype i = corners.size() - 2; i >= 0; --i)
+        points << corners[i];
+    return points;
+}
 
 } // namespace
 
@@ -248,8 +271,9 @@ void clsChart::addShareLine(const QString& name, const QList<double>& shares)
     line->attachAxis(share);
 }
 
-// Each bar is a thick line from its start to its end at the height of its label's line; the first
-// label's line on top, as a Gantt chart is read.
+// Each kind's bars are one area: a rectangle from each bar's start to its end, `thickness` pixels
+// high around its label's line (the first label's line on top, as a Gantt chart is read), drawn
+// again at that height whenever the plot's height changes.
 void clsChart::showGantt(const QList<GanttKind>& kinds, double from, double to, const QString& axisTitle)
 {
     clear();
@@ -264,34 +288,38 @@ void clsChart::showGantt(const QList<GanttKind>& kinds, double from, double to, 
     time->setLabelFormat(QStringLiteral("%.0f"));
     time->setTitleText(axisTitle);
     auto* lines = new QCategoryAxis;
-    lines->setRange(0, std::max<qsizetype>(1, labels.size()));
+    const double lineCount = double(std::max<qsizetype>(1, labels.size()));
+    lines->setRange(0, lineCount);
     lines->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
     // Categories go in by rising value: the last label's line is the lowest.
     for (qsizetype i = labels.size() - 1; i >= 0; --i)
         lines->append(labels[i], double(labels.size() - i));
     c->addAxis(time, Qt::AlignBottom);
     c->addAxis(lines, Qt::AlignLeft);
-    const int thickness = std::clamp(int(240 / std::max<qsizetype>(1, labels.size())), 6, 28);
+    const int thickness = std::clamp(int(240 / lineCount), 6, 28);
     for (const GanttKind& kind : kinds) {
-        bool named = false;
+        QList<QLineF> bars;
         for (const GanttLine& line : kind.lines) {
             const double y = double(labels.size() - labels.indexOf(line.label)) - 0.5;
-            for (const GanttBar& bar : line.bars) {
-                auto* segment = new QLineSeries;
-                segment->append(bar.start, y);
-                segment->append(bar.end, y);
-                QPen pen(kind.colour, thickness);
-                pen.setCapStyle(Qt::FlatCap);
-                segment->setPen(pen);
-                segment->setName(kind.name);
-                c->addSeries(segment);
-                segment->attachAxis(time);
-                segment->attachAxis(lines);
-                // One legend entry per kind.
-                if (QLegendMarker* marker = c->legend()->markers(segment).value(0))
-                    marker->setVisible(!named);
-                named = true;
-            }
+            for (const GanttBar& bar : line.bars)
+                bars << QLineF(bar.start, y, bar.end, y);
         }
+        if (bars.isEmpty())
+            continue; // a kind without bars has no legend entry
+        auto* area = new QAreaSeries;
+        auto* outline = new QLineSeries(area);
+        area->setUpperSeries(outline);
+        area->setName(kind.name);
+        area->setColor(kind.colour);
+        area->setPen(Qt::NoPen);
+        const auto shape = [c, outline, bars, thickness, lineCount] {
+            const double plotHeight = c->plotArea().height();
+            outline->replace(barOutlines(bars, plotHeight > 0 ? thickness / 2.0 * lineCount / plotHeight : 0.25));
+        };
+        shape();
+        c->addSeries(area);
+        area->attachAxis(time);
+        area->attachAxis(lines);
+        QObject::connect(c, &QChart::plotAreaChanged, area, shape);
     }
 }

@@ -5,12 +5,10 @@
 #include "grid/GridColors.h"
 #include "grid/GridDelegate.h"
 #include "grid/GridHeaderView.h"
-#include "grid/GridItem.h"
 #include "grid/GridMetrics.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTableWidget>
 
 using gridcell::CellFormat;
 
@@ -21,28 +19,19 @@ constexpr int kRowHeaderWidth = 5;
 // Selection background of every grid (0xF7DCAA, light blue): cell colours stay readable under it.
 constexpr quint32 kSelectionBack = 16243882;
 
-// Suspends drawing and change notifications while the wrapper changes many cells, so that the
-// change repaints once and raises none of the table's change signals (those mean a user's edit).
-// Changes of the row or column count must not happen inside: the view has to hear of those.
-
-std::shared_ptr<QTableWidgetItem> dataColumnTemplate()
+// The row-header column looks like the column header and is never edited; data columns start out
+// as text cells, left and centred vertically.
+void setColumnDefaults(SpreadModel::Cell column)
 {
-    auto cell = std::make_shared<QTableWidgetItem>();
-    gridcell::setFormat(*cell, CellFormat{});
-    gridcell::setHAlign(*cell, 0);
-    gridcell::setVAlign(*cell, 2);
-    return cell;
-}
-
-// The row-header column looks like the column header and is never edited.
-std::shared_ptr<QTableWidgetItem> rowHeaderTemplate()
-{
-    auto cell = dataColumnTemplate();
-    gridcell::setHAlign(*cell, 2);
-    cell->setBackground(gridcolor::toQColor(gridcolor::kHeaderBack));
-    cell->setForeground(gridcolor::toQColor(gridcolor::kHeaderText));
-    gridcell::setLocked(*cell, true);
-    return cell;
+    gridcell::setFormat(column, CellFormat{});
+    const bool rowHeader = column.column() == 0;
+    gridcell::setHAlign(column, rowHeader ? 2 : 0);
+    gridcell::setVAlign(column, 2);
+    if (!rowHeader)
+        return;
+    column.setData(Qt::BackgroundRole, QBrush(gridcolor::toQColor(gridcolor::kHeaderBack)));
+    column.setData(Qt::ForegroundRole, QBrush(gridcolor::toQColor(gridcolor::kHeaderText)));
+    gridcell::setLocked(column, true);
 }
 
 } // namespace
@@ -55,9 +44,10 @@ clsSpread::~clsSpread()
         m_grid->removeEventFilter(this);
 }
 
-void clsSpread::setSpr(QTableWidget* grid)
+void clsSpread::setSpr(SpreadView* grid)
 {
     m_grid = grid;
+    m_cells = &grid->cells();
     m_header = new GridHeaderView(grid);
     grid->setHorizontalHeader(m_header);
     grid->verticalHeader()->hide();
@@ -83,8 +73,7 @@ void clsSpread::SetInit(int argMaxRow, int argMaxCol, int argRowHeight, int argO
                         bool argColUserResize)
 {
     m_grid->clearSpans();
-    m_grid->setRowCount(0);
-    m_grid->setColumnCount(0);
+    m_cells->reset(0);
     m_header->clearCells();
 
     const bool rowMode = argOperationMode == 2;
@@ -111,14 +100,12 @@ void clsSpread::SetInit(int argMaxRow, int argMaxCol, int argRowHeight, int argO
     m_header->setVisible(m_header->rowCount() > 0);
 
     const int columns = qMax(argMaxCol, 0) + 1;
-    m_templates.clear();
-    m_templates.push_back(rowHeaderTemplate());
-    for (int c = 1; c < columns; ++c)
-        m_templates.push_back(dataColumnTemplate());
+    m_cells->reset(columns);
+    for (int c = 0; c < columns; ++c)
+        setColumnDefaults(m_cells->cell(-1, c));
     m_columnIds = QStringList(columns, QString());
     m_columnWidths = QList<int>(columns, 0);
     m_columnMerge = QList<int>(columns, 0);
-    m_grid->setColumnCount(columns);
     SetHeadInitRow(0, argFontSize, argFontBold, kRowHeaderWidth);
     appendRows(qMax(argMaxRow, 0));
 
@@ -134,12 +121,12 @@ void clsSpread::SetHeadInit(int argHeadRow, int argFontSize, bool argFontBold, i
 
 void clsSpread::SetHeadInitRow(int argHeadCol, int argFontSize, bool argFontBold, int argColWidth)
 {
-    if (argHeadCol != 0 || m_templates.empty())
+    if (argHeadCol != 0 || m_columnIds.isEmpty())
         return;
     m_columnWidths[0] = argColWidth;
     m_grid->setColumnWidth(0, gridmetrics::widthToPixels(argColWidth));
     const QFont font = gridmetrics::font(argFontSize, argFontBold);
-    changeCells(block(0, 0, -1, -1), Scope::CellsAndNewRows, [&](QTableWidgetItem& c) { c.setFont(font); });
+    changeCells(block(0, 0, -1, -1), Scope::CellsAndNewRows, [&](Cell& c) { c.setData(Qt::FontRole, font); });
 }
 
 void clsSpread::SetColType(int argCol, const QString& argHeadName, const QString& argColID, int argColWidth,
@@ -169,13 +156,13 @@ void clsSpread::SetColType(int argCol, const QString& argHeadName, const QString
     const QVariant formatValue = QVariant::fromValue(format);
     const bool coloured = argPopup || !argLock;
     const QBrush background = gridcolor::toQColor(argPopup ? gridcolor::kPicker : gridcolor::kEditable);
-    changeCells(block(argCol, argCol, -1, -1), Scope::CellsAndNewRows, [&](QTableWidgetItem& c) {
+    changeCells(block(argCol, argCol, -1, -1), Scope::CellsAndNewRows, [&](Cell& c) {
         c.setData(gridcell::TagRole, tag);
         c.setData(gridcell::FormatRole, formatValue);
         gridcell::setHAlign(c, argHalign);
         gridcell::setVAlign(c, argValign);
         if (coloured)
-            c.setBackground(background);
+            c.setData(Qt::BackgroundRole, background);
         gridcell::setLocked(c, argLock);
     });
 }
@@ -199,7 +186,7 @@ void clsSpread::SetRowType(int argRow, const QString& argHeadText, int argRowHei
         m_grid->setRowHidden(r - 1, argHidden);
         m_grid->setRowHeight(r - 1, gridmetrics::heightToPixels(argRowHeight));
     }
-    changeCells(cells, Scope::CellsAndNewRows, [&](QTableWidgetItem& c) {
+    changeCells(cells, Scope::CellsAndNewRows, [&](Cell& c) {
         CellFormat format = gridcell::format(c);
         format.type = argCellType;
         if (argCellType == gridcell::Number) {
@@ -216,7 +203,7 @@ void clsSpread::SetRowType(int argRow, const QString& argHeadText, int argRowHei
 
 void clsSpread::fitColumnsToWidth()
 {
-    if (!m_grid || m_templates.empty())
+    if (!m_grid || m_columnIds.isEmpty())
         return;
     QList<int> shown;
     int units = 0;
@@ -256,7 +243,7 @@ long clsSpread::SetbindRS(const Statement& argSql, const QString& argCaption, Fi
 
 QList<int> clsSpread::fieldSources(const Rows& rows, FillBy by) const
 {
-    QList<int> sources(m_templates.size(), -1);
+    QList<int> sources(m_columnIds.size(), -1);
     for (int c = 1; c < sources.size(); ++c) {
         if (by == FillBy::Position) {
             sources[c] = c - 1;
@@ -272,55 +259,35 @@ QList<int> clsSpread::fieldSources(const Rows& rows, FillBy by) const
 void clsSpread::fill(const Rows& rows, FillBy by)
 {
     m_grid->clearSpans();
-    // The rows that a fill keeps get their cells made anew in place: a large grid refreshed every
-    // few seconds (a wall board) would otherwise free and allocate every cell each time. A cell being
-    // edited is the exception: dropping its row closes the editor.
+    // The rows that a fill keeps keep their place in the view: a large grid refreshed every few
+    // seconds (a wall board) would otherwise have the view forget and learn every row each time. A
+    // cell being edited is the exception: dropping its row closes the editor.
     const int count = int(rows.size());
     const int kept = editorOpen() ? 0 : qMin(count, m_grid->rowCount());
-    m_grid->setRowCount(kept);
+    m_cells->setRowCount(kept);
     m_grid->selectionModel()->clear();
     const int defaultHeight = m_grid->verticalHeader()->defaultSectionSize();
-    for (int row = 0; row < kept; ++row) {
-        if (m_grid->isRowHidden(row))
-            m_grid->setRowHidden(row, false);
-        if (m_grid->rowHeight(row) != defaultHeight)
-            m_grid->setRowHeight(row, defaultHeight);
+    {
+        DrawingPause batch(*m_grid);
+        for (int row = 0; row < kept; ++row) {
+            if (m_grid->isRowHidden(row))
+                m_grid->setRowHidden(row, false);
+            if (m_grid->rowHeight(row) != defaultHeight)
+                m_grid->setRowHeight(row, defaultHeight);
+        }
     }
-    m_grid->setRowCount(count);
-    setRowCells(0, count, rows.rows, fieldSources(rows, by));
+    m_cells->setRowCount(count);
+    {
+        DrawingPause batch(*m_grid);
+        m_cells->replaceValues(rows.rows, fieldSources(rows, by));
+    }
     applyColumnMerges();
 }
 
 void clsSpread::appendRows(int count)
 {
-    if (count <= 0)
-        return;
-    const int first = m_grid->rowCount();
-    m_grid->setRowCount(first + count);
-    setRowCells(first, count);
-}
-
-void clsSpread::setRowCells(int firstRow, int count, const QList<QVariantList>& records, const QList<int>& sources)
-{
-    std::vector<CellFormat> formats;
-    for (const auto& column : m_templates)
-        formats.push_back(gridcell::format(*column));
-    const int columns = int(m_templates.size());
-
-    DrawingPause batch(*m_grid);
-    for (int r = 0; r < count; ++r) {
-        const QVariantList* record = r < records.size() ? &records[r] : nullptr;
-        for (int c = 0; c < columns; ++c) {
-            const int source = c < sources.size() ? sources[c] : -1;
-            QVariant content = record && source >= 0 && source < record->size()
-                                   ? gridcell::valueFromField(record->at(source), formats[c])
-                                   : QVariant();
-            if (auto* cell = dynamic_cast<GridItem*>(m_grid->item(firstRow + r, c)))
-                cell->reset(m_templates[c], std::move(content));
-            else
-                m_grid->setItem(firstRow + r, c, new GridItem(m_templates[c], std::move(content)));
-        }
-    }
+    if (count > 0)
+        m_cells->setRowCount(m_cells->rowCount() + count);
 }
 
 int clsSpread::MaxRows() const
@@ -364,16 +331,26 @@ clsSpread::Block clsSpread::block(int col, int col2, int row, int row2) const
     return cells;
 }
 
-QTableWidgetItem* clsSpread::cell(int col, int row) const
+std::optional<clsSpread::Cell> clsSpread::cell(int col, int row) const
 {
-    return m_grid && row >= 1 ? m_grid->item(row - 1, gridColumn(col)) : nullptr;
+    const int column = gridColumn(col);
+    if (!m_grid || row < 1 || row > MaxRows() || column < 0 || column > MaxCols())
+        return std::nullopt;
+    return m_cells->cell(row - 1, column);
 }
 
-const QTableWidgetItem* clsSpread::readCell(int col, int row) const
+std::optional<clsSpread::Cell> clsSpread::readCell(int col, int row) const
 {
     if (row != -1)
         return cell(col, row);
-    return col >= 0 && col < int(m_templates.size()) ? m_templates[col].get() : nullptr;
+    if (!m_grid || col < 0 || col > MaxCols())
+        return std::nullopt;
+    return m_cells->cell(-1, col);
+}
+
+QModelIndex clsSpread::indexOf(int col, int row) const
+{
+    return m_grid && row >= 1 ? m_cells->index(row - 1, gridColumn(col)) : QModelIndex();
 }
 
 void clsSpread::changeCells(const Block& cells, Scope scope, const CellChange& change)
@@ -382,11 +359,13 @@ void clsSpread::changeCells(const Block& cells, Scope scope, const CellChange& c
         return;
     DrawingPause batch(*m_grid);
     for (int c = cells.col1; c <= cells.col2; ++c) {
-        if (scope == Scope::CellsAndNewRows && cells.allRows)
-            change(*m_templates[c]);
+        if (scope == Scope::CellsAndNewRows && cells.allRows) {
+            Cell column = m_cells->cell(-1, c);
+            change(column);
+        }
         for (int r = cells.row1; r <= cells.row2; ++r) {
-            if (QTableWidgetItem* item = cell(c, r))
-                change(*item);
+            Cell each = m_cells->cell(r - 1, c);
+            change(each);
         }
     }
 }
@@ -402,19 +381,19 @@ int clsSpread::columnOf(const QString& id) const
 void clsSpread::SetFocus(int col, int row)
 {
     setActiveCell(col, row);
-    if (QTableWidgetItem* item = cell(col, row))
-        m_grid->scrollToItem(item);
+    if (const QModelIndex index = indexOf(col, row); index.isValid())
+        m_grid->scrollTo(index);
 }
 
 void clsSpread::setActiveCell(int col, int row)
 {
-    QTableWidgetItem* item = cell(col, row);
-    if (!item)
+    const QModelIndex index = indexOf(col, row);
+    if (!index.isValid())
         return;
     // The view scrolls to a new current cell by itself; only SetFocus asks for that.
     const bool autoScroll = m_grid->hasAutoScroll();
     m_grid->setAutoScroll(false);
-    m_grid->setCurrentItem(item);
+    m_grid->setCurrentIndex(index);
     m_grid->setAutoScroll(autoScroll);
 }
 
@@ -425,7 +404,7 @@ void clsSpread::moveToCellBelow()
         m_grid->setCurrentCell(current.row() + 1, current.column());
 }
 
-clsSpread::DrawingPause::DrawingPause(QTableWidget& grid) : m_grid(grid), m_outermost(grid.updatesEnabled())
+clsSpread::DrawingPause::DrawingPause(SpreadView& grid) : m_grid(grid), m_outermost(grid.updatesEnabled())
 {
     // Only the outermost pause does the work: a screen's loop of single-cell changes, each
     // pausing on its own, then repaints once.

@@ -2,6 +2,8 @@
 
 #include "grid/GridColumn.h"
 #include "grid/SheetExport.h"
+#include "grid/SpreadModel.h"
+#include "grid/SpreadView.h"
 #include "terminal/DocumentDesk.h"
 
 #include <QObject>
@@ -9,18 +11,14 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QTableWidget>
 #include <QVariant>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <span>
-#include <vector>
 
 class Database;
 class GridHeaderView;
-class QTableWidgetItem;
 class QTimer;
 struct Rows;
 struct Statement;
@@ -45,13 +43,13 @@ public:
     // one repaints once at its end.
     class DrawingPause {
     public:
-        explicit DrawingPause(QTableWidget& grid);
+        explicit DrawingPause(SpreadView& grid);
         ~DrawingPause();
         DrawingPause(const DrawingPause&) = delete;
         DrawingPause& operator=(const DrawingPause&) = delete;
 
     private:
-        QTableWidget& m_grid;
+        SpreadView& m_grid;
         bool m_outermost;
         bool m_modelBlocked = false;
         bool m_gridBlocked = false;
@@ -60,8 +58,8 @@ public:
     [[nodiscard]] DrawingPause pauseDrawing() const;
 
     // Spr: binds the wrapper to its grid; call once, before anything else.
-    void setSpr(QTableWidget* grid);
-    QTableWidget* Spr() const { return m_grid; }
+    void setSpr(SpreadView* grid);
+    SpreadView* Spr() const { return m_grid; }
 
     // Layout.
     // argOperationMode: 0 cells are selected and edited one by one, 2 a touch selects the whole row
@@ -254,10 +252,11 @@ private:
     };
     // Whether a change made for all rows also reaches rows added later (settings do, values not).
     enum class Scope { Cells, CellsAndNewRows };
+    using Cell = SpreadModel::Cell;
     // A change is a setting: made twice, it leaves the cell as made once. (A change for all rows is
-    // made to the column's template first, and the cells that read through it see it before their
+    // made to the column's settings first, and the cells that read through them see it before their
     // own turn.)
-    using CellChange = std::function<void(QTableWidgetItem&)>;
+    using CellChange = std::function<void(Cell&)>;
 
     // A block with -1 spread to all data rows or columns and clipped to the grid; header rows give
     // no cells.
@@ -267,19 +266,17 @@ private:
     {
         changeCells(block(col, col, row, row), scope, change);
     }
-    QTableWidgetItem* cell(int col, int row) const;
-    // The cell a read addresses: a data cell, or for row -1 the column's template cell.
-    const QTableWidgetItem* readCell(int col, int row) const;
+    // The data cell (col, row); none outside the grid.
+    std::optional<Cell> cell(int col, int row) const;
+    // The cell a read addresses: a data cell, or for row -1 the column's settings.
+    std::optional<Cell> readCell(int col, int row) const;
+    QModelIndex indexOf(int col, int row) const;
     int columnOf(const QString& id) const;
     // The row-header column is also addressed as -1000.
     static int gridColumn(int col);
     // n of header row -1000 + n; -1 when it is no header row.
     int headerRow(int row) const;
-    // Appends empty rows of cells reading the column templates.
     void appendRows(int count);
-    // Makes the cells of `count` rows from `firstRow` (from 0) anew; grid column c of row k takes
-    // field sources[c] of record k (none when negative or beyond the records).
-    void setRowCells(int firstRow, int count, const QList<QVariantList>& records = {}, const QList<int>& sources = {});
     // The result column each grid column takes its fields from.
     QList<int> fieldSources(const Rows& rows, FillBy by) const;
     void applyColumnMerges();
@@ -289,12 +286,11 @@ private:
     bool editorOpen() const;
 
     Database& m_db;
-    QPointer<QTableWidget> m_grid;
+    QPointer<SpreadView> m_grid;
+    SpreadModel* m_cells = nullptr;
     GridHeaderView* m_header = nullptr;
-    // Per grid column (0 = row header): the template its cells read their settings from (shared
-    // with them, so that it outlives every cell), the identifier, the width in character widths and
-    // the merge mode.
-    std::vector<std::shared_ptr<QTableWidgetItem>> m_templates;
+    // Per grid column (0 = row header): the identifier, the width in character widths and the merge
+    // mode.
     QStringList m_columnIds;
     QList<int> m_columnWidths;
     QList<int> m_columnMerge;
@@ -306,8 +302,8 @@ private:
     };
     QString marker(int row) const;
     void setMarker(int row, const QString& text);
-    // A blank row at `row` (from 1; the rows from there move down), its cells reading the column
-    // templates.
+    // A blank row at `row` (from 1; the rows from there move down), its cells reading their columns'
+    // settings.
     void insertBlankRow(int row);
     // The first row after `after`, up to `last`, whose text in column `col` equals `text`; -1 when
     // none.

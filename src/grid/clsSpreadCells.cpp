@@ -4,15 +4,13 @@
 #include "grid/GridHeaderView.h"
 #include "grid/clsSpread.h"
 
-#include <QTableWidgetItem>
-
 using gridcell::CellFormat;
 
 QString clsSpread::GetText(int col, int row) const
 {
     if (const int n = headerRow(row); n >= 0)
         return m_header->text(n, gridColumn(col));
-    const QTableWidgetItem* c = readCell(col, row);
+    const std::optional<Cell> c = readCell(col, row);
     return c ? gridcell::displayText(c->data(Qt::EditRole), gridcell::format(*c)) : QString();
 }
 
@@ -22,16 +20,15 @@ void clsSpread::SetText(int col, int row, const QString& text)
         m_header->setText(n, gridColumn(col), text);
         return;
     }
-    changeCell(col, row, Scope::Cells, [&](QTableWidgetItem& c) {
-        c.setData(Qt::EditRole, gridcell::valueFromText(text, gridcell::format(c)));
-    });
+    changeCell(col, row, Scope::Cells,
+               [&](Cell& c) { c.setData(Qt::EditRole, gridcell::valueFromText(text, gridcell::format(c))); });
 }
 
 QVariant clsSpread::GetValue(int col, int row) const
 {
     if (headerRow(row) >= 0)
         return GetText(col, row);
-    const QTableWidgetItem* c = readCell(col, row);
+    const std::optional<Cell> c = readCell(col, row);
     return c ? c->data(Qt::EditRole) : QVariant(QString());
 }
 
@@ -42,31 +39,30 @@ void clsSpread::SetValue(int col, int row, const QVariant& value)
 
 QString clsSpread::GetCellNote(int col, int row) const
 {
-    const QTableWidgetItem* c = readCell(col, row);
-    return c ? c->toolTip() : QString();
+    const std::optional<Cell> c = readCell(col, row);
+    return c ? c->data(Qt::ToolTipRole).toString() : QString();
 }
 
 void clsSpread::SetCellNote(int col, int row, const QString& note)
 {
-    changeCell(col, row, Scope::CellsAndNewRows, [&](QTableWidgetItem& c) { c.setToolTip(note); });
+    changeCell(col, row, Scope::CellsAndNewRows, [&](Cell& c) { c.setData(Qt::ToolTipRole, note); });
 }
 
 void clsSpread::SetBolckText(int col, int col2, int row, int row2, const QString& text)
 {
-    changeCells(block(col, col2, row, row2), Scope::Cells, [&](QTableWidgetItem& c) {
-        c.setData(Qt::EditRole, gridcell::valueFromText(text, gridcell::format(c)));
-    });
+    changeCells(block(col, col2, row, row2), Scope::Cells,
+                [&](Cell& c) { c.setData(Qt::EditRole, gridcell::valueFromText(text, gridcell::format(c))); });
 }
 
 int clsSpread::GetCellType(int col, int row) const
 {
-    const QTableWidgetItem* c = readCell(col, row);
+    const std::optional<Cell> c = readCell(col, row);
     return c ? gridcell::format(*c).type : gridcell::Text;
 }
 
 void clsSpread::SetCellType(int col, int row, int code)
 {
-    changeCell(col, row, Scope::CellsAndNewRows, [&](QTableWidgetItem& c) {
+    changeCell(col, row, Scope::CellsAndNewRows, [&](Cell& c) {
         CellFormat format = gridcell::format(c);
         format.type = code;
         gridcell::setFormat(c, format);
@@ -93,7 +89,7 @@ void clsSpread::setTextWithColID(const QString& ColID, int Row, const QString& a
 QVariant clsSpread::ValueWithColID(const QString& ColID, int Row) const
 {
     const int col = columnOf(ColID);
-    const QTableWidgetItem* c = col > 0 ? readCell(col, Row) : nullptr;
+    const std::optional<Cell> c = col > 0 ? readCell(col, Row) : std::nullopt;
     if (!c)
         return QString();
     const QVariant value = c->data(Qt::EditRole);
@@ -111,7 +107,7 @@ void clsSpread::setValueWithColID(const QString& ColID, int Row, const QVariant&
 QPixmap clsSpread::PicWithColID(const QString& ColID, int Row) const
 {
     const int col = columnOf(ColID);
-    const QTableWidgetItem* c = col > 0 ? readCell(col, Row) : nullptr;
+    const std::optional<Cell> c = col > 0 ? readCell(col, Row) : std::nullopt;
     return c ? c->data(gridcell::PictureRole).value<QPixmap>() : QPixmap();
 }
 
@@ -119,9 +115,9 @@ void clsSpread::setPicWithColID(const QString& ColID, int Row, const QPixmap& ar
 {
     if (const int col = columnOf(ColID); col > 0) {
         const QBrush white = gridcolor::toQColor(gridcolor::kWhite);
-        changeCell(col, Row, Scope::Cells, [&](QTableWidgetItem& c) {
+        changeCell(col, Row, Scope::Cells, [&](Cell& c) {
             c.setData(gridcell::PictureRole, argPicture);
-            c.setBackground(white);
+            c.setData(Qt::BackgroundRole, white);
         });
     }
 }
@@ -151,14 +147,14 @@ void clsSpread::SetCellText(const QString& argID, int argRow, const QString& arg
         return;
     const Block cells = block(col, col, argRow, argRow);
     // A button's caption belongs to its cell type, so a whole column's caption reaches later rows too.
-    changeCells(cells, Scope::CellsAndNewRows, [&](QTableWidgetItem& c) {
+    changeCells(cells, Scope::CellsAndNewRows, [&](Cell& c) {
         CellFormat format = gridcell::format(c);
         if (format.type != gridcell::Button)
             return;
         format.buttonCaption = argValue;
         gridcell::setFormat(c, format);
     });
-    changeCells(cells, Scope::Cells, [&](QTableWidgetItem& c) {
+    changeCells(cells, Scope::Cells, [&](Cell& c) {
         const CellFormat format = gridcell::format(c);
         if (format.type == gridcell::Text) {
             c.setData(Qt::EditRole, argValue);

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTableWidget>
 
 namespace {
 
@@ -23,14 +22,12 @@ QString numberFormatOf(const gridcell::CellFormat& format)
     return code;
 }
 
-SheetCell sheetCell(const QTableWidgetItem* item)
+SheetCell sheetCell(const QModelIndex& index)
 {
-    if (!item)
-        return {};
-    const gridcell::CellFormat format = gridcell::format(*item);
+    const gridcell::CellFormat format = gridcell::format(index);
     if (format.type == gridcell::Button)
         return {};
-    const QVariant value = item->data(Qt::EditRole);
+    const QVariant value = index.data(Qt::EditRole);
     SheetCell cell{gridcell::displayText(value, format), std::nullopt};
     if (format.isNumeric() && value.typeId() == QMetaType::Double)
         cell.number = value.toDouble();
@@ -46,12 +43,12 @@ SheetContent clsSpread::sheetContent() const
         return content;
     QList<int> shown; // grid columns that go out, in order: neither hidden nor buttons
     for (int c = 1; c <= MaxCols(); ++c) {
-        if (!m_grid->isColumnHidden(c) && gridcell::format(*m_templates[c]).type != gridcell::Button)
+        if (!m_grid->isColumnHidden(c) && gridcell::format(m_cells->cell(-1, c)).type != gridcell::Button)
             shown.append(c);
     }
     for (int c : shown) {
         SheetColumn column{m_columnWidths.value(c, 10), std::nullopt};
-        const gridcell::CellFormat format = gridcell::format(*m_templates[c]);
+        const gridcell::CellFormat format = gridcell::format(m_cells->cell(-1, c));
         if (format.isNumeric())
             column.numberFormat = numberFormatOf(format);
         content.columns.append(column);
@@ -81,7 +78,7 @@ SheetContent clsSpread::sheetContent() const
         QList<SheetCell> cells;
         cells.reserve(shown.size());
         for (int c : shown)
-            cells.append(sheetCell(m_grid->item(r, c)));
+            cells.append(sheetCell(m_cells->index(r, c)));
         content.dataRows.append(std::move(cells));
     }
     return content;

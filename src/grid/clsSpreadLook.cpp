@@ -4,21 +4,19 @@
 #include "grid/GridHeaderView.h"
 #include "grid/clsSpread.h"
 
-#include <QTableWidget>
-
 void clsSpread::SetHAlign(int col, int row, int align)
 {
-    changeCell(col, row, Scope::CellsAndNewRows, [&](QTableWidgetItem& c) { gridcell::setHAlign(c, align); });
+    changeCell(col, row, Scope::CellsAndNewRows, [&](Cell& c) { gridcell::setHAlign(c, align); });
 }
 
 void clsSpread::SetVAlign(int col, int row, int align)
 {
-    changeCell(col, row, Scope::CellsAndNewRows, [&](QTableWidgetItem& c) { gridcell::setVAlign(c, align); });
+    changeCell(col, row, Scope::CellsAndNewRows, [&](Cell& c) { gridcell::setVAlign(c, align); });
 }
 
 void clsSpread::SetAlign(int col, int col2, int row, int row2, int valign, int halign)
 {
-    changeCells(block(col, col2, row, row2), Scope::CellsAndNewRows, [&](QTableWidgetItem& c) {
+    changeCells(block(col, col2, row, row2), Scope::CellsAndNewRows, [&](Cell& c) {
         gridcell::setVAlign(c, valign);
         gridcell::setHAlign(c, halign);
     });
@@ -101,7 +99,7 @@ void clsSpread::SPCellSpan(int col, int colCount, const QString& text, int row, 
 void clsSpread::SetCboAddList(int col, int row, const QString& items, int width)
 {
     const QStringList list = items.trimmed().isEmpty() ? QStringList() : items.split(u'\t');
-    changeCell(col, row, Scope::CellsAndNewRows, [&](QTableWidgetItem& c) {
+    changeCell(col, row, Scope::CellsAndNewRows, [&](Cell& c) {
         if (!list.isEmpty())
             c.setData(gridcell::ComboItemsRole, list);
         if (width > 0)
@@ -111,15 +109,14 @@ void clsSpread::SetCboAddList(int col, int row, const QString& items, int width)
 
 void clsSpread::SetCboClsList(int col, int row)
 {
-    changeCell(col, row, Scope::CellsAndNewRows,
-               [](QTableWidgetItem& c) { c.setData(gridcell::ComboItemsRole, QStringList()); });
+    changeCell(col, row, Scope::CellsAndNewRows, [](Cell& c) { c.setData(gridcell::ComboItemsRole, QStringList()); });
 }
 
 void clsSpread::SetColor(int Col, int Col2, int Row, int Row2, quint32 argColor)
 {
     const QVariant brush = QBrush(gridcolor::toQColor(argColor));
     changeCells(block(Col, Col2, Row, Row2), Scope::CellsAndNewRows,
-                [&](QTableWidgetItem& c) { c.setData(Qt::BackgroundRole, brush); });
+                [&](Cell& c) { c.setData(Qt::BackgroundRole, brush); });
 }
 
 void clsSpread::SetForeColor(int col, int row, quint32 color)
@@ -131,18 +128,18 @@ void clsSpread::SetForeColor2(int col, int row, int col2, int row2, quint32 colo
 {
     const QVariant brush = QBrush(gridcolor::toQColor(color));
     changeCells(block(col, col2, row, row2), Scope::CellsAndNewRows,
-                [&](QTableWidgetItem& c) { c.setData(Qt::ForegroundRole, brush); });
+                [&](Cell& c) { c.setData(Qt::ForegroundRole, brush); });
 }
 
 QString clsSpread::GetColor(int col, int row) const
 {
-    const QTableWidgetItem* c = readCell(col, row);
+    const std::optional<Cell> c = readCell(col, row);
     return c ? QString::number(gridcell::background(*c)) : QString();
 }
 
 QString clsSpread::GetForeColor(int col, int row) const
 {
-    const QTableWidgetItem* c = readCell(col, row);
+    const std::optional<Cell> c = readCell(col, row);
     return c ? QString::number(gridcell::foreground(*c)) : QString();
 }
 
@@ -151,13 +148,13 @@ void clsSpread::SetLock(int col, int row, int col2, int row2, bool locked)
     const QBrush white = gridcolor::toQColor(gridcolor::kWhite);
     const QBrush editable = gridcolor::toQColor(gridcolor::kEditable);
     const QBrush black = gridcolor::toQColor(gridcolor::kBlack);
-    changeCells(block(col, col2, row, row2), Scope::CellsAndNewRows, [&](QTableWidgetItem& c) {
+    changeCells(block(col, col2, row, row2), Scope::CellsAndNewRows, [&](Cell& c) {
         if (locked) {
-            c.setBackground(white);
+            c.setData(Qt::BackgroundRole, white);
         } else {
             const bool key = c.data(gridcell::TagRole).toString() == QStringLiteral("PK");
-            c.setBackground(key ? white : editable);
-            c.setForeground(black);
+            c.setData(Qt::BackgroundRole, key ? white : editable);
+            c.setData(Qt::ForegroundRole, black);
         }
         gridcell::setLocked(c, locked);
     });
@@ -171,8 +168,8 @@ void clsSpread::SetAllLock(bool locked)
 void clsSpread::SetInsertRow(int row, int col)
 {
     const QBrush editable = gridcolor::toQColor(gridcolor::kEditable);
-    changeCell(col, row, Scope::CellsAndNewRows, [&](QTableWidgetItem& c) {
-        c.setBackground(editable);
+    changeCell(col, row, Scope::CellsAndNewRows, [&](Cell& c) {
+        c.setData(Qt::BackgroundRole, editable);
         gridcell::setLocked(c, false);
     });
 }
@@ -183,8 +180,8 @@ void clsSpread::gsSprPopup(const QString& colID, int row, bool picker)
     if (col < 1)
         return;
     const QBrush background = gridcolor::toQColor(picker ? gridcolor::kPicker : gridcolor::kWhite);
-    changeCell(col, row, Scope::CellsAndNewRows, [&](QTableWidgetItem& c) {
-        c.setBackground(background);
+    changeCell(col, row, Scope::CellsAndNewRows, [&](Cell& c) {
+        c.setData(Qt::BackgroundRole, background);
         gridcell::setLocked(c, true);
     });
 }

@@ -5,7 +5,6 @@
 #include "grid/GridColors.h"
 #include "grid/clsSpread.h"
 
-#include <QTableWidget>
 #include <QTimer>
 
 #include <climits>
@@ -35,12 +34,12 @@ long clsSpread::OneAddRow(int argRow)
     const QBrush white = gridcolor::toQColor(gridcolor::kWhite);
     const QBrush editable = gridcolor::toQColor(gridcolor::kEditable);
     const QBrush black = gridcolor::toQColor(gridcolor::kBlack);
-    changeCells(block(-1, -1, row, row), Scope::Cells, [&](QTableWidgetItem& c) {
+    changeCells(block(-1, -1, row, row), Scope::Cells, [&](Cell& c) {
         const QString kind = c.data(gridcell::TagRole).toString();
         if (kind != kKeyColumn && kind != kRequiredColumn)
             return;
-        c.setBackground(kind == kKeyColumn ? white : editable);
-        c.setForeground(black);
+        c.setData(Qt::BackgroundRole, kind == kKeyColumn ? white : editable);
+        c.setData(Qt::ForegroundRole, black);
         gridcell::setLocked(c, false);
     });
     return MaxRows();
@@ -81,7 +80,7 @@ void clsSpread::CancelRow()
     for (int r = rows->last; r >= rows->first; --r) {
         const QString mark = marker(r);
         if (mark == kMarkNew || mark == kMarkNewWithData)
-            m_grid->removeRow(r - 1);
+            m_cells->removeRows(r - 1, 1);
         else
             setMarker(r, QString());
     }
@@ -90,7 +89,7 @@ void clsSpread::CancelRow()
 void clsSpread::DeleteRow(int argRow)
 {
     if (argRow >= 1 && argRow <= MaxRows())
-        m_grid->removeRow(argRow - 1);
+        m_cells->removeRows(argRow - 1, 1);
 }
 
 void clsSpread::UnchkDelRow(const QVariant& argValue, int argColNo)
@@ -101,7 +100,7 @@ void clsSpread::UnchkDelRow(const QVariant& argValue, int argColNo)
     int row = 1;
     while (row <= MaxRows()) {
         if (GetValue(argColNo, row).toString() == value)
-            m_grid->removeRow(row - 1);
+            m_cells->removeRows(row - 1, 1);
         else
             ++row;
     }
@@ -164,7 +163,7 @@ bool clsSpread::InsertChk() const
 long clsSpread::CheckPKField(int argRow) const
 {
     for (int c = 1; c <= MaxCols(); ++c) {
-        const QTableWidgetItem* item = cell(c, argRow);
+        const std::optional<Cell> item = cell(c, argRow);
         if (item && item->data(gridcell::TagRole).toString() == kKeyColumn && GetText(c, argRow).isEmpty())
             return c;
     }
@@ -296,8 +295,7 @@ void clsSpread::setMarker(int row, const QString& text)
 void clsSpread::insertBlankRow(int row)
 {
     // The row count changes outside any drawing pause: the view has to hear of it.
-    m_grid->insertRow(row - 1);
-    setRowCells(row - 1, 1, {});
+    m_cells->insertBlankRows(row - 1, 1);
 }
 
 int clsSpread::findInColumn(int col, const QString& text, int after, int last) const
@@ -311,12 +309,12 @@ int clsSpread::findInColumn(int col, const QString& text, int after, int last) c
 
 std::optional<clsSpread::RowBlock> clsSpread::selectedRows() const
 {
-    const QList<QTableWidgetSelectionRange> ranges = m_grid->selectedRanges();
+    const QItemSelection ranges = m_grid->selectionModel()->selection();
     int first = INT_MAX;
     int last = -1;
-    for (const QTableWidgetSelectionRange& range : ranges) {
-        first = qMin(first, range.topRow());
-        last = qMax(last, range.bottomRow());
+    for (const QItemSelectionRange& range : ranges) {
+        first = qMin(first, range.top());
+        last = qMax(last, range.bottom());
     }
     if (ranges.isEmpty()) {
         if (m_grid->currentRow() < 0)
@@ -330,9 +328,9 @@ void clsSpread::startEditing(int col, int row)
 {
     SetFocus(col, row);
     // The editor opens with its text selected, so that typing replaces it.
-    QTableWidgetItem* item = cell(col, row);
+    const std::optional<Cell> item = cell(col, row);
     if (item && !gridcell::isLocked(*item))
-        m_grid->editItem(item);
+        m_grid->edit(indexOf(col, row));
 }
 
 void clsSpread::reportDuplicate(int row)

@@ -1,6 +1,7 @@
 #include "production/CodeEntryDialog.h"
 
 #include "data/SharedFunctions.h"
+#include "grid/SpreadView.h"
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
 #include "input/TouchWindow.h"
@@ -9,7 +10,6 @@
 #include "terminal/TerminalServices.h"
 
 #include <QHBoxLayout>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -41,7 +41,7 @@ CodeEntryDialog::CodeEntryDialog(TerminalServices& services, const QString& name
     setFixedSize(frame.size());
     move(frame.topLeft());
 
-    ss = new QTableWidget(this);
+    ss = new SpreadView(this);
     ss->setObjectName(QStringLiteral("ss"));
     TouchButton* cmdSave =
         commandButton(QStringLiteral("cmdSave"), QStringLiteral("저장"), touchstyle::kConfirmFace, this);
@@ -68,7 +68,7 @@ CodeEntryDialog::CodeEntryDialog(TerminalServices& services, const QString& name
             accept();
     });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ss, &QTableWidget::cellClicked, this, &CodeEntryDialog::onCellClicked);
+    connect(ss, &SpreadView::cellClicked, this, &CodeEntryDialog::onCellClicked);
     m_grid.setSpr(ss);
 }
 

@@ -6,7 +6,7 @@
 
 #include <span>
 
-class QTableWidget;
+class SpreadView;
 class QVBoxLayout;
 struct TerminalServices;
 
@@ -37,7 +37,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
     TerminalServices& m_services;
-    QTableWidget* ss = nullptr;
+    SpreadView* ss = nullptr;
     clsSpread m_grid;
 
 private:

@@ -6,14 +6,22 @@
 
 Statement ledgerMismatchQuery(Ledger ledger)
 {
-    // Balances are kept to four decimals: a smaller difference is rounding, not a wrong balance.
+    // The window reads the ledger in ledger order: on a server from its own sort of the scanned
+    // rows, in an embedded file front to back from the ledger-order index, which holds every column
+    // read here (see SqlDialect::ledgerOrderIndexHoldsBalances). Either is linear in the rows, where
+    // reading the table's rows in index order is a random read each once the ledger outgrows the
+    // memory. A row
+    // without a product or a date is in no product's order (the ledger rule never counts it, and
+    // the engines would put it first or last): it is not checked. Balances are kept to four
+    // decimals: a smaller difference is rounding, not a wrong balance.
     return {
         QStringLiteral("SELECT PRODUCT_CODE, idx, REG_DATE, stored, expected FROM (SELECT PRODUCT_CODE, idx, REG_DATE,"
                        " COALESCE(JEGO_SU, 0) AS stored, SUM(COALESCE(IPGO_SU, 0) - COALESCE(CULGO_SU, 0))"
                        " OVER (PARTITION BY PRODUCT_CODE ORDER BY REG_DATE, idx ROWS UNBOUNDED PRECEDING) AS expected"
                        " FROM ") +
             ledgerTable(ledger) +
-            QStringLiteral(") R WHERE ABS(stored - expected) > 0.00005 ORDER BY PRODUCT_CODE, REG_DATE, idx"),
+            QStringLiteral(" WHERE PRODUCT_CODE IS NOT NULL AND REG_DATE IS NOT NULL) R"
+                           " WHERE ABS(stored - expected) > 0.00005 ORDER BY PRODUCT_CODE, REG_DATE, idx"),
         {}};
 }
 

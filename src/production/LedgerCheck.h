@@ -21,7 +21,8 @@ struct LedgerMismatch {
 };
 
 // The rows of one ledger whose JEGO_SU differs from the running sum of receipts less issues over the
-// product's rows ordered by REG_DATE, then idx; by product and ledger order. Read only.
+// product's rows ordered by REG_DATE, then idx (a missing quantity or balance as 0; rows without a
+// product or a date left out); by product and ledger order. Read only.
 Statement ledgerMismatchQuery(Ledger ledger);
 
 // Every mismatch of both ledgers; nothing when a query failed (logged and shown by the data layer).

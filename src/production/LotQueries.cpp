@@ -47,14 +47,13 @@ Statement lotGridQuery(const SqlDialect& d, const QString& productCode, const QS
 Statement lotStockQuery(const QStringList& components, const QString& today)
 {
     const QString stock = QStringLiteral("SUM(COALESCE(S_PS.ipgo_su, 0)) - SUM(COALESCE(S_PS.culgo_su, 0))");
-    const QStringList marks(components.size(), QStringLiteral("?"));
     QVariantList values;
     for (const QString& component : components)
         values << component;
     values << today;
     return {QStringLiteral("SELECT S_PS.product_code, S_PS.lot_no, ") + stock +
                 QStringLiteral(" AS stock FROM S_PRODUCT_STORE S_PS WHERE S_PS.product_code IN (") +
-                marks.join(QStringLiteral(", ")) +
+                valueMarks(components.size()) +
                 QStringLiteral(") AND S_PS.reg_date <= ? GROUP BY S_PS.product_code, S_PS.lot_no HAVING ") + stock +
                 QStringLiteral(" > 0"),
             values};
@@ -80,9 +79,8 @@ Statement drawnLotsStockQuery(const QList<ConsumedLot>& lots, const QString& dat
     return {QStringLiteral("SELECT S_PS.product_code, S_PS.lot_no, SUM(CASE WHEN S_PS.reg_date <= ?"
                            " THEN COALESCE(S_PS.ipgo_su, 0) - COALESCE(S_PS.culgo_su, 0) ELSE 0 END) AS stock"
                            " FROM S_PRODUCT_STORE S_PS WHERE S_PS.product_code IN (") +
-                QStringList(components.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
-                QStringLiteral(") AND S_PS.lot_no IN (") +
-                QStringList(lotNumbers.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                valueMarks(components.size()) + QStringLiteral(") AND S_PS.lot_no IN (") +
+                valueMarks(lotNumbers.size()) +
                 QStringLiteral(") GROUP BY S_PS.product_code, S_PS.lot_no"),
             values};
 }

@@ -43,17 +43,20 @@ StockMoves lsStockMoves(const SqlDialect& d, const StockMovesInput& in)
         {moves.outputLot, in.opSeqSub, in.rowIdx}};
     book(Ledger::WorkInProcess, true, in.productCode, in.goodIncrement, QStringLiteral("재공품추가"), moves.outputLot);
     const QString process = in.processCode.isEmpty() ? QStringLiteral("Empty") : in.processCode;
+    QList<QVariantList> lotHistory;
     for (const ConsumedLot& lot : in.lots) {
         book(Ledger::WorkInProcess, false, lot.componentCode, bookedQuantity(lot.quantity),
              QStringLiteral("재공품소모"), lot.lotNo);
-        moves.statements << insertStatement(
-            QStringLiteral("S_LOT_HISTORY"),
-            {QStringLiteral("ipgo_no_sub"), QStringLiteral("ipgo_product_code"), QStringLiteral("culgo_no_sub"),
-             QStringLiteral("culgo_product_code"), QStringLiteral("lot_no"), QStringLiteral("culgo_lot_no"),
-             QStringLiteral("process_code"), QStringLiteral("equipment_code"), QStringLiteral("reg_date")},
-            {in.opSeqSub, in.productCode, kEmptyText, lot.componentCode, moves.outputLot, lot.lotNo, process,
-             in.equipmentCode, in.bookingDate});
+        lotHistory.append({in.opSeqSub, in.productCode, kEmptyText, lot.componentCode, moves.outputLot, lot.lotNo,
+                           process, in.equipmentCode, in.bookingDate});
     }
+    // The history rows read no ledger: one statement (a round trip) for all of them.
+    moves.statements << insertRowsStatements(
+        d, QStringLiteral("S_LOT_HISTORY"),
+        {QStringLiteral("ipgo_no_sub"), QStringLiteral("ipgo_product_code"), QStringLiteral("culgo_no_sub"),
+         QStringLiteral("culgo_product_code"), QStringLiteral("lot_no"), QStringLiteral("culgo_lot_no"),
+         QStringLiteral("process_code"), QStringLiteral("equipment_code"), QStringLiteral("reg_date")},
+        lotHistory);
     if (in.productKind == kFinishedProduct) {
         book(Ledger::WorkInProcess, false, in.productCode, in.goodIncrement, QStringLiteral("제품투입"),
              moves.outputLot);

@@ -49,6 +49,6 @@ struct StockMoves {
 QString outputLotNumber(const QString& seq, const QString& shift);
 
 // The ledger statements of one save, in booking order: the production row's output lot; the
-// work-in-process receipt of the output; per consumed lot its issue and its lot history row; for a
+// work-in-process receipt of the output; per consumed lot its issue, then every lot's history row; for a
 // finished product the issue of the output, its receipt record and its product-stock receipt.
 StockMoves lsStockMoves(const SqlDialect& dialect, const StockMovesInput& input);

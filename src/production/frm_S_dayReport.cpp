@@ -2,6 +2,7 @@
 
 #include "data/ConnectionNote.h"
 #include "data/SharedFunctions.h"
+#include "grid/SpreadView.h"
 #include "input/CaptionValueBox.h"
 #include "input/HeaderBar.h"
 #include "input/SaveOutcome.h"
@@ -45,7 +46,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -198,7 +198,7 @@ void frm_S_dayReport::buildLayout()
     root->addWidget(buildTitleBand());
     root->addWidget(buildMainPanel());
     root->addWidget(buildLotBand());
-    ss = new QTableWidget(this);
+    ss = new SpreadView(this);
     ss->setObjectName(QStringLiteral("ss"));
     root->addWidget(ss, 1);
     root->addWidget(buildCommandBand());
@@ -398,7 +398,7 @@ void frm_S_dayReport::lsGridInit()
     m_lotGrid.SetHeadInit(0, 14, true, 50);
     m_lotGrid.setColumns(kLotColumns);
     m_lotGrid.gsSprPopup(lotcolumn::kLotNo, -1, true);
-    connect(ss, &QTableWidget::cellClicked, this, &frm_S_dayReport::onLotCellClicked);
+    connect(ss, &SpreadView::cellClicked, this, &frm_S_dayReport::onLotCellClicked);
 }
 
 void frm_S_dayReport::load(const JobHandOver& job)

@@ -16,7 +16,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class SpreadView;
 class QTimer;
 class TerminalNavigator;
 class TouchButton;
@@ -171,7 +171,7 @@ private:
     QString m_equipmentName;
     // "process (machine)" as the title shows it; the process move sheet's work centre.
     QString m_workCenterTitle;
-    QTableWidget* ss = nullptr;
+    SpreadView* ss = nullptr;
     QTimer* Timer2 = nullptr;
     QFrame* Shape4 = nullptr;
     QLabel* lblLinkState = nullptr;

@@ -1,6 +1,7 @@
 #include "production/frm_S_employee.h"
 
 #include "data/Database.h"
+#include "grid/SpreadView.h"
 #include "input/KeyboardField.h"
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -81,7 +81,7 @@ frm_S_employee::frm_S_employee(TerminalServices& services, const RunningJob& job
     search->addWidget(query, 0, 3, 2, 1);
     search->setColumnStretch(1, 1);
 
-    ss = new QTableWidget(this);
+    ss = new SpreadView(this);
     ss->setObjectName(QStringLiteral("ss"));
 
     auto* commands = new QHBoxLayout;

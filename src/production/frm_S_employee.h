@@ -9,7 +9,7 @@
 
 class QLabel;
 class QLineEdit;
-class QTableWidget;
+class SpreadView;
 struct TerminalServices;
 
 // The employee picker of the day report: lists the employees, narrowed by part of a name or an
@@ -41,6 +41,6 @@ private:
     std::optional<JobWorker> m_chosen;
     QLineEdit* txtemployee_name = nullptr;
     QLineEdit* txtemployee_no = nullptr;
-    QTableWidget* ss = nullptr;
+    SpreadView* ss = nullptr;
     clsSpread m_grid;
 };

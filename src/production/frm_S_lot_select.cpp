@@ -1,6 +1,7 @@
 #include "production/frm_S_lot_select.h"
 
 #include "data/Database.h"
+#include "grid/SpreadView.h"
 #include "input/MessageBoxNotifier.h"
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,7 +52,7 @@ frm_S_lot_select::frm_S_lot_select(TerminalServices& services, const RunningJob&
     lblCurrentLot->setObjectName(QStringLiteral("lblCurrentLot"));
     lblCurrentLot->setFont(touchstyle::font(QStringLiteral("맑은 고딕"), 18, true));
     lblCurrentLot->setStyleSheet(QStringLiteral("color: #000000; background: #FFFFFF; padding: 4px 8px;"));
-    ss = new QTableWidget(this);
+    ss = new SpreadView(this);
     ss->setObjectName(QStringLiteral("ss"));
 
     txtBarcode = new QLineEdit(this);

@@ -11,7 +11,7 @@
 
 class QLabel;
 class QLineEdit;
-class QTableWidget;
+class SpreadView;
 struct TerminalServices;
 
 // The lot selection of one row of the day report's lot grid: lists the lots of the row's component
@@ -54,7 +54,7 @@ private:
     QString m_equipmentCode;
     std::optional<ChosenLot> m_chosen;
     QHash<QString, QLabel*> m_hiddenFields;
-    QTableWidget* ss = nullptr;
+    SpreadView* ss = nullptr;
     QLineEdit* txtBarcode = nullptr;
     QLabel* lblCurrentLot = nullptr;
     clsSpread m_grid;

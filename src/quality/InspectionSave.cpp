@@ -5,6 +5,8 @@
 #include "data/SchemaDefinition.h"
 #include "data/SharedFunctions.h"
 
+#include <QSet>
+
 namespace code = schema::code;
 
 namespace {
@@ -50,11 +52,8 @@ QVariantList sampleValues(const InspectionItemEntry& item)
 }
 
 // Updates whose rows must be there: false (and nothing written) when one matched none.
-bool updateSavedInspection(Transaction& tx, const InspectionEntry& entry, const QString& userId, const QDateTime& now)
+bool updateRows(Transaction& tx, const StatementList& updates)
 {
-    StatementList updates{inspectionResultUpdate(entry, userId, now)};
-    for (const InspectionItemEntry& item : entry.items)
-        updates << inspectionItemUpdate(entry, item, userId, now);
     for (const Statement& update : updates) {
         int affected = 0;
         if (!tx.execCounting(update, affected))
@@ -63,6 +62,29 @@ bool updateSavedInspection(Transaction& tx, const InspectionEntry& entry, const 
             return tx.refuse(kInspectionMismatch);
     }
     return true;
+}
+
+// The items in one statement where the engine names the items it matched, else one each.
+bool updateSavedInspection(Transaction& tx, const InspectionEntry& entry, const QString& userId, const QDateTime& now)
+{
+    if (!updateRows(tx, {inspectionResultUpdate(entry, userId, now)}))
+        return false;
+    QSet<QString> items;
+    for (const InspectionItemEntry& item : entry.items)
+        items.insert(item.itemNo);
+    // A list naming an item twice is written in its order, the last values kept, as one update each.
+    if (!tx.dialect().updatesFromValues() || items.size() != entry.items.size() || entry.items.isEmpty()) {
+        StatementList updates;
+        for (const InspectionItemEntry& item : entry.items)
+            updates << inspectionItemUpdate(entry, item, userId, now);
+        return updateRows(tx, updates);
+    }
+    Rows matched;
+    if (!tx.query(inspectionItemsUpdate(entry, userId, now), matched))
+        return false;
+    for (const QVariantList& row : matched.rows)
+        items.remove(row.value(0).toString());
+    return items.isEmpty() || tx.refuse(kInspectionMismatch);
 }
 
 bool insertInspection(Transaction& tx, const InspectionEntry& entry, const QString& userId, const QDateTime& now,
@@ -74,8 +96,8 @@ bool insertInspection(Transaction& tx, const InspectionEntry& entry, const QStri
         return false;
     if (!tx.exec(inspectionResultInsert(entry, *taken, testDate, userId, now), 1))
         return false;
-    for (const InspectionItemEntry& item : entry.items) {
-        if (!tx.exec(inspectionItemInsert(entry, item, *taken, testDate, userId, now), 1))
+    for (const Statement& insert : inspectionItemInserts(tx.dialect(), entry, *taken, testDate, userId, now)) {
+        if (!tx.exec(insert))
             return false;
     }
     number = *taken;
@@ -121,12 +143,19 @@ Statement inspectionResultInsert(const InspectionEntry& entry, const QString& nu
                             kEmptyText, datetext::date(now.date()), datetext::audit(now.time()), userId});
 }
 
-Statement inspectionItemInsert(const InspectionEntry& entry, const InspectionItemEntry& item, const QString& number,
-                               QDate testDate, const QString& userId, const QDateTime& now)
+StatementList inspectionItemInserts(const SqlDialect& dialect, const InspectionEntry& entry, const QString& number,
+                                    QDate testDate, const QString& userId, const QDateTime& now)
 {
     const InspectedJob& job = entry.job;
-    return insertStatement(
-        kItemTable,
+    QList<QVariantList> rows;
+    for (const InspectionItemEntry& item : entry.items)
+        rows << QVariantList{job.seq, job.standardNumber, item.itemNo, datetext::date(testDate), job.productCode,
+                             number} +
+                    sampleValues(item) +
+                    QVariantList{orEmpty(item.check), orEmpty(item.verdict), job.shiftCode, orEmpty(item.remark),
+                                 datetext::date(now.date()), datetext::audit(now.time()), kEmptyText, userId};
+    return insertRowsStatements(
+        dialect, kItemTable,
         QStringList{QStringLiteral("seq"), QStringLiteral("process_test_num"), QStringLiteral("process_test_num_sub"),
                     QStringLiteral("process_test_date"), QStringLiteral("product_code"),
                     QStringLiteral("process_num")} +
@@ -134,10 +163,7 @@ Statement inspectionItemInsert(const InspectionEntry& entry, const InspectionIte
             QStringList{QStringLiteral("process_check"), QStringLiteral("process_test_result_sub"),
                         QStringLiteral("process_juya"), QStringLiteral("contents_sub"), QStringLiteral("last_date"),
                         QStringLiteral("last_time"), QStringLiteral("time"), QStringLiteral("user_id")},
-        QVariantList{job.seq, job.standardNumber, item.itemNo, datetext::date(testDate), job.productCode, number} +
-            sampleValues(item) +
-            QVariantList{orEmpty(item.check), orEmpty(item.verdict), job.shiftCode, orEmpty(item.remark),
-                         datetext::date(now.date()), datetext::audit(now.time()), kEmptyText, userId});
+        rows);
 }
 
 Statement inspectionResultUpdate(const InspectionEntry& entry, const QString& userId, const QDateTime& now)
@@ -167,6 +193,33 @@ Statement inspectionItemUpdate(const InspectionEntry& entry, const InspectionIte
             sampleValues(item) + QVariantList{orEmpty(item.check), orEmpty(item.verdict), orEmpty(item.remark),
                                               datetext::date(now.date()), datetext::audit(now.time()), kEmptyText,
                                               userId, job.productCode, job.shiftCode, item.itemNo, job.seq}};
+}
+
+Statement inspectionItemsUpdate(const InspectionEntry& entry, const QString& userId, const QDateTime& now)
+{
+    const InspectedJob& job = entry.job;
+    const QStringList entered = sampleColumns() + QStringList{QStringLiteral("process_check"),
+                                                              QStringLiteral("process_test_result_sub"),
+                                                              QStringLiteral("contents_sub")};
+    QString assignments;
+    for (const QString& column : entered)
+        assignments += column + QStringLiteral(" = v.") + column + QStringLiteral(", ");
+    const QString row = u'(' + valueMarks(entered.size() + 1) + u')';
+    QVariantList values;
+    for (const InspectionItemEntry& item : entry.items)
+        values += QVariantList{item.itemNo} + sampleValues(item) +
+                  QVariantList{orEmpty(item.check), orEmpty(item.verdict), orEmpty(item.remark)};
+    values += QVariantList{datetext::date(now.date()), datetext::audit(now.time()), kEmptyText, userId,
+                           job.productCode, job.shiftCode, job.seq};
+    // Materialised, the list is built once: the join reads it again for every item row.
+    return {QStringLiteral("WITH v(item, ") + entered.join(QStringLiteral(", ")) +
+                QStringLiteral(") AS MATERIALIZED (VALUES ") +
+                QStringList(entry.items.size(), row).join(QStringLiteral(", ")) +
+                QStringLiteral(") UPDATE Q_CHOJUNGJONGTEST_RESULT_SUB SET ") + assignments +
+                QStringLiteral("last_date = ?, last_time = ?, time = ?, user_id = ? FROM v"
+                               " WHERE product_code = ? AND process_juya = ? AND process_test_num_sub = v.item"
+                               " AND seq = ? RETURNING v.item"),
+            values};
 }
 
 StatementList inspectionDeleteStatements(const InspectedJob& job)

@@ -53,11 +53,15 @@ Statement inspectionCountQuery(const InspectedJob& job);
 // The statements of a save (the change date and time of `now`, written by `userId`).
 Statement inspectionResultInsert(const InspectionEntry& entry, const QString& number, QDate testDate,
                                  const QString& userId, const QDateTime& now);
-Statement inspectionItemInsert(const InspectionEntry& entry, const InspectionItemEntry& item, const QString& number,
-                               QDate testDate, const QString& userId, const QDateTime& now);
+// Every item's row, in as few statements as the dialect allows.
+StatementList inspectionItemInserts(const SqlDialect& dialect, const InspectionEntry& entry, const QString& number,
+                                    QDate testDate, const QString& userId, const QDateTime& now);
 Statement inspectionResultUpdate(const InspectionEntry& entry, const QString& userId, const QDateTime& now);
 Statement inspectionItemUpdate(const InspectionEntry& entry, const InspectionItemEntry& item, const QString& userId,
                                const QDateTime& now);
+// Every item's update in one statement (SqlDialect::updatesFromValues), one row per updated item
+// row naming its item; for items named once each.
+Statement inspectionItemsUpdate(const InspectionEntry& entry, const QString& userId, const QDateTime& now);
 // The result row, then the item rows, of the job and shift's inspection against the standard.
 StatementList inspectionDeleteStatements(const InspectedJob& job);
 

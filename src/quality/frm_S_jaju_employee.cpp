@@ -1,5 +1,6 @@
 #include "quality/frm_S_jaju_employee.h"
 
+#include "grid/SpreadView.h"
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
 #include "input/TouchWindow.h"
@@ -8,7 +9,6 @@
 #include "terminal/TerminalServices.h"
 
 #include <QHBoxLayout>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,7 +41,7 @@ frm_S_jaju_employee::frm_S_jaju_employee(TerminalServices& services, QWidget* pa
                      Qt::WindowStaysOnTopHint);
     placeTouchWindow(*this, nullptr, 0);
 
-    ss = new QTableWidget(this);
+    ss = new SpreadView(this);
     ss->setObjectName(QStringLiteral("ss"));
     ss->setFixedSize(touchstyle::fromTwips(5880), touchstyle::fromTwips(6840));
     TouchButton* confirm =

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class QTableWidget;
+class SpreadView;
 struct TerminalServices;
 
 // The inspector picker of the inspection screen: every employee by name. Confirm (`cmdSave`) takes
@@ -30,7 +30,7 @@ private:
     void onConfirm();
 
     std::optional<JobWorker> m_chosen;
-    QTableWidget* ss = nullptr;
+    SpreadView* ss = nullptr;
     clsSpread m_grid;
     Rows m_employees; // every employee, as read when the picker opened
 };

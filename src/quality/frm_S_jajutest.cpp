@@ -4,14 +4,15 @@
 #include "data/Schema.h"
 #include "data/SchemaDefinition.h"
 #include "data/SharedFunctions.h"
+#include "grid/SpreadView.h"
 #include "input/CaptionValueBox.h"
 #include "input/SaveOutcome.h"
-#include "input/TouchWindow.h"
-#include "input/frmKey2_EnglishandNum.h"
 #include "input/TouchButton.h"
 #include "input/TouchLabel.h"
 #include "input/TouchStyle.h"
+#include "input/TouchWindow.h"
 #include "input/frmImgShow.h"
+#include "input/frmKey2_EnglishandNum.h"
 #include "input/frm_MSG_001.h"
 #include "input/frm_MSG_004.h"
 #include "quality/InspectionJudgement.h"
@@ -30,7 +31,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -163,7 +163,7 @@ frm_S_jajutest::frm_S_jajutest(TerminalServices& services, QWidget* parent)
     }
     setAutoFillBackground(true);
 
-    ss = new QTableWidget(this);
+    ss = new SpreadView(this);
     ss->setObjectName(QStringLiteral("ss"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(6, 6, 6, 6);
@@ -181,9 +181,9 @@ frm_S_jajutest::frm_S_jajutest(TerminalServices& services, QWidget* parent)
     lbldelete_type = hiddenField(QStringLiteral("lbldelete_type"), this);
 
     m_grid.setSpr(ss);
-    connect(ss, &QTableWidget::cellClicked, this, &frm_S_jajutest::onCellClicked);
+    connect(ss, &SpreadView::cellClicked, this, &frm_S_jajutest::onCellClicked);
     // A value typed into a cell directly is judged like one from the keypad.
-    connect(ss, &QTableWidget::cellChanged, this, [this](int row, int column) { judgeCell(column, row + 1); });
+    connect(ss, &SpreadView::cellChanged, this, [this](int row, int column) { judgeCell(column, row + 1); });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -410,8 +410,8 @@ void frm_S_jajutest::loadStandardPicture()
         imgProduct->clear();
         return;
     }
-    QPixmap picture;
-    if (!read || !picture.load(path)) {
+    const QPixmap picture = read ? m_pictures.load(path) : QPixmap();
+    if (picture.isNull()) {
         m_services.notifier.message(
             QStringLiteral("연결오류"),
             QStringLiteral("파일서버 연결중에 오류가 발생하였습니다.\n검사화면을 다시 켜주시기 바랍니다."),
@@ -498,7 +498,9 @@ QList<ItemSamples> frm_S_jajutest::gridSamples() const
 {
     QList<ItemSamples> items;
     for (int row = 1; row <= m_grid.MaxRows(); ++row) {
-        ItemSamples item{m_grid.TextWithColID(col::kMin, row), m_grid.TextWithColID(col::kMax, row), {},
+        ItemSamples item{m_grid.TextWithColID(col::kMin, row),
+                         m_grid.TextWithColID(col::kMax, row),
+                         {},
                          m_grid.TextWithColID(col::kSampleCount, row)};
         for (int i = 0; i < 3; ++i)
             item.samples[i] = m_grid.TextWithColID(col::kSamples[i], row);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/clsSpread.h"
+#include "quality/DecodedPictures.h"
 #include "quality/InspectionHandOver.h"
 #include "quality/InspectionJudgement.h"
 #include "quality/InspectionSave.h"
@@ -12,7 +13,7 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class SpreadView;
 class QTimer;
 class TouchLabel;
 struct TerminalServices;
@@ -77,8 +78,10 @@ private:
     InspectionHandOver m_handOver;
     clsSpread m_grid;
     QPixmap m_picture;
+    // The standards' drawings this screen decoded, for its next openings.
+    DecodedPictures m_pictures;
 
-    QTableWidget* ss = nullptr;
+    SpreadView* ss = nullptr;
     QDateEdit* dtpSt_date = nullptr;
     QDateEdit* dtptest_date = nullptr;
     QLabel* lbl_seq = nullptr;

@@ -1,6 +1,7 @@
 #include "reports/ReportFrame.h"
 
 #include "data/SharedFunctions.h"
+#include "grid/SpreadView.h"
 #include "input/HeaderBar.h"
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
@@ -11,7 +12,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -60,7 +60,7 @@ ReportFrame::ReportFrame(TerminalServices& services, TerminalNavigator& navigato
     m_titleBand->setSpacing(8);
     m_titleBand->addWidget(lblWC_name, 1);
 
-    ss = new QTableWidget(this);
+    ss = new SpreadView(this);
     ss->setObjectName(QStringLiteral("ss"));
     ss->viewport()->installEventFilter(this);
     m_grid.setSpr(ss);

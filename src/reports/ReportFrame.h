@@ -13,7 +13,7 @@
 class HeaderBar;
 class QHBoxLayout;
 class QLabel;
-class QTableWidget;
+class SpreadView;
 class TouchButton;
 struct TerminalServices;
 
@@ -63,7 +63,7 @@ protected:
 
     TerminalServices& m_services;
     clsSpread m_grid;
-    QTableWidget* ss = nullptr;
+    SpreadView* ss = nullptr;
     QLabel* lblWC_name = nullptr;
     TouchButton* btnFind = nullptr;
     TouchButton* btnExcel = nullptr;

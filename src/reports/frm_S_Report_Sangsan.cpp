@@ -1,6 +1,7 @@
 #include "reports/frm_S_Report_Sangsan.h"
 
 #include "data/SharedFunctions.h"
+#include "grid/SpreadView.h"
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
 #include "input/frmKey2.h"
@@ -14,7 +15,6 @@
 
 #include <QDateEdit>
 #include <QHBoxLayout>
-#include <QTableWidget>
 
 #include <utility>
 
@@ -97,8 +97,8 @@ frm_S_Report_Sangsan::frm_S_Report_Sangsan(TerminalServices& services, TerminalN
     dtpSt_date->setMinimumSize(240, touchstyle::kMinTouchTarget);
     m_titleBand->insertWidget(0, dtpSt_date);
 
-    connect(ss, &QTableWidget::cellClicked, this, &frm_S_Report_Sangsan::onCellClicked);
-    connect(ss, &QTableWidget::cellDoubleClicked, this, &frm_S_Report_Sangsan::onCellDoubleClicked);
+    connect(ss, &SpreadView::cellClicked, this, &frm_S_Report_Sangsan::onCellClicked);
+    connect(ss, &SpreadView::cellDoubleClicked, this, &frm_S_Report_Sangsan::onCellDoubleClicked);
 
     const auto command = [this](const QString& name, const QString& text) {
         auto* button = new TouchButton(text, this);

@@ -7,6 +7,7 @@
 #include "data/DateText.h"
 #include "data/DemoPlant.h"
 #include "data/SharedFunctions.h"
+#include "grid/SpreadView.h"
 #include "grid/clsChart.h"
 #include "input/MessageBoxNotifier.h"
 #include "input/frmImgShow.h"
@@ -67,7 +68,6 @@
 #include <QMessageBox>
 #include <QModbusTcpServer>
 #include <QPainter>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -328,10 +328,10 @@ void shootOperatorTerminal(Shooter& shooter, Database& db, Notifier& notifier, c
         shooter.shootAtBothSizes(*inspection, QStringLiteral("frm_S_jajutest"));
     }
     // The lot selection of the lot grid's first row, as a touch on its LOT NO opens it.
-    const auto* lotGrid = dayReport.findChild<QTableWidget*>(QStringLiteral("ss"));
+    const auto* lotGrid = dayReport.findChild<SpreadView*>(QStringLiteral("ss"));
     if (lotGrid->rowCount() > 0) {
         frm_S_lot_select lots(services, dayReport.job(), &dayReport);
-        lots.lsProductCode(lotGrid->item(0, 1)->text(), lotGrid->item(0, 8)->text(), dayReport.job().opSeqSub,
+        lots.lsProductCode(lotGrid->item(0, 1).text(), lotGrid->item(0, 8).text(), dayReport.job().opSeqSub,
                            dayReport.lvEquipment_code);
         shooter.shoot(lots, QStringLiteral("frm_S_lot_select"));
     }

@@ -6,7 +6,18 @@
 namespace col = listcolumn;
 using namespace schema::code;
 
+ListQueryForm fastestListForm(const SqlDialect& d)
+{
+    return {d.lateralJoin({}, {}).has_value(), d.mergesIndexesForOr()};
+}
+
 Statement workOrderListQuery(const SqlDialect& d, const ListFilter& filter, const QString& terminalIp, QDate today)
+{
+    return workOrderListQuery(d, filter, terminalIp, today, fastestListForm(d));
+}
+
+Statement workOrderListQuery(const SqlDialect& d, const ListFilter& filter, const QString& terminalIp, QDate today,
+                             ListQueryForm form)
 {
     const auto lit = [&](const QString& text) { return d.textLiteral(text); };
     QVariantList values;
@@ -18,14 +29,23 @@ Statement workOrderListQuery(const SqlDialect& d, const ListFilter& filter, cons
                            QStringLiteral(" WHEN ? THEN ") + lit(liststatus::running) +
                            QStringLiteral(" WHEN ? THEN ") + lit(liststatus::notStarted) + QStringLiteral(" END");
     // The running jobs' figures are looked up per listed order (through the production rows' seq
-    // index) rather than summarised over every production row ever made.
-    const auto ofJobs = [](const QString& aggregate) {
-        return QStringLiteral("(SELECT ") + aggregate +
-               QStringLiteral(" FROM P_SANGSAN_MASTER P_SM WHERE P_SM.seq = B_JAK.seq)");
+    // index) rather than summarised over every production row ever made: by one lateral join, or
+    // by a subquery per figure.
+    const QString jobsOfOrder = QStringLiteral(" FROM P_SANGSAN_MASTER P_SM WHERE P_SM.seq = B_JAK.seq");
+    const std::optional<QString> lateralJobs =
+        form.lateralJobs ? d.lateralJoin(QStringLiteral("SELECT MAX(P_SM.employee_Su) AS crew,"
+                                                        " MAX(P_SM.employee_No) AS worker_no") +
+                                             jobsOfOrder,
+                                         QStringLiteral("JOBS"))
+                         : std::nullopt;
+    const auto ofJobs = [&](const QString& aggregate, const QString& lateralColumn) {
+        return lateralJobs ? QStringLiteral("JOBS.") + lateralColumn
+                           : QStringLiteral("(SELECT ") + aggregate + jobsOfOrder + u')';
     };
     // The full list shows the crew of the running jobs where there is one; a filtered list the order's.
     const QString crew = filter.isEmpty()
-                             ? QStringLiteral("COALESCE(") + ofJobs(QStringLiteral("MAX(P_SM.employee_Su)")) +
+                             ? QStringLiteral("COALESCE(") +
+                                   ofJobs(QStringLiteral("MAX(P_SM.employee_Su)"), QStringLiteral("crew")) +
                                    QStringLiteral(", B_JAK.employee_Su)")
                              : QStringLiteral("B_JAK.employee_Su");
     // Employee numbers are not unique in every plant database: one name per number, so that the
@@ -34,9 +54,11 @@ Statement workOrderListQuery(const SqlDialect& d, const ListFilter& filter, cons
         return QStringLiteral("(SELECT MAX(%1.employee_name) FROM B_EMPLOYEE %1 WHERE %1.employee_no = ").arg(alias) +
                number + u')';
     };
-    const QString worker = QStringLiteral("COALESCE(") +
-                           nameOf(QStringLiteral("B_EM"), QStringLiteral("B_JAK.employee_No")) + QStringLiteral(", ") +
-                           nameOf(QStringLiteral("B_EM2"), ofJobs(QStringLiteral("MAX(P_SM.employee_No)"))) + u')';
+    const QString worker =
+        QStringLiteral("COALESCE(") + nameOf(QStringLiteral("B_EM"), QStringLiteral("B_JAK.employee_No")) +
+        QStringLiteral(", ") +
+        nameOf(QStringLiteral("B_EM2"), ofJobs(QStringLiteral("MAX(P_SM.employee_No)"), QStringLiteral("worker_no"))) +
+        u')';
 
     const QString columns = d.selectList({
         {QStringLiteral("B_JAK.prod_no"), col::kProdNo},
@@ -74,12 +96,14 @@ Statement workOrderListQuery(const SqlDialect& d, const ListFilter& filter, cons
             " LEFT JOIN B_PROCESS B_PR ON B_PR.process_code = B_JAK.process_code"
             // One mould per product, so that a product with two moulds does not list its orders twice.
             " LEFT JOIN (SELECT product_code, MAX(mold_no) AS mold_no FROM B_METALLIC GROUP BY product_code) B_ME"
-            " ON B_ME.product_code = B_JAK.product_code"
-            // Running orders of any day, and every order of today and yesterday; drawn through the
-            // state and date indexes, so that the many finished orders of the past are never read.
-            " WHERE B_JAK.seq IN (SELECT seq FROM B_JAKUPJISI_MASTER WHERE end_yn = ?"
-            " UNION SELECT seq FROM B_JAKUPJISI_MASTER WHERE jisi_date IN (?, ?))"
-            " AND B_E.ipaddress = ? AND B_JAK.order_qty <> 0");
+            " ON B_ME.product_code = B_JAK.product_code") +
+        lateralJobs.value_or(QString()) +
+        // Running orders of any day, and every order of today and yesterday; drawn through the state
+        // and date indexes, so that the many finished orders of the past are never read.
+        (form.orOfConditions ? QStringLiteral(" WHERE (B_JAK.end_yn = ? OR B_JAK.jisi_date IN (?, ?))")
+                             : QStringLiteral(" WHERE B_JAK.seq IN (SELECT seq FROM B_JAKUPJISI_MASTER WHERE end_yn = ?"
+                                              " UNION SELECT seq FROM B_JAKUPJISI_MASTER WHERE jisi_date IN (?, ?))")) +
+        QStringLiteral(" AND B_E.ipaddress = ? AND B_JAK.order_qty <> 0");
     values << orderRunning << datetext::date(today) << datetext::date(today.addDays(-1)) << terminalIp;
     if (!filter.processCode.isEmpty()) {
         sql += QStringLiteral(" AND B_PR.process_code = ?");

@@ -48,11 +48,25 @@ inline const QString kEquipmentCode = QStringLiteral("설비코드");
 inline const QString kMoldNo = QStringLiteral("금형번호");
 } // namespace listcolumn
 
+// How the list query is written; every form lists the same rows, each engine runs one of them fastest.
+struct ListQueryForm {
+    // The running jobs' crew and worker read by one lateral join per order rather than by
+    // correlated subqueries in the select list (only where the dialect has a lateral join).
+    bool lateralJobs = false;
+    // The listed orders drawn by an OR of the state and the dates rather than a UNION of the keys each finds.
+    bool orOfConditions = false;
+};
+
+// The form the dialect's engine runs fastest.
+ListQueryForm fastestListForm(const SqlDialect& dialect);
+
 // The work orders of the machines registered to `terminalIp`: orders dated today or yesterday, and running orders of
 // any earlier day; never an order of quantity 0. The full list counts the crew of the running jobs, a filtered list the
 // order's own. Ordered by work order number and sequence.
 Statement workOrderListQuery(const SqlDialect& dialect, const ListFilter& filter, const QString& terminalIp,
                              QDate today);
+Statement workOrderListQuery(const SqlDialect& dialect, const ListFilter& filter, const QString& terminalIp,
+                             QDate today, ListQueryForm form);
 
 // The processes of the terminal's machines: columns process_code, process_name, by code.
 Statement processButtonsQuery(const SqlDialect& dialect, const QString& terminalIp);

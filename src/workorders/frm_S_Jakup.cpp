@@ -1,6 +1,7 @@
 #include "workorders/frm_S_Jakup.h"
 
 #include "data/SharedFunctions.h"
+#include "grid/SpreadView.h"
 #include "input/CaptionValueBox.h"
 #include "input/KeyboardField.h"
 #include "input/SaveOutcome.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -114,7 +114,7 @@ frm_S_Jakup::frm_S_Jakup(const TerminalServices& services, QWidget* parent)
     fields->addWidget(txtPumbun, 3);
     fields->addWidget(cmd_query);
 
-    sprProduct = new QTableWidget(this);
+    sprProduct = new SpreadView(this);
     sprProduct->setObjectName(QStringLiteral("sprProduct"));
 
     auto* content = new QVBoxLayout;

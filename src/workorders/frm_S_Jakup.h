@@ -8,7 +8,7 @@
 class CaptionValueBox;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class SpreadView;
 
 // New work order entry for one process and machine: lists the products the machine makes in the
 // process with what remains of today's plan, and creates a not started work order for the chosen
@@ -47,6 +47,6 @@ private:
     QPushButton* cmd_query = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* Command14 = nullptr;
-    QTableWidget* sprProduct = nullptr;
+    SpreadView* sprProduct = nullptr;
     clsSpread m_grid;
 };

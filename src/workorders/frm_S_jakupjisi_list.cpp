@@ -1,6 +1,7 @@
 #include "workorders/frm_S_jakupjisi_list.h"
 
 #include "data/SharedFunctions.h"
+#include "grid/SpreadView.h"
 #include "input/HeaderBar.h"
 #include "input/SaveOutcome.h"
 #include "input/TouchButton.h"
@@ -18,7 +19,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -129,10 +129,10 @@ frm_S_jakupjisi_list::frm_S_jakupjisi_list(TerminalServices& services, TerminalN
     band.setColor(QPalette::WindowText, Qt::white);
     lblWC_name->setPalette(band);
 
-    ss = new QTableWidget(this);
+    ss = new SpreadView(this);
     ss->setObjectName(QStringLiteral("ss"));
     ss->viewport()->installEventFilter(this);
-    connect(ss, &QTableWidget::cellClicked, this, [this](int row, int) { onRowClicked(row + 1); });
+    connect(ss, &SpreadView::cellClicked, this, [this](int row, int) { onRowClicked(row + 1); });
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(8, 6, 8, 8);
@@ -245,7 +245,7 @@ void frm_S_jakupjisi_list::lsListQuery()
     m_grid.SetbindRS(
         workOrderListQuery(m_services.db.dialect(), lvFilter, m_services.localIp(), m_services.clock.today()), kName);
     colourRows();
-    ss->setCurrentItem(nullptr);
+    ss->setCurrentIndex(QModelIndex());
     ss->clearSelection();
 }
 

@@ -8,7 +8,7 @@
 #include <array>
 
 class QLabel;
-class QTableWidget;
+class SpreadView;
 class TerminalNavigator;
 class TouchButton;
 class frm_S_Jakup;
@@ -76,7 +76,7 @@ private:
     QLabel* lblWC_name = nullptr;
     std::array<TouchButton*, kProcessButtonCount> btnEquipment{};
     std::array<TouchButton*, kMachineButtonCount> btnEquipment2{};
-    QTableWidget* ss = nullptr;
+    SpreadView* ss = nullptr;
     TouchButton* btnFind = nullptr;
     TouchButton* btnJakup = nullptr;
     TouchButton* btnCancel = nullptr;

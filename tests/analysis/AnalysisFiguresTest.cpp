@@ -328,6 +328,14 @@ TEST(ShiftCharts, GanttLinesCutToTheShiftSoFar)
     EXPECT_EQ(stopLines(record, frame, false), QList<GanttLine>({{"1호기", {{25, 26}}}}));
     const QList<GanttLine> idle{{"2호기", {{20, 21}, {23, 26}}}, {"검사대", {{20, 26}}}};
     EXPECT_EQ(idleLines(record, frame), idle);
+    // The press links' short stops, cut to the shift so far, two touching ones as one bar.
+    PressRecord press;
+    press.shortStops = {{"R002", "J2", at(19, 59), at(20, 3)},
+                        {"R002", "J2", at(21, 30), at(21, 36)},
+                        {"R002", "J2", at(21, 36), at(21, 42)},
+                        {"R001", "J1", at(1, 45, 1), at(2, 30, 1)}};
+    EXPECT_EQ(shortStopLines(record, frame, shortStandsInShift(press, frame)),
+              QList<GanttLine>({{"2호기", {{20, 20.05}, {21.5, 21.7}}}, {"1호기", {{25.75, 26}}}}));
 }
 
 // The line each chart shows when it has nothing of the chosen shift.

@@ -1,6 +1,7 @@
 #include "ShiftFixture.h"
 #include "analysis/frm_S_Analysis.h"
 #include "fixtures/ModalAnswer.h"
+#include "grid/SpreadView.h"
 #include "input/TouchButton.h"
 #include "machinelink/MachineLinks.h"
 #include "terminal/TerminalNavigator.h"
@@ -14,7 +15,6 @@
 #include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLineSeries>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -114,8 +114,12 @@ TEST_P(AnalysisScreenTest, DrawsTheChosenShift)
     auto* share = qobject_cast<QLineSeries*>(chart(QStringLiteral("chtDowntime"))->series().value(1));
     ASSERT_NE(share, nullptr);
     EXPECT_EQ(share->points(), QList<QPointF>({{0, 41.9}, {1, 62.8}, {2, 76.7}, {3, 90.7}, {4, 100}}));
-    EXPECT_EQ(chart(QStringLiteral("chtGantt"))->series().size(), 17)
-        << "5 jobs, 9 idle stretches, 1 planned stop, 2 stops (the one inside another is one bar with it)";
+    QStringList kinds;
+    for (QAbstractSeries* series : chart(QStringLiteral("chtGantt"))->series())
+        kinds << series->name();
+    EXPECT_EQ(kinds, QStringList({"작업", "무작업", "계획 정지", "비가동"}))
+        << "one series per kind: 5 jobs, 9 idle stretches, 1 planned stop, 2 stops (the one inside another is one "
+           "bar with it)";
     EXPECT_EQ(notes(), QStringList({"", "", "", ""}));
 
     touch("btnNightShift");
@@ -129,7 +133,7 @@ TEST_P(AnalysisScreenTest, DrawsTheChosenShift)
 
 // On a terminal whose press links saw R001's cycles (30 s at best, 31.5 s on average), the figures
 // chart shows its performance beside availability and quality.
-TEST_P(AnalysisScreenTest, ThePressLinksCyclesGiveThePerformanceAndTheOee)
+TEST_P(AnalysisScreenTest, ThePressLinksCyclesGiveThePerformance)
 {
     QTemporaryDir folder;
     MachineLinks links({}, folder.path(), terminal.clock);
@@ -187,9 +191,9 @@ TEST_P(AnalysisScreenTest, TouchOnAParetoBarListsItsRows)
     const auto listed = [&](const char* chartName, int bar) {
         QStringList rows;
         answerNextModal([&](QWidget& dialog) {
-            auto* grid = dialog.findChild<QTableWidget*>(QStringLiteral("ss"));
+            auto* grid = dialog.findChild<SpreadView*>(QStringLiteral("ss"));
             for (int r = 0; r < grid->rowCount(); ++r)
-                rows << grid->item(r, 2)->text() + u' ' + grid->item(r, 4)->text() + u' ' + grid->item(r, 5)->text();
+                rows << grid->item(r, 2).text() + u' ' + grid->item(r, 4).text() + u' ' + grid->item(r, 5).text();
             clickButtons(dialog, {QStringLiteral("cmdClose")});
         });
         touchBar(QString::fromUtf8(chartName), bar);

@@ -4,6 +4,7 @@
 #include "fixtures/Contrast.h"
 #include "fixtures/DemoPlantFixture.h"
 #include "grid/GridHeaderView.h"
+#include "grid/SpreadView.h"
 #include "workorders/GridTextFit.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
-#include <QTableWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -27,9 +27,9 @@ std::string sizeName(QSize size)
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString();
 }
 
-QTableWidget* gridOf(QWidget& board)
+SpreadView* gridOf(QWidget& board)
 {
-    return board.findChild<QTableWidget*>(QStringLiteral("ss"));
+    return board.findChild<SpreadView*>(QStringLiteral("ss"));
 }
 
 QGroupBox* frameOf(QWidget& board)
@@ -104,7 +104,7 @@ QList<Painted> paintedTexts(QWidget& board)
         painted.append({where, contrast::paintedPair(picture, onBoard.adjusted(3, 3, -3, -3))});
     };
 
-    QTableWidget& grid = *gridOf(board);
+    SpreadView& grid = *gridOf(board);
     const auto* header = qobject_cast<const GridHeaderView*>(grid.horizontalHeader());
     for (int column = 0; column < grid.columnCount(); ++column) {
         if (grid.isColumnHidden(column))
@@ -167,7 +167,7 @@ TEST_P(OrderBoardLook, EveryColumnShowsWholeAtEitherScreenSize)
         showAt(board, size);
         board.lsQuery();
         QApplication::processEvents();
-        QTableWidget& grid = *gridOf(board);
+        SpreadView& grid = *gridOf(board);
         ASSERT_EQ(grid.rowCount(), 26) << sizeName(size);
         EXPECT_EQ(clippedGridTexts(grid), QStringList()) << sizeName(size);
         EXPECT_EQ(clippedBoardTexts(board), QStringList()) << sizeName(size);

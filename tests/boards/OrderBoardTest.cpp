@@ -9,13 +9,13 @@
 #include "fixtures/DemoPlantFixture.h"
 #include "fixtures/TestDatabase.h"
 #include "fixtures/TsqlCheck.h"
+#include "grid/SpreadView.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -130,16 +130,16 @@ protected:
     }
 
     // The first data row drawn at the top of the grid's visible area (from 0).
-    static int topRow(QTableWidget* grid) { return grid->rowAt(0); }
+    static int topRow(SpreadView* grid) { return grid->rowAt(0); }
 
     // Where row `row` (from 0) is drawn in the grid's visible area.
-    static QRect rowRect(QTableWidget* grid, int row)
+    static QRect rowRect(SpreadView* grid, int row)
     {
         return {0, grid->rowViewportPosition(row), grid->viewport()->width(), grid->rowHeight(row)};
     }
 
     // The data rows (from 0) of which the grid's visible area shows anything.
-    static QList<int> shownRows(QTableWidget* grid)
+    static QList<int> shownRows(SpreadView* grid)
     {
         QList<int> rows;
         for (int row = 0; row < grid->rowCount(); ++row) {
@@ -158,10 +158,10 @@ protected:
         return rows;
     }
 
-    QColor rowColour(QTableWidget* grid, int row, int column)
+    QColor rowColour(SpreadView* grid, int row, int column)
     {
-        const QTableWidgetItem* item = grid->item(row, column);
-        return item ? item->background().color() : QColor();
+        const SpreadItem item = grid->item(row, column);
+        return item.index().isValid() ? item.background().color() : QColor();
     }
 
     TestDatabase database{GetParam()};
@@ -175,7 +175,7 @@ TEST_P(OrderBoardScreen, RefreshesAfterTenSecondsAndColoursOverdueRows)
     addOrder(QStringLiteral("SO-3"), QStringLiteral("2026-12-03"), QStringLiteral("2026-12-20"), 1);
 
     frm_S_ImgSHow_One board(terminal.db, terminal.notifier, terminal.clock);
-    auto* grid = board.findChild<QTableWidget*>(QStringLiteral("ss"));
+    auto* grid = board.findChild<SpreadView*>(QStringLiteral("ss"));
     auto* progress = board.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
     auto* timer = board.findChild<QTimer*>(QStringLiteral("Timer1"));
     ASSERT_TRUE(grid && progress && timer);
@@ -192,7 +192,7 @@ TEST_P(OrderBoardScreen, RefreshesAfterTenSecondsAndColoursOverdueRows)
     EXPECT_EQ(progress->value(), 0);
     ASSERT_EQ(grid->rowCount(), 2) << "finished orders are not listed";
     const int customerColumn = 5; // "거래처": column 0 is the row header
-    EXPECT_EQ(grid->item(0, customerColumn)->text(), QStringLiteral("현대모비스"));
+    EXPECT_EQ(grid->item(0, customerColumn).text(), QStringLiteral("현대모비스"));
     EXPECT_EQ(rowColour(grid, 0, customerColumn), QColor(255, 128, 128)) << "requested yesterday";
     EXPECT_EQ(rowColour(grid, 1, customerColumn), QColor(Qt::white)) << "requested today";
     EXPECT_TRUE(terminal.notifier.shown.isEmpty());
@@ -208,7 +208,7 @@ TEST_P(OrderBoardScreen, NoOpenOrdersGiveAnEmptyGridWithoutMessages)
     addOrder(QStringLiteral("SO-9"), QStringLiteral("2026-12-01"), QStringLiteral("2026-12-01"), 1);
     frm_S_ImgSHow_One board(terminal.db, terminal.notifier, terminal.clock);
     board.lsQuery();
-    EXPECT_EQ(board.findChild<QTableWidget*>(QStringLiteral("ss"))->rowCount(), 0);
+    EXPECT_EQ(board.findChild<SpreadView*>(QStringLiteral("ss"))->rowCount(), 0);
     EXPECT_TRUE(terminal.notifier.shown.isEmpty());
 }
 
@@ -219,7 +219,7 @@ TEST_P(OrderBoardScreen, ARequestDateThatIsNoDateStopsTheColouringWithTheErrorBo
     addOrder(QStringLiteral("SO-3"), QStringLiteral("2026-12-03"), QStringLiteral("2026-12-01"));
     frm_S_ImgSHow_One board(terminal.db, terminal.notifier, terminal.clock);
     board.lsQuery();
-    auto* grid = board.findChild<QTableWidget*>(QStringLiteral("ss"));
+    auto* grid = board.findChild<SpreadView*>(QStringLiteral("ss"));
     ASSERT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(rowColour(grid, 0, 5), QColor(255, 128, 128));
     EXPECT_NE(rowColour(grid, 2, 5), QColor(255, 128, 128)) << "colouring stops at the bad row";
@@ -237,7 +237,7 @@ TEST_P(OrderBoardScreen, PagesThroughRowsThatDoNotFitKeepingTheLastRowActive)
     frm_S_ImgSHow_One board(terminal.db, terminal.notifier, terminal.clock);
     board.setFixedSize(1280, 1024);
     board.show();
-    auto* grid = board.findChild<QTableWidget*>(QStringLiteral("ss"));
+    auto* grid = board.findChild<SpreadView*>(QStringLiteral("ss"));
     auto* frame = board.findChild<QGroupBox*>(QStringLiteral("frame"));
     ASSERT_TRUE(grid && frame);
     EXPECT_EQ(frame->title(), QStringLiteral("현황판"));
@@ -276,7 +276,7 @@ TEST_P(OrderBoardScreen, EachPageShowsItsOwnWholeRows)
         sizing.setFixedSize(size);
         sizing.show();
         QApplication::processEvents();
-        const QTableWidget* sizingGrid = sizing.findChild<QTableWidget*>(QStringLiteral("ss"));
+        const SpreadView* sizingGrid = sizing.findChild<SpreadView*>(QStringLiteral("ss"));
         const int perPage = sizingGrid->viewport()->height() / sizingGrid->verticalHeader()->defaultSectionSize();
         ASSERT_GE(perPage, 5) << size.width();
 
@@ -287,7 +287,7 @@ TEST_P(OrderBoardScreen, EachPageShowsItsOwnWholeRows)
             board.setFixedSize(size);
             board.show();
             QApplication::processEvents();
-            auto* grid = board.findChild<QTableWidget*>(QStringLiteral("ss"));
+            auto* grid = board.findChild<SpreadView*>(QStringLiteral("ss"));
             auto* frame = board.findChild<QGroupBox*>(QStringLiteral("frame"));
             const int pages = qMax(1, (orders + perPage - 1) / perPage);
             for (int page = 1; page <= pages + 1; ++page) {
@@ -351,7 +351,7 @@ TEST(OrderBoardPostgres, RecoversByItselfAfterTheServerWasAway)
     }
 
     frm_S_ImgSHow_One screen(board.db, board.notifier, board.clock);
-    auto* grid = screen.findChild<QTableWidget*>(QStringLiteral("ss"));
+    auto* grid = screen.findChild<SpreadView*>(QStringLiteral("ss"));
     auto* stale = screen.findChild<QLabel*>(QStringLiteral("lblStale"));
     auto* progress = screen.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
     const QColor normalBar = progress->palette().color(QPalette::Highlight);
@@ -421,9 +421,62 @@ TEST_P(MouldWatchBoard, NamesTheRunningMachinesNearTheirMouldCheck)
 
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO B_METALLIC_REPAIR (mold_no, product_code, repair_date) "
                                     "VALUES ('MD-84710-01', 'FG1005', '2026-12-15')")));
+    terminal.clock.advanceSeconds(50);
+    board.lsQuery();
+    EXPECT_FALSE(watch->isHidden()) << "read once a minute";
+    terminal.clock.advanceSeconds(10);
     board.lsQuery();
     EXPECT_TRUE(watch->isHidden());
     EXPECT_TRUE(terminal.notifier.shown.isEmpty());
+}
+
+// The shots since the last repair only: rows on or before the repair date, rows of the mould's
+// other product and rows without a date do not count, several repairs count from the latest, a
+// row without shots counts none.
+TEST_P(MouldWatchBoard, CountsTheShotsAfterTheLatestRepairOfTheMouldsProduct)
+{
+    ASSERT_TRUE(exec(QStringLiteral("DELETE FROM B_METALLIC_COUNT WHERE mold_no = 'MD-84710-01'")));
+    const auto shots = [&](const char* product, const QVariant& qty, const QVariant& date) {
+        return exec(QStringLiteral("INSERT INTO B_METALLIC_COUNT (Op_Seq_sub, mold_no, Product_Code, Qty, jakup_Date)"
+                                   " VALUES ('20261201001001', 'MD-84710-01', ?, ?, ?)"),
+                    {QString::fromLatin1(product), qty, date});
+    };
+    const QVariant noDate(QMetaType::fromType<QString>());
+    ASSERT_TRUE(shots("FG1005", 30000, QStringLiteral("2026-12-01")));
+    ASSERT_TRUE(shots("FG1005", 30000, QStringLiteral("2026-12-10"))); // the day of the latest repair
+    ASSERT_TRUE(shots("FG1005", 20000, QStringLiteral("2026-12-11")));
+    ASSERT_TRUE(shots("FG1005", QVariant(QMetaType::fromType<int>()), QStringLiteral("2026-12-12")));
+    ASSERT_TRUE(shots("FG1005", 40000, noDate));
+    ASSERT_TRUE(shots("FG9999", 40000, QStringLiteral("2026-12-12")));
+    for (const char* repaired : {"2026-11-20", "2026-12-10", "2026-12-05"})
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO B_METALLIC_REPAIR (mold_no, product_code, repair_date) "
+                                        "VALUES ('MD-84710-01', 'FG1005', ?)"),
+                         {QString::fromLatin1(repaired)}));
+    Rows rows;
+    ASSERT_TRUE(terminal.db.OpenQuery(mouldWatchQuery(terminal.db.dialect()), rows));
+    QStringList moulds;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (rows.value(r, QStringLiteral("mold_no")).toString().trimmed() == QStringLiteral("MD-84710-01"))
+            moulds << QString::number(rows.value(r, QStringLiteral("shots")).toDouble());
+    }
+    EXPECT_EQ(moulds, QStringList{QStringLiteral("20000")});
+}
+
+TEST(MouldWatch, ReadsAtTheFirstRefreshThenOnceAMinute)
+{
+    const QDateTime read(QDate(2026, 12, 15), QTime(10, 0));
+    const struct {
+        std::optional<QDateTime> lastRead;
+        QDateTime now;
+        bool due;
+    } cases[] = {
+        {std::nullopt, read, true},
+        {read, read.addSecs(59), false},
+        {read, read.addSecs(60), true},
+        {read, read.addSecs(-600), true}, // the clock was set back
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mouldWatchDue(c.lastRead, c.now), c.due) << c.now.toString(Qt::ISODate).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MouldWatchBoard, ::testing::ValuesIn(availableEngines()),

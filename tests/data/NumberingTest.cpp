@@ -73,6 +73,46 @@ TEST_P(NumberingTest, NumbersPerPrefixAndRefusesTheThousandth)
     EXPECT_EQ(terminal.db.QueryValue({QStringLiteral("SELECT COUNT(*) FROM T_NUM WHERE made = '20261213'"), {}}, {}).toInt(), 0);
 }
 
+// The highest number of a date is a seek of the number's index on every engine, also where the
+// collation keeps a LIKE pattern from seeking (PostgreSQL outside the C locale): the start of a
+// new date must not read every number ever given.
+TEST_P(NumberingTest, TheHighestNumberOfADateSeeksTheIndex)
+{
+    StatementList numbers;
+    for (int day = 1; day <= 28; ++day) {
+        for (int n = 1; n <= 150; ++n)
+            numbers << Statement{QStringLiteral("INSERT INTO T_NUM (no) VALUES (?)"),
+                                 {QStringLiteral("202611%1%2").arg(day, 2, 10, QLatin1Char('0')).arg(n, 3, 10, QLatin1Char('0'))}};
+    }
+    ASSERT_TRUE(terminal.db.ExecSqlList(numbers, {}));
+    ASSERT_TRUE(terminal.db.ExecSql({QStringLiteral("ANALYZE"), {}}, {}));
+    const bool sqlite = GetParam() == DbEngine::Sqlite;
+    const Statement query = highestNumberQuery({QStringLiteral("T_NUM"), QStringLiteral("no"), QStringLiteral("20261115"), {}, {}});
+    // The values written in (PostgreSQL prepares no EXPLAIN): digits, underscores and no quotes.
+    QString sql = query.sql;
+    for (const QVariant& value : query.values)
+        sql.replace(sql.indexOf(u'?'), 1, u'\'' + value.toString() + u'\'');
+    Rows plan;
+    ASSERT_TRUE(terminal.db.OpenQuery(
+        {(sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql, {}}, plan));
+    QStringList lines;
+    for (const QVariantList& row : plan.rows)
+        lines << row.last().toString();
+    const QString text = lines.join(u'\n');
+    if (sqlite) {
+        EXPECT_TRUE(text.contains(QStringLiteral("SEARCH T_NUM USING"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("SCAN T_NUM"))) << text.toStdString();
+    } else {
+        // A backward scan of the whole index, filtered by the pattern, would be an index scan too.
+        EXPECT_TRUE(text.contains(QStringLiteral("(no >= '20261115000'::text) AND (no <= '20261115999'::text)")))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Seq Scan"))) << text.toStdString();
+    }
+    QString no;
+    ASSERT_TRUE(insertNext(terminal.db, QStringLiteral("20261115"), &no));
+    EXPECT_EQ(no, QStringLiteral("20261115151"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, NumberingTest, ::testing::ValuesIn(availableEngines()),
                          [](const auto& info) { return engineTestName(info.param); });
 

@@ -103,6 +103,7 @@ TEST(StrictTsqlCheck, CatchesWhatTheOtherDialectsEmit)
         {"AUTOINCREMENT", DbEngine::Sqlite},
         {"double-quoted identifier", DbEngine::Sqlite},
         {"LIMIT", DbEngine::Postgres},
+        {"LATERAL", DbEngine::Postgres},
         {"||", DbEngine::Postgres},
         {"to_char", DbEngine::Postgres},
         {"LOCALTIMESTAMP", DbEngine::Postgres},
@@ -165,6 +166,13 @@ TEST(StrictTsqlCheck, RefusesEachFaultWithItsReason)
         {"unknown column", "UPDATE P_BIGADONG SET min = DATEDIFF(MINUTE, start_time, GETDATE())"},
         {"unknown alias", "SELECT B_EM.employee_no FROM B_EMPLOYEE B_EMP"},
         {"unknown alias", "SELECT B_EMPLOYEE.employee_no FROM B_EMPLOYEE B_EMP"},
+        // Only the derived table of an APPLY reads the tables before it.
+        {"unknown alias", "SELECT J.crew FROM B_JAKUPJISI_MASTER B_JAK LEFT JOIN (SELECT MAX(P_SM.employee_Su) AS crew"
+                          " FROM P_SANGSAN_MASTER P_SM WHERE P_SM.seq = B_JAK.seq) J ON J.crew > 0"},
+        {"unknown alias",
+         "SELECT J.crew FROM B_JAKUPJISI_MASTER B_JAK OUTER APPLY (SELECT MAX(P_SM.employee_Su) AS crew"
+         " FROM P_SANGSAN_MASTER P_SM WHERE P_SM.seq = B_PM.product_code) J"
+         " INNER JOIN B_PRODUCT_MASTER B_PM ON B_PM.product_code = B_JAK.product_code"},
         {"ambiguous column",
          "SELECT seq FROM B_JAKUPJISI_MASTER B_JAK INNER JOIN P_SANGSAN_MASTER P_SAN ON P_SAN.seq = B_JAK.seq"},
         {"unnamed column", "SELECT B_ME.mold_no FROM (SELECT MAX(mold_no) FROM B_METALLIC) B_ME"},
@@ -212,7 +220,8 @@ TEST(StrictTsqlCheck, KnownFaultsHoldOnlyWhileTheFaultLasts)
 
 // What SQL Server takes although it looks like a fault or the parser cannot read it: an escaped "]"
 // in a bracketed name, the temporary lot table, the lock procedure, names in any case, derived
-// tables, correlated subqueries, ORDER BY on select-list aliases, foreign keywords inside quoted
+// tables, correlated subqueries, a derived table of an APPLY reading the tables before it, ORDER BY
+// on select-list aliases, foreign keywords inside quoted
 // text, LIKE with an escape character, system functions, a collation and a window of 2012.
 TEST(StrictTsqlCheck, AcceptsWhatSqlServerTakes)
 {
@@ -227,6 +236,10 @@ TEST(StrictTsqlCheck, AcceptsWhatSqlServerTakes)
                        " WHERE B_MR.mold_no = B_ME.mold_no) AS [수리날짜]"
                        " FROM (SELECT mold_no, MAX(product_code) AS product_code FROM B_METALLIC GROUP BY mold_no) B_ME"
                        " ORDER BY [수리날짜], B_ME.product_code"),
+        QStringLiteral("SELECT B_JAK.seq, J.crew FROM B_JAKUPJISI_MASTER B_JAK"
+                       " INNER JOIN B_PRODUCT_MASTER B_PM ON B_PM.product_code = B_JAK.product_code"
+                       " OUTER APPLY (SELECT MAX(P_SM.employee_Su) AS crew FROM P_SANGSAN_MASTER P_SM"
+                       " WHERE P_SM.seq = B_JAK.seq AND P_SM.product_code = B_PM.product_code) J"),
         QStringLiteral("SELECT employee_no FROM B_EMPLOYEE WHERE employee_name = N'LIMIT || \"now\" strftime('"),
         QStringLiteral("SELECT employee_no FROM B_EMPLOYEE WHERE employee_name LIKE @p1 ESCAPE N'\\'"),
         QStringLiteral("UPDATE P_BIGADONG SET min = DATEDIFF(MINUTE, sdate + N' ' + stime, GETDATE())"),

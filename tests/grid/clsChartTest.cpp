@@ -9,6 +9,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHorizontalStackedBarSeries>
 
@@ -245,6 +246,73 @@ TEST_P(DemoPlantChartTest, TodaysGoodQuantitiesAndJobs)
         EXPECT_NEAR(times[1].values[i], ends[i], 1e-9) << i;
     }
     EXPECT_TRUE(terminal.notifier.shown.isEmpty());
+}
+
+// A Gantt of several kinds draws each kind as one series, its bars as thick as before (28 pixels
+// for two lines) in its colour on their lines, and nothing between them: not in the gap between
+// two bars of a line, not on the way from one line's bar to another's, not in a kind without bars.
+TEST(GanttChart, OneSeriesPerKindDrawsEveryBarAndNothingBetween)
+{
+    TestDatabase database{DbEngine::Sqlite};
+    TestTerminal terminal{database};
+    QChartView view;
+    view.resize(900, 560);
+    clsChart chart(terminal.db);
+    chart.setSpr(&view);
+    const QColor job(40, 110, 190);
+    const QColor stop(220, 60, 40);
+    chart.showGantt({{QStringLiteral("작업"), job,
+                      {{QStringLiteral("R001"), {{8, 10}, {12, 14}}}, {QStringLiteral("R002"), {{9, 11}}}}},
+                     {QStringLiteral("계획 정지"), QColor(240, 180, 40), {}},
+                     {QStringLiteral("비가동"), stop, {{QStringLiteral("R001"), {{9, 9.5}}}}}},
+                    8, 16, QStringLiteral("시"));
+    view.show();
+    QCoreApplication::processEvents();
+    const QImage image = view.grab().toImage();
+    QChart* c = view.chart();
+    ASSERT_EQ(c->series().size(), 2) << "jobs and stops; planned stops have no bar";
+    const auto pixel = [&](double hour, double line, int down = 0) {
+        const QPointF onChart = c->mapToPosition(QPointF(hour, line), c->series().first());
+        const QPoint at = view.mapFromScene(c->mapToScene(onChart)) + QPoint(0, down);
+        return image.pixelColor(at);
+    };
+    const double r001 = 1.5;
+    const double r002 = 0.5;
+    const struct {
+        const char* where;
+        double hour;
+        double line;
+        int down;
+        QColor colour;
+    } cases[] = {
+        {"R001's first job", 8.5, r001, 0, job},
+        {"R001's stop over its job", 9.25, r001, 0, stop},
+        {"R001's second job", 13, r001, 0, job},
+        {"R002's job", 10, r002, 0, job},
+        {"inside the bar's thickness", 10, r002, 12, job},
+        {"inside the bar's thickness, above", 10, r002, -12, job},
+        {"beyond the bar's thickness", 10, r002, 17, Qt::white},
+        {"between R001's two jobs", 11, r001, 0, Qt::white},
+        {"after R002's job", 12, r002, 0, Qt::white},
+        {"between the lines", 9, 1.0, 0, Qt::white},
+    };
+    // Blank: the plot's white or a grid line's light grey.
+    const auto blank = [](const QColor& colour) { return qGray(colour.rgb()) > 230; };
+    for (const auto& c : cases) {
+        const QColor drawn = pixel(c.hour, c.line, c.down);
+        if (c.colour == Qt::white)
+            EXPECT_TRUE(blank(drawn)) << c.where << ": " << drawn.name().toStdString();
+        else
+            EXPECT_EQ(drawn, c.colour) << c.where << ": " << drawn.name().toStdString();
+    }
+    // The way from the first bar's corner to R002's bar's corner, half way.
+    const QColor halfWay = [&] {
+        const QPointF from = c->mapToPosition(QPointF(8, r001), c->series().first()) + QPointF(0, 14);
+        const QPointF to = c->mapToPosition(QPointF(9, r002), c->series().first()) + QPointF(0, 14);
+        const QPoint at = view.mapFromScene(c->mapToScene((from + to) / 2));
+        return image.pixelColor(at);
+    }();
+    EXPECT_TRUE(blank(halfWay)) << halfWay.name().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemoPlantChartTest, ::testing::ValuesIn(availableEngines()),

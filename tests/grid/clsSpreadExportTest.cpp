@@ -1,6 +1,7 @@
 #include "fixtures/TestDatabase.h"
 #include "fixtures/XlsxReadBack.h"
 #include "grid/GridCell.h"
+#include "grid/SpreadView.h"
 #include "grid/clsSpread.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -78,7 +78,7 @@ protected:
         }
         for (int r = 0; r < table.rowCount(); ++r) {
             for (int c = 0; c < table.columnCount(); ++c)
-                seen.append(table.item(r, c) ? table.item(r, c)->text() : QStringLiteral("-"));
+                seen.append(table.item(r, c).text());
         }
         return seen;
     }
@@ -89,7 +89,7 @@ protected:
     TestDatabase database;
     TestTerminal terminal;
     QWidget form;
-    QTableWidget table;
+    SpreadView table;
     clsSpread spread;
     QStringList opened;
 };
@@ -250,7 +250,7 @@ TEST_F(ExportTest, ButtonColumnsStayOutAndHeaderRowsAreAsTallAsTheirLines)
          .type = gridcell::Number,
          .halign = 1},
     };
-    QTableWidget resultsTable;
+    SpreadView resultsTable;
     clsSpread results(terminal.db);
     results.setSpr(&resultsTable);
     results.setDocumentDesk(desk());

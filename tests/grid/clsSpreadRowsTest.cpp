@@ -1,11 +1,11 @@
 #include "fixtures/TestDatabase.h"
 #include "grid/GridCell.h"
 #include "grid/GridColors.h"
+#include "grid/SpreadView.h"
 #include "grid/clsSpread.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -84,7 +84,9 @@ protected:
     }
     void select(int firstRow, int lastRow)
     {
-        table.setRangeSelected(QTableWidgetSelectionRange(firstRow - 1, 1, lastRow - 1, kColumnCount), true);
+        table.selectionModel()->select(
+            QItemSelection(table.model()->index(firstRow - 1, 1), table.model()->index(lastRow - 1, kColumnCount)),
+            QItemSelectionModel::Select);
     }
     // The editor open on (col, row), if any.
     QLineEdit* editorAt(int col, int row) const
@@ -93,11 +95,11 @@ protected:
     }
     quint32 back(int col, int r) const { return spread.GetColor(col, r).toUInt(); }
     quint32 fore(int col, int r) const { return spread.GetForeColor(col, r).toUInt(); }
-    bool editable(int col, int r) const { return !gridcell::isLocked(*table.item(r - 1, col)); }
+    bool editable(int col, int r) const { return !gridcell::isLocked(table.item(r - 1, col)); }
 
     TestDatabase database;
     TestTerminal terminal;
-    QTableWidget table;
+    SpreadView table;
     clsSpread spread;
 };
 

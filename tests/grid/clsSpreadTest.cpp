@@ -5,13 +5,13 @@
 #include "grid/GridCell.h"
 #include "grid/GridColors.h"
 #include "grid/GridMetrics.h"
+#include "grid/SpreadView.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -73,11 +73,11 @@ protected:
                               c.popup, false, QStringLiteral("-1000"));
         }
     }
-    QTableWidgetItem* item(const char* id, int row) { return table.item(row - 1, col(id)); }
+    SpreadItem item(const char* id, int row) { return table.item(row - 1, col(id)); }
 
     TestDatabase database;
     TestTerminal terminal;
-    QTableWidget table;
+    SpreadView table;
     clsSpread spread;
 };
 
@@ -127,7 +127,7 @@ TEST_P(GridFillTest, FillsByPositionAndKeepsTheLayout)
 {
     spread.SetCellText(QStringLiteral("print"), -1, QStringLiteral("출력"));
     spread.SetColMerge(col("day"), 1);
-    QSignalSpy edits(&table, &QTableWidget::cellChanged);
+    QSignalSpy edits(&table, &SpreadView::cellChanged);
 
     ASSERT_EQ(spread.SetbindRS(itemQuery(), kCaption, clsSpread::FillBy::Position), 3);
     EXPECT_EQ(spread.MaxRows(), 3);
@@ -150,9 +150,9 @@ TEST_P(GridFillTest, FillsByPositionAndKeepsTheLayout)
                   QString::fromUtf8(c.header).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         EXPECT_EQ(table.columnWidth(i + 1), gridmetrics::widthToPixels(c.width)) << c.id;
         EXPECT_EQ(spread.GetCellType(i + 1, 3), c.type) << c.id;
-        EXPECT_EQ(table.item(2, i + 1)->flags().testFlag(Qt::ItemIsEditable), !c.locked) << c.id;
+        EXPECT_EQ(table.item(2, i + 1).flags().testFlag(Qt::ItemIsEditable), !c.locked) << c.id;
     }
-    EXPECT_EQ(gridcell::format(*item("print", 3)).buttonCaption, QStringLiteral("출력"))
+    EXPECT_EQ(gridcell::format(item("print", 3)).buttonCaption, QStringLiteral("출력"))
         << "a whole column's button caption reaches rows filled later";
     EXPECT_EQ(table.rowSpan(1, col("day")), 2) << "equal days of rows 2 and 3 merged after the fill";
 }
@@ -224,7 +224,7 @@ TEST_P(GridFillTest, ARefillLeavesNothingOfTheRowsBefore)
     EXPECT_EQ(spread.TextWithColID(QStringLiteral("code"), 1), QStringLiteral("C3"));
     EXPECT_EQ(spread.TextWithColID(QStringLiteral("who"), 2), QStringLiteral("김반장"));
     EXPECT_EQ(spread.GetColor(col("qty"), 1), columnBack);
-    EXPECT_TRUE(gridcell::isLocked(*item("qty", 2)));
+    EXPECT_TRUE(gridcell::isLocked(item("qty", 2)));
     EXPECT_EQ(spread.GetCellNote(col("code"), 2), QString());
     EXPECT_FALSE(table.isRowHidden(1));
     EXPECT_EQ(table.rowHeight(1), table.verticalHeader()->defaultSectionSize());
@@ -286,7 +286,7 @@ TEST_F(GridTest, CellTextFollowsTheCellType)
         EXPECT_EQ(spread.GetCellText(id, 1), QString::fromUtf8(c.cellText)) << c.id;
         EXPECT_EQ(spread.TextWithColID(id, 1), QString::fromUtf8(c.shown)) << c.id;
     }
-    EXPECT_EQ(gridcell::format(*item("print", 1)).buttonCaption, QStringLiteral("출력"));
+    EXPECT_EQ(gridcell::format(item("print", 1)).buttonCaption, QStringLiteral("출력"));
 
     for (const char* id : {"qty", "price"}) {
         spread.SetText(col(id), 1, QString());
@@ -301,7 +301,7 @@ TEST_F(GridTest, LocksAndColours)
     layOut(1);
     const auto back = [&](const char* id) { return spread.GetColor(col(id), 1).toUInt(); };
     const auto fore = [&](const char* id) { return spread.GetForeColor(col(id), 1).toUInt(); };
-    const auto editable = [&](const char* id) { return item(id, 1)->flags().testFlag(Qt::ItemIsEditable); };
+    const auto editable = [&](const char* id) { return item(id, 1).flags().testFlag(Qt::ItemIsEditable); };
 
     EXPECT_EQ(back("code"), gridcolor::kEditable);
     EXPECT_EQ(back("who"), gridcolor::kPicker) << "a picker column is green even though it is unlocked";
@@ -331,9 +331,9 @@ TEST_F(GridTest, LocksAndColours)
     spread.SetColor(1, kColumnCount, 1, 1, 0x8080FF);
     spread.SetForeColor2(1, 1, 2, 1, 0x0000FF);
     EXPECT_EQ(back("kind"), 0x8080FFu);
-    EXPECT_EQ(item("kind", 1)->background().color(), QColor(255, 128, 128));
+    EXPECT_EQ(item("kind", 1).background().color(), QColor(255, 128, 128));
     EXPECT_EQ(fore("qty"), 0x0000FFu);
-    EXPECT_EQ(item("qty", 1)->foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(item("qty", 1).foreground().color(), QColor(255, 0, 0));
 }
 
 TEST_F(GridTest, TwoHeaderRowsWithJoinedCells)
@@ -365,7 +365,7 @@ TEST_F(GridTest, ComboListIgnoresBlankListsAndZeroWidths)
     spread.SetCboAddList(kind, 1, QStringLiteral(" \t  "), 0);
 
     table.setCurrentCell(0, kind);
-    table.editItem(table.item(0, kind));
+    table.edit(table.item(0, kind).index());
     auto* combo = table.findChild<QComboBox*>();
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->count(), 3);
@@ -377,7 +377,7 @@ TEST_F(GridTest, ComboListIgnoresBlankListsAndZeroWidths)
     EXPECT_EQ(spread.TextWithColID(QStringLiteral("kind"), 1), QStringLiteral("조립"));
 
     spread.SetCboClsList(kind, 1);
-    EXPECT_TRUE(table.item(0, kind)->data(gridcell::ComboItemsRole).toStringList().isEmpty());
+    EXPECT_TRUE(table.item(0, kind).data(gridcell::ComboItemsRole).toStringList().isEmpty());
 }
 
 TEST_F(GridTest, DeleteClearsOnlyAnUnlockedCellThatIsNotBeingEdited)
@@ -403,7 +403,7 @@ TEST_F(GridTest, DeleteClearsOnlyAnUnlockedCellThatIsNotBeingEdited)
         spread.SetText(col("kind"), 1, QStringLiteral("사출"));
         spread.SetFocus(col(c.id), 1);
         if (c.editing)
-            table.editItem(item(c.id, 1));
+            table.edit(item(c.id, 1).index());
         QWidget* target = QApplication::focusWidget();
         ASSERT_EQ(target != &table, c.editing) << c.id;
         QTest::keyClick(target, Qt::Key_Delete);

@@ -1,12 +1,12 @@
 #include "data/SharedFunctions.h"
 #include "fixtures/ModalAnswer.h"
+#include "grid/SpreadView.h"
 #include "input/TouchButton.h"
 #include "production/DayReportFixture.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QPointer>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -77,10 +77,10 @@ protected:
 TEST_P(DayReportCounts, ANumberNoColumnHoldsIsRefused)
 {
     handOver(demojob::kToday002);
-    auto* lots = screen->findChild<QTableWidget*>(QStringLiteral("ss"));
+    auto* lots = screen->findChild<SpreadView*>(QStringLiteral("ss"));
     ASSERT_GT(lots->rowCount(), 0);
     constexpr int kLotQuantity = 10; // after the row header and nine lot columns
-    const QString lotQuantity = lots->item(0, kLotQuantity)->text();
+    const QString lotQuantity = lots->item(0, kLotQuantity).text();
     const struct {
         const char* name;
         std::function<void()> touch;
@@ -103,7 +103,7 @@ TEST_P(DayReportCounts, ANumberNoColumnHoldsIsRefused)
         }
         EXPECT_EQ(shown, c.refusal) << c.name;
         EXPECT_EQ(counts(), QStringList({"120", "3", "123"})) << c.name;
-        EXPECT_EQ(lots->item(0, kLotQuantity)->text(), lotQuantity) << c.name;
+        EXPECT_EQ(lots->item(0, kLotQuantity).text(), lotQuantity) << c.name;
     }
 }
 
@@ -485,7 +485,7 @@ TEST_P(DayReportCounts, ForcedEndEmptiesTheScreenAndEndsOnlyARunningJob)
             EXPECT_EQ(text(name), QString()) << c.name << " " << name;
         EXPECT_EQ(counts(), QStringList({"0", "0", "0"})) << c.name;
         EXPECT_EQ(text("lblJisi_Cnt"), QStringLiteral("0")) << c.name;
-        EXPECT_EQ(screen->findChild<QTableWidget*>(QStringLiteral("ss"))->rowCount(), 0) << c.name;
+        EXPECT_EQ(screen->findChild<SpreadView*>(QStringLiteral("ss"))->rowCount(), 0) << c.name;
         EXPECT_EQ(navigator.closed, 0) << c.name;
     }
 }

@@ -33,8 +33,8 @@ protected:
         LinkSettings other = settings;
         other.equipmentCode = QStringLiteral("R005");
         other.port = otherPort;
-        links = std::make_unique<MachineLinks>(QList<LinkSettings>{settings, other}, stateFolder.path(),
-                                               terminal.clock);
+        links =
+            std::make_unique<MachineLinks>(QList<LinkSettings>{settings, other}, stateFolder.path(), terminal.clock);
         services.machineLinks = links.get();
         stops = std::make_unique<PressStops>(services);
         services.pressStops = stops.get();
@@ -116,9 +116,9 @@ TEST_P(DayReportPress, AStopOpensAPeriodAndTheNextTouchAsksItsReason)
     QTest::mouseClick(button("btnEnd"), Qt::LeftButton);
     QString named;
     answerNextModal([&](QWidget& dialog) {
-        QTableWidget* grid = dialog.findChild<QTableWidget*>(QStringLiteral("ss"));
+        SpreadView* grid = dialog.findChild<SpreadView*>(QStringLiteral("ss"));
         for (int row = 0; row < grid->rowCount(); ++row) {
-            if (grid->item(row, 5)->text() == QStringLiteral("설비 고장"))
+            if (grid->item(row, 5).text() == QStringLiteral("설비 고장"))
                 QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                                   grid->visualItemRect(grid->item(row, 5)).center());
         }
@@ -191,7 +191,9 @@ TEST_P(DayReportPress, TheMouldConditionsOpenHereAndTheirCavitiesCountTheShotsAf
         ASSERT_NE(cavities, nullptr);
         EXPECT_TRUE(cavities->isVisible());
         shownCavities = cavities->text();
-        answerNextModal([](QWidget& keys) { clickButtons(keys, {QStringLiteral("cmd4"), QStringLiteral("Command13")}); });
+        answerNextModal([](QWidget& keys) {
+            clickButtons(keys, {QStringLiteral("cmd4"), QStringLiteral("Command13")});
+        });
         QTest::mouseClick(cavities, Qt::LeftButton);
         answerNextModal([&](QWidget& info) {
             savedMessage = info.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text();

@@ -1,4 +1,5 @@
 #include "fixtures/ModalAnswer.h"
+#include "grid/SpreadView.h"
 #include "input/TouchButton.h"
 #include "input/TouchLabel.h"
 #include "input/TouchStyle.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -88,7 +88,7 @@ TEST_F(DayReportLayout, NamedControlsShownAndHiddenAsTheScreenKeepsThem)
         EXPECT_FALSE(hidden->isVisible()) << name;
     }
 
-    auto* grid = screen.findChild<QTableWidget*>(QStringLiteral("ss"));
+    auto* grid = screen.findChild<SpreadView*>(QStringLiteral("ss"));
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->columnCount(), 12) << "the row-header column and the eleven lot columns";
     EXPECT_EQ(grid->rowCount(), 0);
@@ -104,7 +104,7 @@ TEST_F(DayReportLayout, LotGridHeadersShowWholeAtEitherScreenSize)
     for (const QSize size : {QSize(1280, 1024), QSize(1920, 1080)}) {
         screen.setFixedSize(size);
         QApplication::processEvents();
-        EXPECT_EQ(clippedGridTexts(*screen.findChild<QTableWidget*>(QStringLiteral("ss"))), QStringList())
+        EXPECT_EQ(clippedGridTexts(*screen.findChild<SpreadView*>(QStringLiteral("ss"))), QStringList())
             << size.width() << "x" << size.height();
     }
 }
@@ -115,10 +115,10 @@ TEST_P(DayReportTest, ALongLotNumberShowsWholeAtEitherScreenSize)
 {
     screen->show();
     handOver(demojob::kToday002);
-    auto* lots = screen->findChild<QTableWidget*>(QStringLiteral("ss"));
+    auto* lots = screen->findChild<SpreadView*>(QStringLiteral("ss"));
     ASSERT_GT(lots->rowCount(), 0);
     constexpr int kLotNo = 8;
-    lots->item(0, kLotNo)->setText(QStringLiteral("선진행재고-PP261121-01-REWORK"));
+    lots->item(0, kLotNo).setText(QStringLiteral("선진행재고-PP261121-01-REWORK"));
     for (const QSize size : {QSize(1280, 1024), QSize(1920, 1080)}) {
         screen->setFixedSize(size);
         QApplication::processEvents();

@@ -4,12 +4,12 @@
 #include "data/SqlServerDialect.h"
 #include "fixtures/ModalAnswer.h"
 #include "fixtures/TsqlCheck.h"
+#include "grid/SpreadView.h"
 #include "input/TouchLabel.h"
 #include "production/DayReportFixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -51,10 +51,10 @@ protected:
 
     static QStringList column(QWidget& picker, int col)
     {
-        auto* grid = picker.findChild<QTableWidget*>(QStringLiteral("ss"));
+        auto* grid = picker.findChild<SpreadView*>(QStringLiteral("ss"));
         QStringList texts;
         for (int row = 0; row < grid->rowCount(); ++row)
-            texts << grid->item(row, col)->text();
+            texts << grid->item(row, col).text();
         return texts;
     }
 
@@ -67,7 +67,7 @@ protected:
 
     static void touchRow(QWidget& picker, int row)
     {
-        auto* grid = picker.findChild<QTableWidget*>(QStringLiteral("ss"));
+        auto* grid = picker.findChild<SpreadView*>(QStringLiteral("ss"));
         const QRect cell = grid->visualItemRect(grid->item(row, 3));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     }

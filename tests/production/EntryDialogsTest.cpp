@@ -1,10 +1,10 @@
 #include "data/SharedFunctions.h"
 #include "fixtures/ModalAnswer.h"
+#include "grid/SpreadView.h"
 #include "production/EntryFixture.h"
 #include "production/frm_S_badqty.h"
 
 #include <QAbstractButton>
-#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -15,16 +15,16 @@ constexpr int kDefectQty = 7;
 constexpr int kDowntimeName = 5;
 constexpr int kDowntimeMinutes = 6;
 
-QTableWidget* gridOf(QWidget& dialog)
+SpreadView* gridOf(QWidget& dialog)
 {
-    return dialog.findChild<QTableWidget*>(QStringLiteral("ss"));
+    return dialog.findChild<SpreadView*>(QStringLiteral("ss"));
 }
 
 int rowNamed(QWidget& dialog, int nameColumn, const QString& name)
 {
-    QTableWidget* grid = gridOf(dialog);
+    SpreadView* grid = gridOf(dialog);
     for (int row = 0; row < grid->rowCount(); ++row) {
-        if (grid->item(row, nameColumn)->text() == name)
+        if (grid->item(row, nameColumn).text() == name)
             return row;
     }
     ADD_FAILURE() << "no row " << name.toStdString();
@@ -33,13 +33,13 @@ int rowNamed(QWidget& dialog, int nameColumn, const QString& name)
 
 QString cell(QWidget& dialog, int row, int column)
 {
-    return gridOf(dialog)->item(row, column)->text();
+    return gridOf(dialog)->item(row, column).text();
 }
 
 // Touches a cell; when it opens the keypad, types `digits` and confirms (nothing: cancels).
 void touchCell(QWidget& dialog, int row, int column, const std::optional<QString>& digits, bool expectKeypad = true)
 {
-    QTableWidget* grid = gridOf(dialog);
+    SpreadView* grid = gridOf(dialog);
     bool keypad = false;
     if (expectKeypad) {
         answerNextModal([&](QWidget& keys) {
@@ -150,7 +150,7 @@ TEST_P(DefectDialog, AQuantityPast32BitsIsRefused)
                                       shown = box.findChild<QLabel*>(QStringLiteral("Lb_msg"))->text();
                                       clickButtons(box, {QStringLiteral("Command14")});
                                   }});
-            QTableWidget* grid = gridOf(dialog);
+            SpreadView* grid = gridOf(dialog);
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                               grid->visualItemRect(grid->item(silver, kDefectQty)).center());
         }
@@ -333,7 +333,7 @@ TEST_P(DayReportDowntime, TheKeypadOpensBesideTheRowBeingEntered)
 {
     screen->resize(1280, 1024);
     answerNextModal([&](QWidget& dialog) {
-        QTableWidget* grid = gridOf(dialog);
+        SpreadView* grid = gridOf(dialog);
         for (const int row : {0, grid->rowCount() - 1}) {
             const auto globalRect = [&](int column) {
                 const QRect cell = grid->visualItemRect(grid->item(row, column));

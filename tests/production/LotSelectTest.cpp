@@ -1,5 +1,6 @@
 #include "fixtures/ModalAnswer.h"
 #include "grid/GridCell.h"
+#include "grid/SpreadView.h"
 #include "production/DayReportFixture.h"
 #include "production/LotSelectQueries.h"
 #include "production/frm_S_lot_select.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -21,25 +21,25 @@ const QString kNewestLot = QStringLiteral("PP261209-01");              // 748 kg
 // Columns of the day report's lot grid (0 holds the row markers).
 enum LotColumn { Marker = 0, Component = 1, PartNo = 4, LotNo = 8, LotStock = 9, Quantity = 10 };
 
-QTableWidget* gridOf(QWidget& window)
+SpreadView* gridOf(QWidget& window)
 {
-    return window.findChild<QTableWidget*>(QStringLiteral("ss"));
+    return window.findChild<SpreadView*>(QStringLiteral("ss"));
 }
 
-void touchCell(QTableWidget& grid, int row, int column)
+void touchCell(SpreadView& grid, int row, int column)
 {
     const QRect cell = grid.visualRect(grid.model()->index(row, column));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 // A cell as the grid draws it (numbers with their decimals and separators).
-QString shownText(const QTableWidget& grid, int row, int column)
+QString shownText(const SpreadView& grid, int row, int column)
 {
-    const QTableWidgetItem* item = grid.item(row, column);
-    return gridcell::displayText(item->data(Qt::EditRole), gridcell::format(*item));
+    const SpreadItem item = grid.item(row, column);
+    return gridcell::displayText(item.data(Qt::EditRole), gridcell::format(item));
 }
 
-QStringList columnTexts(QTableWidget& grid, int column)
+QStringList columnTexts(SpreadView& grid, int column)
 {
     QStringList texts;
     for (int row = 0; row < grid.rowCount(); ++row)
@@ -82,7 +82,7 @@ protected:
     static void saveLot(QWidget& dialog, const QString& lot,
                         const std::function<void(QMessageBox& warning)>& warning = {})
     {
-        QTableWidget& lots = *gridOf(dialog);
+        SpreadView& lots = *gridOf(dialog);
         const int row = int(columnTexts(lots, 1).indexOf(lot));
         ASSERT_GE(row, 0) << qPrintable(lot);
         touchCell(lots, row, 1);
@@ -91,7 +91,7 @@ protected:
         clickButtons(dialog, {QStringLiteral("cmdSave")});
     }
 
-    QTableWidget* grid = nullptr;
+    SpreadView* grid = nullptr;
 };
 
 TEST_P(LotGridScreen, JobLoadShowsEachComponentAtItsFirstLot)

@@ -122,6 +122,87 @@ TEST_P(StockLedgerTest, TheLedgerCheckFindsABalanceChangedByHand)
         << report.toStdString();
 }
 
+// Ledgers as plants hold them, written by other systems too: rows booked out of date order, days
+// without rows, quantities and balances left NULL, rows without a product or a date, several
+// products in both ledgers. Every engine names the same rows with the same figures.
+TEST_P(StockLedgerTest, TheLedgerCheckNamesTheSameRowsOnEveryEngine)
+{
+    const QVariant none(QMetaType::fromType<double>());
+    const QVariant noText(QMetaType::fromType<QString>());
+    const struct {
+        const char* table;
+        QVariant product;
+        QVariant date;
+        QVariant in;
+        QVariant out;
+        QVariant balance;
+    } rows[] = {
+        // booked out of date order: the row of the 2nd comes after the 3rd's, both right
+        {"S_PRODUCT_STORE", "T-A", "2026-12-01", 100, none, 100},
+        {"S_PRODUCT_STORE", "T-A", "2026-12-03", none, 30, 120},
+        {"S_PRODUCT_STORE", "T-A", "2026-12-02", 50, none, 150},
+        {"S_PRODUCT_STORE", "T-A", "2026-12-04", none, none, 120}, // a row that moves nothing
+        {"S_PRODUCT_STORE", "T-A", noText, 1000, none, 1000},      // no date: in no order
+        {"S_PRODUCT_STORE", noText, "2026-12-01", 5, none, 99},    // no product
+        // a week without rows, then a balance left NULL on the second row of one day
+        {"S_PRODUCT_STORE", "T-B", "2026-12-01", 10, none, 10},
+        {"S_PRODUCT_STORE", "T-B", "2026-12-10", none, 4, 6},
+        {"S_PRODUCT_STORE", "T-B", "2026-12-10", 0, none, none},
+        {"S_PRODUCT_STORE", "T-B", "2026-12-11", none, 6, 0},
+        // a receipt changed by hand afterwards (120 stored as 100): every later balance is off by 20
+        {"S_PRODUCT_STORE", "T-C", "2026-12-01", 120, none, 100},
+        {"S_PRODUCT_STORE", "T-C", "2026-12-02", none, 5, 95},
+        {"S_PRODUCT_STORE", "T-C", "2026-12-03", none, 5.5, 89.5},
+        // fractions summed: a difference below the fourth decimal is rounding
+        {"S_PRODUCT_STORE", "T-D", "2026-12-01", 0.1, none, 0.1},
+        {"S_PRODUCT_STORE", "T-D", "2026-12-01", 0.2, none, 0.30004},
+        // the product ledger: one wrong balance between right ones
+        {"P_PRODUCT_STORE", "T-A", "2026-12-01", 5, none, 5},
+        {"P_PRODUCT_STORE", "T-A", "2026-12-02", none, 2, 4},
+        {"P_PRODUCT_STORE", "T-A", "2026-12-03", none, 3, 0},
+        {"P_PRODUCT_STORE", "T-B", "2026-12-02", 7, none, 7},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO %1 (PRODUCT_CODE, REG_DATE, IPGO_SU, CULGO_SU, JEGO_SU)"
+                                        " VALUES (?, ?, ?, ?, ?)")
+                             .arg(QString::fromLatin1(r.table)),
+                         {r.product, r.date, r.in, r.out, r.balance}));
+    }
+    const std::optional<QList<LedgerMismatch>> found = findLedgerMismatches(terminal.db, QStringLiteral("test"));
+    ASSERT_TRUE(found.has_value());
+    QStringList named;
+    for (const LedgerMismatch& m : *found) {
+        named << QStringLiteral("%1 %2 %3 stored %4 expected %5")
+                     .arg(ledgerTable(m.ledger), m.productCode, m.regDate)
+                     .arg(m.stored)
+                     .arg(m.expected);
+    }
+    EXPECT_EQ(named, (QStringList{"S_PRODUCT_STORE T-B 2026-12-10 stored 0 expected 6",
+                                  "S_PRODUCT_STORE T-C 2026-12-01 stored 100 expected 120",
+                                  "S_PRODUCT_STORE T-C 2026-12-02 stored 95 expected 115",
+                                  "S_PRODUCT_STORE T-C 2026-12-03 stored 89.5 expected 109.5",
+                                  "P_PRODUCT_STORE T-A 2026-12-02 stored 4 expected 3"}));
+}
+
+// In an SQLite file the check reads each ledger from one index alone, in its order: reading the
+// table's rows in that order is a random read each once the ledger outgrows the memory.
+TEST_P(StockLedgerTest, TheLedgerCheckReadsAnSQLiteLedgerFromItsIndexAlone)
+{
+    if (GetParam() != DbEngine::Sqlite)
+        GTEST_SKIP() << "a server sorts the rows it scans";
+    for (const Ledger ledger : {Ledger::WorkInProcess, Ledger::Product}) {
+        Rows plan;
+        ASSERT_TRUE(terminal.db.OpenQuery(
+            {QStringLiteral("EXPLAIN QUERY PLAN ") + ledgerMismatchQuery(ledger).sql, {}}, plan));
+        QStringList steps;
+        for (const QVariantList& row : plan.rows)
+            steps << row.last().toString();
+        EXPECT_TRUE(steps.filter(QStringLiteral("USING COVERING INDEX")).size() == 1 &&
+                    steps.filter(QStringLiteral("TEMP B-TREE")).size() == 1)
+            << "one covering index, a sort of the mismatches only: " << steps.join(u'|').toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, StockLedgerTest, ::testing::ValuesIn(availableEngines()),
                          [](const auto& info) { return engineTestName(info.param); });
 

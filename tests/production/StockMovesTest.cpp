@@ -86,10 +86,21 @@ TEST_P(StockMovesTest, AFinishedProductIsBookedIntoBothLedgersWithItsReceiptReco
                            "SF2001 - 120 제품투입 20261215/A - 20261215002001"}));
     EXPECT_EQ(ledgerRows(QStringLiteral("P_PRODUCT_STORE")),
               QStringList{"SF2001 120 - 제품입고 20261215/A 20261215002 -"});
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM S_LOT_HISTORY WHERE ipgo_no_sub = '20261215002001'"
-                                   " AND lot_no = '20261215/A' AND process_code = 'PR10'"))
-                  .toInt(),
-              3);
+    Rows history;
+    ASSERT_TRUE(terminal.db.OpenQuery({QStringLiteral("SELECT ipgo_no_sub, ipgo_product_code, culgo_no_sub,"
+                                                      " culgo_product_code, lot_no, culgo_lot_no, process_code,"
+                                                      " equipment_code, reg_date FROM S_LOT_HISTORY"
+                                                      " WHERE ipgo_no_sub = '20261215002001' ORDER BY culgo_lot_no"),
+                                       {}},
+                                      history));
+    const auto historyRow = [](const char* component, const char* lot) {
+        return QVariantList{QStringLiteral("20261215002001"), QStringLiteral("SF2001"), QStringLiteral(""),
+                            QString::fromUtf8(component), QStringLiteral("20261215/A"), QString::fromUtf8(lot),
+                            QStringLiteral("PR10"), QStringLiteral("R002"), QStringLiteral("2026-12-15")};
+    };
+    EXPECT_EQ(history.rows, QList<QVariantList>({historyRow("FG1004", "L-2611-01"), historyRow("FG1004", "L-2611-02"),
+                                                 historyRow("FG1005", "L-2612-01")}))
+        << "a row for every lot, the one of no quantity too, in one statement";
     EXPECT_EQ(
         value(QStringLiteral("SELECT ipgo_su FROM P_PRODUCT_IPGO WHERE ipgo_no_sub = '20261215002001'")).toDouble(),
         120);

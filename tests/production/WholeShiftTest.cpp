@@ -1,9 +1,9 @@
 #include "fixtures/ModalAnswer.h"
+#include "grid/SpreadView.h"
 #include "input/TouchButton.h"
 #include "production/DayReportFixture.h"
 #include "workorders/JobStart.h"
 
-#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -99,7 +99,7 @@ protected:
     void apply(const Defects& d, const Scenario&)
     {
         ModalAnswers answers({[&](QWidget& dialog) {
-            auto* grid = dialog.findChild<QTableWidget*>(QStringLiteral("ss"));
+            auto* grid = dialog.findChild<SpreadView*>(QStringLiteral("ss"));
             constexpr int kQty = 7;
             answerNextModal([&](QWidget& keys) {
                 QStringList presses;

@@ -191,6 +191,56 @@ TEST_P(InspectionSaveTest, AnUpdateThatMatchesNoRowWritesNothingAndSaysWhy)
               7);
 }
 
+// A later save writes the rows one update per item writes, on every engine (PostgreSQL sends the
+// items as one): two jobs' same inspection (each its own number), saved twice, one through the save
+// and one item by item, over rows in which another system left NULLs.
+TEST_P(InspectionSaveTest, ALaterSaveWritesWhatOneUpdatePerItemWrites)
+{
+    const QDateTime first(QDate(2026, 12, 16), QTime(8, 5));
+    const QDateTime later(QDate(2026, 12, 17), QTime(7, 10, 30));
+    InspectionEntry saved = paintLineEntry();
+    InspectionEntry byItem = paintLineEntry();
+    byItem.job.seq = u("20261215003999");
+    ASSERT_TRUE(save(saved, first).result.committed && save(byItem, first).result.committed);
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE Q_CHOJUNGJONGTEST_RESULT_SUB SET x9 = NULL, contents_sub = NULL,"
+                                    " process_test_date = NULL, process_check = NULL")));
+    for (InspectionEntry* entry : {&saved, &byItem}) {
+        entry->items[0].samples = {u("OK"), u("NG"), u("OK")};
+        entry->items[1].verdict = u("불합격");
+        entry->items[2].samples = {u("27.5"), u("26.1"), u("24.2")};
+        entry->items[2].remark = u("두께 '편차'");
+        entry->items[2].samples[8] = u("0");
+    }
+    ASSERT_TRUE(save(saved, later).result.committed);
+    StatementList updates{inspectionResultUpdate(byItem, u("E1001"), later)};
+    for (const InspectionItemEntry& item : byItem.items)
+        updates << inspectionItemUpdate(byItem, item, u("E1001"), later);
+    ASSERT_TRUE(terminal.db.ExecSqlList(updates, kLocation));
+
+    const auto itemRows = [&](const QString& seq) {
+        return rows(QStringLiteral("SELECT process_test_num, process_test_num_sub, process_test_date, product_code,"
+                                   " x1, x2, x3, x4, x5, x6, x7, x8, x9, process_check,"
+                                   " process_test_result_sub, process_juya, contents_sub, time, last_date,"
+                                   " last_time, user_id FROM Q_CHOJUNGJONGTEST_RESULT_SUB WHERE seq = ?"
+                                   " ORDER BY process_test_num_sub"),
+                    {seq})
+            .rows;
+    };
+    const QList<QVariantList> written = itemRows(saved.job.seq);
+    const QList<QVariantList> expected = itemRows(byItem.job.seq);
+    ASSERT_EQ(written.size(), 3);
+    ASSERT_EQ(expected.size(), 3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < expected[r].size(); ++c) {
+            EXPECT_EQ(written[r][c].isNull(), expected[r][c].isNull()) << r << "," << c;
+            EXPECT_EQ(written[r][c], expected[r][c]) << r << "," << c;
+        }
+    EXPECT_TRUE(written[2][2].isNull()) << "a column the save does not write keeps its NULL";
+    EXPECT_EQ(written[2][12], u("0"));
+    EXPECT_EQ(written[2][16], u("두께 '편차'"));
+    EXPECT_EQ(written[2][19], u("071030"));
+}
+
 TEST_P(InspectionSaveTest, PastTheLastNumberOfADateTheFirstSaveIsRefused)
 {
     ASSERT_TRUE(exec(QStringLiteral("UPDATE Q_CHOJUNGJONGTEST_RESULT SET process_num = '20261215999'")));

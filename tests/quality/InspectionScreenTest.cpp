@@ -1,6 +1,7 @@
 #include "data/SharedFunctions.h"
 #include "fixtures/ModalAnswer.h"
 #include "grid/GridCell.h"
+#include "grid/SpreadView.h"
 #include "production/DayReportFixture.h"
 #include "quality/InspectionJudgement.h"
 #include "quality/InspectionSave.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -57,13 +57,13 @@ protected:
         inspection = screen->findChild<frm_S_jajutest*>();
         EXPECT_NE(inspection, nullptr);
         EXPECT_TRUE(inspection && inspection->isVisible());
-        grid = inspection ? inspection->findChild<QTableWidget*>(QStringLiteral("ss")) : nullptr;
+        grid = inspection ? inspection->findChild<SpreadView*>(QStringLiteral("ss")) : nullptr;
         return *inspection;
     }
     QString field(const char* name) const { return inspection->findChild<QLabel*>(u(name))->text(); }
     bool selected(const char* option) const { return inspection->findChild<QRadioButton*>(u(option))->isChecked(); }
-    QString cell(int row, int column) const { return grid->item(row - 1, column)->text(); }
-    quint32 textColour(int row, int column) const { return gridcell::foreground(*grid->item(row - 1, column)); }
+    QString cell(int row, int column) const { return grid->item(row - 1, column).text(); }
+    quint32 textColour(int row, int column) const { return gridcell::foreground(grid->item(row - 1, column)); }
 
     // Touches a cell of the inspection grid and answers the keypad that opens.
     void enter(int row, int column, const QString& value)
@@ -73,8 +73,8 @@ protected:
     }
     void touch(int row, int column)
     {
-        QTableWidgetItem* item = grid->item(row - 1, column);
-        grid->scrollToItem(item);
+        const SpreadItem item = grid->item(row - 1, column);
+        grid->scrollTo(item.index());
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
     }
     void click(const char* button, std::vector<Answer> answers)
@@ -86,7 +86,7 @@ protected:
     int count(const char* sql) { return value(u(sql)).toInt(); }
 
     frm_S_jajutest* inspection = nullptr;
-    QTableWidget* grid = nullptr;
+    SpreadView* grid = nullptr;
 };
 
 // Today's order 003 on the paint line (FG1001, 380 to make, day shift) has no inspection yet; its
@@ -110,7 +110,7 @@ TEST_P(InspectionScreenTest, OpenedFromTheDayReportEnteredJudgedAndSaved)
     EXPECT_EQ(cell(3, kVerdict), u("불합격"));
     EXPECT_EQ(textColour(3, kVerdict), kRed);
     EXPECT_EQ(textColour(3, kFirstPiece), kRed) << "one limit: the failing sample is red too";
-    EXPECT_EQ(grid->item(2, 0)->text(), u("√"));
+    EXPECT_EQ(grid->item(2, 0).text(), u("√"));
     EXPECT_TRUE(selected("optNotpass"));
     enter(3, kFirstPiece + 1, u("26.5"));
     EXPECT_EQ(cell(3, kVerdict), u("합격")) << "the last number decides";
@@ -213,7 +213,9 @@ TEST_P(InspectionScreenTest, TheVerdictFollowsTheItemsAndASaveAsksForTheInspecto
     const auto clickOption = [&](const char* name) {
         QTest::mouseClick(inspection->findChild<QRadioButton*>(u(name)), Qt::LeftButton);
     };
-    const auto saved = [&] { return count("SELECT COUNT(*) FROM Q_CHOJUNGJONGTEST_RESULT WHERE seq = '20261215003001'"); };
+    const auto saved = [&] {
+        return count("SELECT COUNT(*) FROM Q_CHOJUNGJONGTEST_RESULT WHERE seq = '20261215003001'");
+    };
     openInspection(demojob::kToday003);
     ASSERT_EQ(field("lblemployee_no"), QString()) << "no inspection saved: no inspector yet";
     enter(3, kFirstPiece, u("24"));

@@ -1,9 +1,9 @@
 #include "fixtures/ConsoleWarnings.h"
 #include "fixtures/DemoPlantFixture.h"
 #include "fixtures/ModalAnswer.h"
+#include "grid/SpreadView.h"
 #include "quality/frm_S_jaju_employee.h"
 
-#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -29,7 +29,7 @@ protected:
 
     static void touchRow(QWidget& picker, int row)
     {
-        auto* grid = picker.findChild<QTableWidget*>(QStringLiteral("ss"));
+        auto* grid = picker.findChild<SpreadView*>(QStringLiteral("ss"));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 3)).center());
     }
 

@@ -3,6 +3,7 @@
 #include "fixtures/DemoPlantFixture.h"
 #include "fixtures/ModalAnswer.h"
 #include "fixtures/XlsxReadBack.h"
+#include "grid/SpreadView.h"
 #include "input/TouchButton.h"
 #include "production/frm_S_dayReport.h"
 #include "reports/PrintCounts.h"
@@ -14,7 +15,6 @@
 #include <QDateEdit>
 #include <QJsonObject>
 #include <QLabel>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,7 +101,7 @@ protected:
         }
         return shown;
     }
-    QTableWidget* grid() const { return screen->findChild<QTableWidget*>(QStringLiteral("ss")); }
+    SpreadView* grid() const { return screen->findChild<SpreadView*>(QStringLiteral("ss")); }
     // The grid's rows by the given table columns, joined by '|'.
     QStringList rows(const QList<int>& columns) const
     {
@@ -109,7 +109,7 @@ protected:
         for (int r = 0; r < grid()->rowCount(); ++r) {
             QStringList fields;
             for (int c : columns)
-                fields << grid()->item(r, c)->text();
+                fields << grid()->item(r, c).text();
             out << fields.join(u'|');
         }
         return out;
@@ -265,9 +265,9 @@ TEST_P(ReportScreenTest, ExcelButtonExportsTheGridAsShown)
         EXPECT_EQ(sheet[QStringLiteral("printArea")].toString(), QStringLiteral("$1:$%1").arg(rowCount + 1));
         const QJsonObject cells = sheet[QStringLiteral("cells")].toObject();
         EXPECT_EQ(cells[QStringLiteral("A2")].toObject()[QStringLiteral("value")].toString(),
-                  grid()->item(0, firstShown)->text());
+                  grid()->item(0, firstShown).text());
         EXPECT_EQ(cells[QStringLiteral("A%1").arg(rowCount + 1)].toObject()[QStringLiteral("value")].toString(),
-                  grid()->item(rowCount - 1, firstShown)->text());
+                  grid()->item(rowCount - 1, firstShown).text());
         QString numberColumn;
         for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
             if (cell.key().endsWith(u'1') && cell.key().size() == 2 &&
@@ -327,7 +327,7 @@ TEST_P(ReportScreenTest, ResultsPrintCountsOnTheKeypadAndTheActiveRow)
     // What the printer cannot make, or the label cannot carry, is refused and changes nothing.
     for (const auto& [column, typed, refusal] : {std::tuple{kSmallPrints, "100000000", kTooManyLabels},
                                                  std::tuple{kLargePack, "3000000000", kCountTooLarge}}) {
-        const QString before = grid()->item(1, column)->text();
+        const QString before = grid()->item(1, column).text();
         QString shown;
         {
             ModalAnswers answers({typeOnKeypad(QString::fromUtf8(typed)), readInformation(shown)});
@@ -336,7 +336,7 @@ TEST_P(ReportScreenTest, ResultsPrintCountsOnTheKeypadAndTheActiveRow)
             QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at);
         }
         EXPECT_EQ(shown, refusal) << typed;
-        EXPECT_EQ(grid()->item(1, column)->text(), before) << typed;
+        EXPECT_EQ(grid()->item(1, column).text(), before) << typed;
     }
 
     const std::optional<ResultRow> row = results.activeRow();
@@ -357,7 +357,7 @@ TEST_P(ReportScreenTest, ResultsPrintCountsOnTheKeypadAndTheActiveRow)
     // Another day's rows once find-all runs again; the picked date alone does not query.
     screen->findChild<QDateEdit*>(QStringLiteral("dtpSt_date"))->setDate(QDate(2026, 12, 14));
     EXPECT_EQ(grid()->rowCount(), 3);
-    EXPECT_EQ(grid()->item(0, 2)->text(), QStringLiteral("20261215001001"));
+    EXPECT_EQ(grid()->item(0, 2).text(), QStringLiteral("20261215001001"));
     click(QStringLiteral("btnFind"));
     EXPECT_EQ(rows({2}), QStringList({"20261214001001", "20261214002001", "20261214003001"}));
 }

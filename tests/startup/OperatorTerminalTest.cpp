@@ -3,6 +3,7 @@
 #include "data/DemoPlant.h"
 #include "data/SchemaDefinition.h"
 #include "fixtures/TestDatabase.h"
+#include "grid/SpreadView.h"
 #include "input/TouchButton.h"
 #include "production/frm_S_dayReport.h"
 #include "reports/frm_S_Report_Sangsan.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
-#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -75,9 +75,7 @@ TEST(OperatorTerminal, ReportsLoadOnceAndShowWithTheirFindAll)
     const auto clickOn = [](QWidget& screen, const char* name) {
         QTest::mouseClick(screen.findChild<TouchButton*>(QString::fromUtf8(name)), Qt::LeftButton);
     };
-    const auto rowsOf = [](QWidget& screen) {
-        return screen.findChild<QTableWidget*>(QStringLiteral("ss"))->rowCount();
-    };
+    const auto rowsOf = [](QWidget& screen) { return screen.findChild<SpreadView*>(QStringLiteral("ss"))->rowCount(); };
     const auto foundAll = [](QWidget& screen) {
         return screen.findChild<TouchButton*>(QStringLiteral("btnFind"))->isChosen() &&
                screen.findChild<QLabel*>(QStringLiteral("lblWC_name"))->text() ==

@@ -55,6 +55,11 @@ export const constructs = [
     why: 'SQL Server has no LIMIT; the first rows are kept with TOP (n)',
   },
   {
+    rule: 'LATERAL',
+    found: (t, i) => isWord(t[i], 'LATERAL'),
+    why: 'SQL Server has no LATERAL; a derived table that reads the tables before it is joined by OUTER APPLY',
+  },
+  {
     rule: '||',
     found: (t, i) => isOp(t[i], '||'),
     why: 'SQL Server joins texts with +, not ||',

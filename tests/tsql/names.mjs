@@ -111,12 +111,14 @@ class NameCheck {
       this.fault('unknown column', `unknown column "${source.label}.${column}"`);
   }
 
-  // The sources of a FROM list, then its join conditions, which may name any of them.
+  // The sources of a FROM list, then its join conditions, which may name any of them. The derived
+  // table of an APPLY is run for each row of the sources before it, and may name them.
   fromScope(items, outer) {
     const scope = { sources: [] };
     for (const item of items ?? []) {
       if (item.expr?.ast) {
-        const columns = this.select(item.expr.ast, outer);
+        const applied = /^(CROSS|OUTER) APPLY$/.test(item.join ?? '');
+        const columns = this.select(item.expr.ast, applied ? [{ sources: [...scope.sources] }, ...outer] : outer);
         const label = this.realName(item.as);
         if (columns.includes('')) this.fault('unnamed column', `derived table "${label}" has a column without a name`);
         scope.sources.push({ qualifier: lower(label ?? ''), label, columns: new Set(columns.map(lower)) });

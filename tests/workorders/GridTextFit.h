@@ -1,17 +1,17 @@
 #pragma once
 
 #include "grid/GridHeaderView.h"
+#include "grid/SpreadView.h"
 
 #include <QAbstractItemDelegate>
 #include <QFontMetrics>
 #include <QStringList>
 #include <QStyleOptionViewItem>
-#include <QTableWidget>
 
 // The texts of a grid's shown columns that its columns cut off: each header line against its
 // column (less the header's 2-pixel inset on either side) and its header row's height, and each
 // cell's text as its delegate lays it out. Empty when everything shows whole.
-inline QStringList clippedGridTexts(const QTableWidget& grid)
+inline QStringList clippedGridTexts(const SpreadView& grid)
 {
     QStringList clipped;
     const auto* header = qobject_cast<const GridHeaderView*>(grid.horizontalHeader());

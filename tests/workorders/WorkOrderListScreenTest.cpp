@@ -1,5 +1,6 @@
 #include "fixtures/ConsoleWarnings.h"
 #include "fixtures/ModalAnswer.h"
+#include "grid/SpreadView.h"
 #include "input/TouchButton.h"
 #include "input/TouchStyle.h"
 #include "production/frm_S_dayReport.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QTest>
 
 #include <functional>
@@ -124,12 +124,12 @@ protected:
         return shown;
     }
 
-    QTableWidget* grid() const { return screen->findChild<QTableWidget*>(QStringLiteral("ss")); }
+    SpreadView* grid() const { return screen->findChild<SpreadView*>(QStringLiteral("ss")); }
     QStringList listed() const
     {
         QStringList orders;
         for (int r = 0; r < grid()->rowCount(); ++r)
-            orders << grid()->item(r, kProdNoColumn)->text();
+            orders << grid()->item(r, kProdNoColumn).text();
         return orders;
     }
     int rowOf(const QString& prodNo) const
@@ -182,7 +182,7 @@ TEST_P(ListScreenTest, OpensOnTheFullListOfThisTerminalColouredByStatus)
     for (const auto& c : colours) {
         const int row = rowOf(QString::fromUtf8(c.prodNo));
         for (int col : {3, 12, 22})
-            EXPECT_EQ(grid()->item(row, col)->background(), c.back) << c.prodNo << " column " << col;
+            EXPECT_EQ(grid()->item(row, col).background(), c.back) << c.prodNo << " column " << col;
     }
 }
 
@@ -395,7 +395,7 @@ TEST_P(ListScreenTest, NewWorkOrderOpensEachTimeWithAnEmptySearchAndTheFullList)
     auto* entry = screen->findChild<frm_S_Jakup*>();
     ASSERT_TRUE(entry && entry->isVisible());
     auto* search = entry->findChild<QLineEdit*>(QStringLiteral("txtPumbun"));
-    auto* products = entry->findChild<QTableWidget*>(QStringLiteral("sprProduct"));
+    auto* products = entry->findChild<SpreadView*>(QStringLiteral("sprProduct"));
     ASSERT_EQ(products->rowCount(), 2);
     search->setText(QStringLiteral("6511"));
     clickButtons(*entry, {QStringLiteral("cmd_query")});
@@ -430,7 +430,7 @@ TEST_P(ListScreenTest, TwoEmployeesSharingANumberListEachOrderOnceWithOneName)
     ASSERT_EQ(listed(), kFullList) << terminal.notifier.texts().join(u'|').toStdString();
     // 002 by its running job's worker, 004 by the order's own.
     for (const char* prodNo : {"20261215002", "20261215004"}) {
-        const QString worker = grid()->item(rowOf(QString::fromUtf8(prodNo)), kWorkerColumn)->text();
+        const QString worker = grid()->item(rowOf(QString::fromUtf8(prodNo)), kWorkerColumn).text();
         EXPECT_TRUE(worker == QStringLiteral("박민수") || worker == QStringLiteral("박민호"))
             << prodNo << ": " << worker.toStdString();
     }

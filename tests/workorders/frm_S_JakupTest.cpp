@@ -5,10 +5,10 @@
 #include "fixtures/ConsoleWarnings.h"
 #include "fixtures/ModalAnswer.h"
 #include "fixtures/TestDatabase.h"
+#include "grid/SpreadView.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,14 +34,14 @@ protected:
         screen->lsQuery();
     }
 
-    QTableWidget* grid() { return screen->findChild<QTableWidget*>(QStringLiteral("sprProduct")); }
+    SpreadView* grid() { return screen->findChild<SpreadView*>(QStringLiteral("sprProduct")); }
 
     // Part numbers listed, in grid order.
     QStringList listed()
     {
         QStringList pumbuns;
         for (int row = 0; row < grid()->rowCount(); ++row)
-            pumbuns << grid()->item(row, 4)->text();
+            pumbuns << grid()->item(row, 4).text();
         return pumbuns;
     }
 
@@ -104,7 +104,7 @@ TEST_P(frm_S_JakupTest, OpenedFromTheListItShowsTheMachineAndItsProducts)
     QTest::mouseClick(screen->findChild<QLineEdit*>(QStringLiteral("txtPumbun")), Qt::LeftButton);
     clickButtons(*screen, {QStringLiteral("cmd_query")});
     EXPECT_EQ(listed(), QStringList{QStringLiteral("86511-AA000")});
-    EXPECT_EQ(grid()->item(0, 6)->text(), "280");
+    EXPECT_EQ(grid()->item(0, 6).text(), "280");
 }
 
 TEST_P(frm_S_JakupTest, SavingTheTouchedProductCreatesTodaysNextOrderAndCloses)
