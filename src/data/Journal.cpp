@@ -13,6 +13,12 @@ const QStringList kSchema{
                    " op_seq_sub TEXT NOT NULL, payload TEXT NOT NULL, state INTEGER NOT NULL, refusal TEXT NOT NULL)"),
 };
 
+// A text that is not there is stored empty: the columns hold no NULL.
+QString stored(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 int stateCode(JournalEntry::State state)
 {
     return static_cast<int>(state);
@@ -31,7 +37,8 @@ std::optional<qint64> Journal::append(const JournalEntry& entry)
     const QList<QVariantList> rows = m_store.rows(
         QStringLiteral("INSERT INTO journal_entry (terminal_ip, made_at, employee_no, kind, op_seq_sub, payload, state,"
                        " refusal) VALUES (?, ?, ?, ?, ?, ?, ?, '') RETURNING sequence"),
-        {entry.terminalIp, entry.madeAt.toString(kTimeFormat), entry.employeeNo, entry.kind, entry.opSeqSub,
+        {stored(entry.terminalIp), entry.madeAt.toString(kTimeFormat), stored(entry.employeeNo), stored(entry.kind),
+         stored(entry.opSeqSub),
          QString::fromUtf8(QJsonDocument(entry.payload).toJson(QJsonDocument::Compact)),
          stateCode(JournalEntry::State::Waiting)});
     if (rows.isEmpty())
@@ -48,7 +55,7 @@ bool Journal::markApplied(qint64 sequence)
 bool Journal::markRefused(qint64 sequence, const QString& refusal)
 {
     return m_store.exec(QStringLiteral("UPDATE journal_entry SET state = ?, refusal = ? WHERE sequence = ?"),
-                        {stateCode(JournalEntry::State::Refused), refusal, sequence});
+                        {stateCode(JournalEntry::State::Refused), stored(refusal), sequence});
 }
 
 QList<JournalEntry> Journal::entries(JournalEntry::State state) const

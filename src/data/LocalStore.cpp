@@ -15,7 +15,7 @@ LocalStore::LocalStore(const QString& file, const QStringList& schema, Durabilit
     db.setDatabaseName(file);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
     if (!db.open()) {
-        m_log.append({0, db.lastError().text()}, m_location, QStringLiteral("파일을 열 수 없습니다: ") + file);
+        m_log.append({}, m_location, QStringLiteral("파일을 열 수 없습니다: %1 (%2)").arg(file, db.lastError().text()));
         return;
     }
     m_open = true;
@@ -44,7 +44,7 @@ bool LocalStore::execAll(const QList<std::pair<QString, QVariantList>>& statemen
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.transaction()) {
-        m_log.append({0, db.lastError().text()}, m_location, QStringLiteral("트랜잭션을 시작할 수 없습니다."));
+        m_log.append({}, m_location, QStringLiteral("트랜잭션을 시작할 수 없습니다: ") + db.lastError().text());
         return false;
     }
     for (const auto& [sql, values] : statements) {
@@ -55,7 +55,7 @@ bool LocalStore::execAll(const QList<std::pair<QString, QVariantList>>& statemen
     }
     if (db.commit())
         return true;
-    m_log.append({0, db.lastError().text()}, m_location, QStringLiteral("커밋할 수 없습니다."));
+    m_log.append({}, m_location, QStringLiteral("커밋할 수 없습니다: ") + db.lastError().text());
     db.rollback();
     return false;
 }
@@ -77,7 +77,7 @@ bool LocalStore::run(const QString& sql, const QVariantList& values, QList<QVari
         query.addBindValue(value);
     ok = ok && query.exec();
     if (!ok) {
-        m_log.append({0, query.lastError().text()}, m_location, sql);
+        m_log.append({}, m_location, sql + QStringLiteral(": ") + query.lastError().text());
         return false;
     }
     while (out && query.next()) {

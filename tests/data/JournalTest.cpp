@@ -63,10 +63,14 @@ TEST(JournalTest, EntriesKeepTheirOrderAndFieldsAcrossRunsUntilMarked)
     ASSERT_EQ(refused.size(), 1);
     EXPECT_EQ(refused[0].refusal, QStringLiteral("다른 단말기에서 작업이 종료되었습니다."));
     EXPECT_EQ(journal.entries(State::Applied).value(0).sequence, first);
-    // A new entry follows every earlier one, also those marked.
-    const std::optional<qint64> next = journal.append(entry("count", "20261215002001001", 160));
+    // A new entry follows every earlier one, also those marked; texts that are not there are kept empty.
+    JournalEntry bare = entry("count", "20261215002001001", 160);
+    bare.terminalIp = QString();
+    bare.employeeNo = QString();
+    const std::optional<qint64> next = journal.append(bare);
     ASSERT_TRUE(next);
     EXPECT_GT(*next, save.sequence);
+    EXPECT_EQ(journal.entries(State::Waiting).last().terminalIp, QString());
 }
 
 // A journal that cannot be written answers no sequence number: the caller must not say the action
