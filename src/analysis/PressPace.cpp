@@ -77,13 +77,16 @@ PressRecord loadPressRecord(Database& db, PressHistory& history, const ShiftReco
     for (const ShiftMachine& machine : shift.machines)
         machines << machine.code;
     PressRecord record;
-    record.buckets = history.cycleBuckets(machines, frame.window.start, frame.window.end);
     record.shortStops = history.shortStops(machines, frame.window.start, frame.window.end);
+    // The last days end with the shift: its own buckets are the latest of them.
+    const QList<CycleBucket> lastDays =
+        history.cycleBuckets(machines, frame.window.end.addDays(-kBestCycleDays), frame.window.end);
+    for (const CycleBucket& bucket : lastDays)
+        if (bucket.start >= frame.window.start)
+            record.buckets << bucket;
     if (record.buckets.isEmpty())
         return record;
 
-    const QList<CycleBucket> lastDays =
-        history.cycleBuckets(machines, frame.window.end.addDays(-kBestCycleDays), frame.window.end);
     QStringList rows;
     for (const CycleBucket& bucket : lastDays)
         rows << bucket.opSeqSub;

@@ -1,23 +1,17 @@
 #include "data/Journal.h"
 
+#include "data/SharedFunctions.h"
+
 #include <QDir>
 #include <QJsonDocument>
 
 namespace {
-
-const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 
 const QStringList kSchema{
     QStringLiteral("CREATE TABLE IF NOT EXISTS journal_entry (sequence INTEGER PRIMARY KEY AUTOINCREMENT,"
                    " terminal_ip TEXT NOT NULL, made_at TEXT NOT NULL, employee_no TEXT NOT NULL, kind TEXT NOT NULL,"
                    " op_seq_sub TEXT NOT NULL, payload TEXT NOT NULL, state INTEGER NOT NULL, refusal TEXT NOT NULL)"),
 };
-
-// A text that is not there is stored empty: the columns hold no NULL.
-QString stored(const QString& text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
 
 int stateCode(JournalEntry::State state)
 {
@@ -37,9 +31,8 @@ std::optional<qint64> Journal::append(const JournalEntry& entry)
     const QList<QVariantList> rows = m_store.rows(
         QStringLiteral("INSERT INTO journal_entry (terminal_ip, made_at, employee_no, kind, op_seq_sub, payload, state,"
                        " refusal) VALUES (?, ?, ?, ?, ?, ?, ?, '') RETURNING sequence"),
-        {stored(entry.terminalIp), entry.madeAt.toString(kTimeFormat), stored(entry.employeeNo), stored(entry.kind),
-         stored(entry.opSeqSub),
-         QString::fromUtf8(QJsonDocument(entry.payload).toJson(QJsonDocument::Compact)),
+        {orEmpty(entry.terminalIp), LocalStore::timeText(entry.madeAt), orEmpty(entry.employeeNo), orEmpty(entry.kind),
+         orEmpty(entry.opSeqSub), QString::fromUtf8(QJsonDocument(entry.payload).toJson(QJsonDocument::Compact)),
          stateCode(JournalEntry::State::Waiting)});
     if (rows.isEmpty())
         return std::nullopt;
@@ -55,7 +48,7 @@ bool Journal::markApplied(qint64 sequence)
 bool Journal::markRefused(qint64 sequence, const QString& refusal)
 {
     return m_store.exec(QStringLiteral("UPDATE journal_entry SET state = ?, refusal = ? WHERE sequence = ?"),
-                        {stateCode(JournalEntry::State::Refused), stored(refusal), sequence});
+                        {stateCode(JournalEntry::State::Refused), orEmpty(refusal), sequence});
 }
 
 QList<JournalEntry> Journal::entries(JournalEntry::State state) const
@@ -68,7 +61,7 @@ QList<JournalEntry> Journal::entries(JournalEntry::State state) const
     for (const QVariantList& row : rows)
         entries << JournalEntry{row[0].toLongLong(),
                                 row[1].toString(),
-                                QDateTime::fromString(row[2].toString(), kTimeFormat),
+                                LocalStore::timeOf(row[2]),
                                 row[3].toString(),
                                 row[4].toString(),
                                 row[5].toString(),

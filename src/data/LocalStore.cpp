@@ -19,12 +19,26 @@ LocalStore::LocalStore(const QString& file, const QStringList& schema, Durabilit
         return;
     }
     m_open = true;
-    QStringList setup{QStringLiteral("PRAGMA journal_mode=WAL"),
-                      durability == Durability::Full ? QStringLiteral("PRAGMA synchronous=FULL")
-                                                     : QStringLiteral("PRAGMA synchronous=NORMAL")};
+    QStringList setup{QStringLiteral("PRAGMA journal_mode=WAL"), durability == Durability::Full
+                                                                     ? QStringLiteral("PRAGMA synchronous=FULL")
+                                                                     : QStringLiteral("PRAGMA synchronous=NORMAL")};
     setup += schema;
     for (const QString& statement : setup)
         m_open = m_open && run(statement, {}, nullptr);
+}
+
+namespace {
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
+} // namespace
+
+QString LocalStore::timeText(const QDateTime& at)
+{
+    return at.toString(kTimeFormat);
+}
+
+QDateTime LocalStore::timeOf(const QVariant& stored)
+{
+    return QDateTime::fromString(stored.toString(), kTimeFormat);
 }
 
 LocalStore::~LocalStore()

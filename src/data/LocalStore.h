@@ -2,6 +2,7 @@
 
 #include "data/ErrorLog.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,10 @@ public:
     // Several statements in one transaction: all or none.
     bool execAll(const QList<std::pair<QString, QVariantList>>& statements);
     QList<QVariantList> rows(const QString& sql, const QVariantList& values = {}) const;
+
+    // A moment as the local files keep it: text that sorts in time order, to the millisecond.
+    static QString timeText(const QDateTime& at);
+    static QDateTime timeOf(const QVariant& stored);
 
 private:
     bool run(const QString& sql, const QVariantList& values, QList<QVariantList>* out) const;

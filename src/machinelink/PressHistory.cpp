@@ -8,18 +8,6 @@
 
 namespace {
 
-const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
-
-QString stored(const QDateTime& at)
-{
-    return at.toString(kTimeFormat);
-}
-
-QDateTime fromStored(const QVariant& value)
-{
-    return QDateTime::fromString(value.toString(), kTimeFormat);
-}
-
 const QStringList kSchema{
     QStringLiteral("CREATE TABLE IF NOT EXISTS cycle_bucket (equipment_code TEXT NOT NULL, op_seq_sub TEXT NOT NULL,"
                    " bucket_start TEXT NOT NULL, cycles INTEGER NOT NULL, total_ms INTEGER NOT NULL,"
@@ -33,7 +21,7 @@ QVariantList machinesAndSpan(const QStringList& equipmentCodes, const QDateTime&
     QVariantList values;
     for (const QString& code : equipmentCodes)
         values << code;
-    values << stored(from) << stored(to);
+    values << LocalStore::timeText(from) << LocalStore::timeText(to);
     return values;
 }
 
@@ -46,12 +34,11 @@ QDateTime cycleBucketStart(const QDateTime& at)
 }
 
 PressHistory::PressHistory(const QString& programFolder, const Clock& clock, const ErrorLog& log)
-    : m_clock(clock),
-      m_store(QDir(programFolder).filePath(QStringLiteral("press-history.db")), kSchema,
-              LocalStore::Durability::Normal, log, QStringLiteral("PressHistory")),
+    : m_clock(clock), m_store(QDir(programFolder).filePath(QStringLiteral("press-history.db")), kSchema,
+                              LocalStore::Durability::Normal, log, QStringLiteral("PressHistory")),
       m_lastFlush(clock.now())
 {
-    const QString keptFrom = stored(clock.now().addDays(-kKeptDays));
+    const QString keptFrom = LocalStore::timeText(clock.now().addDays(-kKeptDays));
     m_store.execAll({{QStringLiteral("DELETE FROM cycle_bucket WHERE bucket_start < ?"), {keptFrom}},
                      {QStringLiteral("DELETE FROM short_stop WHERE started_at < ?"), {keptFrom}}});
 }
@@ -91,16 +78,18 @@ void PressHistory::flush()
     QList<std::pair<QString, QVariantList>> statements;
     for (const auto& [key, sums] : m_pending) {
         const auto& [equipmentCode, opSeqSub, start] = key;
-        statements.append({QStringLiteral("INSERT INTO cycle_bucket (equipment_code, op_seq_sub, bucket_start, cycles,"
-                                          " total_ms) VALUES (?, ?, ?, ?, ?) ON CONFLICT (equipment_code, bucket_start, op_seq_sub)"
-                                          " DO UPDATE SET"
-                                          " cycles = cycles + excluded.cycles, total_ms = total_ms + excluded.total_ms"),
-                           {equipmentCode, opSeqSub, stored(start), sums.first, sums.second}});
+        statements.append(
+            {QStringLiteral("INSERT INTO cycle_bucket (equipment_code, op_seq_sub, bucket_start, cycles,"
+                            " total_ms) VALUES (?, ?, ?, ?, ?) ON CONFLICT (equipment_code, bucket_start, op_seq_sub)"
+                            " DO UPDATE SET"
+                            " cycles = cycles + excluded.cycles, total_ms = total_ms + excluded.total_ms"),
+             {equipmentCode, opSeqSub, LocalStore::timeText(start), sums.first, sums.second}});
     }
     for (const ShortStop& stop : m_pendingStops)
-        statements.append({QStringLiteral("INSERT OR REPLACE INTO short_stop (equipment_code, op_seq_sub, started_at,"
-                                          " ended_at) VALUES (?, ?, ?, ?)"),
-                           {stop.equipmentCode, stop.opSeqSub, stored(stop.from), stored(stop.to)}});
+        statements.append(
+            {QStringLiteral("INSERT OR REPLACE INTO short_stop (equipment_code, op_seq_sub, started_at,"
+                            " ended_at) VALUES (?, ?, ?, ?)"),
+             {stop.equipmentCode, stop.opSeqSub, LocalStore::timeText(stop.from), LocalStore::timeText(stop.to)}});
     // What could not be written stays gathered for the next try.
     if (m_store.execAll(statements)) {
         m_pending.clear();
@@ -109,7 +98,7 @@ void PressHistory::flush()
 }
 
 QList<QVariantList> PressHistory::rowsOfMachines(const QString& select, const QStringList& equipmentCodes,
-                                                const QDateTime& from, const QDateTime& to)
+                                                 const QDateTime& from, const QDateTime& to)
 {
     flush();
     if (equipmentCodes.isEmpty())
@@ -127,21 +116,21 @@ QList<CycleBucket> PressHistory::cycleBuckets(const QStringList& equipmentCodes,
                        " ORDER BY bucket_start, equipment_code, op_seq_sub"),
         equipmentCodes, from, to);
     for (const QVariantList& row : rows)
-        buckets << CycleBucket{row[0].toString(), row[1].toString(), fromStored(row[2]), row[3].toLongLong(),
+        buckets << CycleBucket{row[0].toString(), row[1].toString(), LocalStore::timeOf(row[2]), row[3].toLongLong(),
                                row[4].toLongLong()};
     return buckets;
 }
 
-QList<ShortStop> PressHistory::shortStops(const QStringList& equipmentCodes, const QDateTime& from,
-                                          const QDateTime& to)
+QList<ShortStop> PressHistory::shortStops(const QStringList& equipmentCodes, const QDateTime& from, const QDateTime& to)
 {
     QList<ShortStop> stops;
-    const QList<QVariantList> rows = rowsOfMachines(
-        QStringLiteral("SELECT equipment_code, op_seq_sub, started_at, ended_at FROM short_stop"
-                       " WHERE equipment_code IN (%1) AND ended_at > ? AND started_at < ?"
-                       " ORDER BY started_at, equipment_code"),
-        equipmentCodes, from, to);
+    const QList<QVariantList> rows =
+        rowsOfMachines(QStringLiteral("SELECT equipment_code, op_seq_sub, started_at, ended_at FROM short_stop"
+                                      " WHERE equipment_code IN (%1) AND ended_at > ? AND started_at < ?"
+                                      " ORDER BY started_at, equipment_code"),
+                       equipmentCodes, from, to);
     for (const QVariantList& row : rows)
-        stops << ShortStop{row[0].toString(), row[1].toString(), fromStored(row[2]), fromStored(row[3])};
+        stops << ShortStop{row[0].toString(), row[1].toString(), LocalStore::timeOf(row[2]),
+                           LocalStore::timeOf(row[3])};
     return stops;
 }
